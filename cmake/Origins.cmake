@@ -1,0 +1,15 @@
+# The two build-time origins: the institution's LMS and its SAML identity provider.
+set(LMS_ORIGIN "https://canvas.example.edu" CACHE STRING
+    "Origin of the institution's LMS, e.g. https://canvas.example.edu (no path, no trailing slash)")
+set(IDP_ORIGIN "https://idp.example.edu" CACHE STRING
+    "Origin of the institution's SAML identity provider, e.g. https://idp.example.edu")
+
+foreach(setting LMS_ORIGIN IDP_ORIGIN)
+    # scheme https, a host name or IPv4 address, an optional port; nothing after it.
+    if(NOT "${${setting}}" MATCHES "^https://[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?(:[0-9]+)?$")
+        message(FATAL_ERROR
+            "${setting} is \"${${setting}}\", which is not an origin.\n"
+            "Give it as https://host or https://host:port, with no path and no trailing slash, "
+            "for example: cmake -D${setting}=https://canvas.example.edu ...")
+    endif()
+endforeach()

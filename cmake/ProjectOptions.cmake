@@ -1,0 +1,33 @@
+# Compiler flags every target of ours gets, on one INTERFACE target linked PRIVATE.
+add_library(tidewren_warnings INTERFACE)
+if(MSVC)
+    target_compile_options(tidewren_warnings INTERFACE /W4 /permissive- /utf-8)
+else()
+    target_compile_options(tidewren_warnings INTERFACE
+        -Wall                # basics
+        -Wextra              # more basics
+        -Wpedantic           # portability
+        -Wshadow             # confusion
+        -Wnon-virtual-dtor   # leaks
+        -Wold-style-cast     # clarity
+        -Woverloaded-virtual # hiding
+        -Wnull-dereference   # crashes
+        -Wimplicit-fallthrough # switches
+        -Wformat=2           # security
+    )
+endif()
+
+option(TIDEWREN_WARNINGS_AS_ERRORS "Treat warnings as errors (CI)" OFF)
+if(TIDEWREN_WARNINGS_AS_ERRORS)
+    if(MSVC)
+        target_compile_options(tidewren_warnings INTERFACE /WX)
+    else()
+        target_compile_options(tidewren_warnings INTERFACE -Werror)
+    endif()
+endif()
+
+option(TIDEWREN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(TIDEWREN_SANITIZE AND NOT MSVC)
+    target_compile_options(tidewren_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(tidewren_warnings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite, under a virtual display when
+# there is no display. Usage: scripts/test.sh [ctest arguments...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+preset=${TIDEWREN_PRESET:-debug}
+configure=(--preset "$preset")
+if [ "${CI:-}" = true ]; then
+    configure+=(-DTIDEWREN_WARNINGS_AS_ERRORS=ON)
+fi
+cmake "${configure[@]}"
+cmake --build --preset "$preset"
+
+run=(ctest --preset "$preset" --parallel 2 "$@")
+if [ -z "${DISPLAY:-}" ]; then
+    run=(xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "${run[@]}")
+fi
+"${run[@]}"

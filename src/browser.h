@@ -1,0 +1,85 @@
+// What the course manager needs of a browser, in the words of the course walk.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "error.h"
+
+namespace tidewren {
+
+// Any failure reported by the browser or its driver. `code()` is the W3C
+// WebDriver error code ("no such element", "stale element reference", ...),
+// or a code of our own for failures outside the protocol ("driver not found").
+class BrowserError : public Error {
+  public:
+    BrowserError(std::string code, std::string message)
+        : Error(std::move(message)), code_(std::move(code)) {}
+
+    const std::string& code() const noexcept { return code_; }
+
+  private:
+    std::string code_;
+};
+
+// The element belongs to a page the browser no longer shows.
+class StaleElementError : public BrowserError {
+  public:
+    using BrowserError::BrowserError;
+};
+
+// A lookup of the first match found nothing.
+class NoSuchElementError : public BrowserError {
+  public:
+    using BrowserError::BrowserError;
+};
+
+// The browser window was closed, or Chrome or its driver went away.
+class BrowserGoneError : public BrowserError {
+  public:
+    using BrowserError::BrowserError;
+};
+
+// Chrome or ChromeDriver could not be started; the message says what to do.
+class BrowserStartError : public BrowserError {
+  public:
+    using BrowserError::BrowserError;
+};
+
+enum class By { class_name, css_selector, link_text, id };
+
+// A handle to a node of the page that was current when it was found.
+struct Element {
+    std::string id;  // the driver's reference; also the handle's text form
+};
+
+class Browser {
+  public:
+    virtual ~Browser() = default;
+
+    virtual void navigate(const std::string& url) = 0;
+    virtual std::string current_url() = 0;
+
+    // The first match, or NoSuchElementError.
+    virtual Element find_element(By by, const std::string& value) = 0;
+    virtual Element find_element(const Element& from, By by, const std::string& value) = 0;
+    // Every match in document order; empty when nothing matches.
+    virtual std::vector<Element> find_elements(By by, const std::string& value) = 0;
+    virtual std::vector<Element> find_elements(const Element& from, By by,
+                                               const std::string& value) = 0;
+
+    // Rendered text, lines separated by "\n".
+    virtual std::string text(const Element& element) = 0;
+    // The attribute as the page writes it; nullopt when it is absent.
+    virtual std::optional<std::string> attribute(const Element& element,
+                                                 const std::string& name) = 0;
+    // The DOM property; strings as they are, other JSON values in their JSON
+    // text, nullopt for null or undefined.
+    virtual std::optional<std::string> property(const Element& element,
+                                                const std::string& name) = 0;
+    virtual void click(const Element& element) = 0;
+};
+
+}  // namespace tidewren

@@ -1,0 +1,6 @@
+// The process entry; everything else lives in the libraries.
+#include "main.h"
+
+int main(int argc, char** argv) {
+    return tidewren::run(argc, argv);
+}

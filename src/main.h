@@ -1,0 +1,37 @@
+// The desktop front end: the window, the Submit run and the CSV export.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "coursetest.h"
+#include "error.h"
+
+namespace tidewren {
+
+// assignments.csv could not be written; the message names the file and why.
+class CsvWriteError : public Error {
+  public:
+    using Error::Error;
+};
+
+// Writes the header and one record per row, RFC 4180, CRLF, UTF-8 with BOM.
+void write_csv(std::ostream& out, const std::vector<AssignmentRow>& assignments);
+// Replaces assignments.csv in the working directory, all or nothing.
+void create_csv(const std::vector<AssignmentRow>& assignments);
+
+// The working directory joined with `relative_path` by the platform's separator.
+std::string resource_path(const std::string& relative_path);
+
+// The Submit run.
+void start_collection();
+// The modal "Finished processing" box; returns when the user dismisses it.
+void display_end_message();
+
+// Start-up and the event loop; the process entry calls this.
+int run(int argc, char** argv);
+
+}  // namespace tidewren

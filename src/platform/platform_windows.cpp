@@ -1,0 +1,8 @@
+// Windows.
+#include "platform/platform.h"
+
+namespace tidewren::platform {
+
+void apply_colour_key(QWidget&, unsigned) {}
+
+}  // namespace tidewren::platform

@@ -1,0 +1,4 @@
+// The assignment CSV file.
+#include <gtest/gtest.h>
+
+#include "main.h"
