@@ -26,6 +26,15 @@ void create_csv(const std::vector<AssignmentRow>& assignments);
 // The working directory joined with `relative_path` by the platform's separator.
 std::string resource_path(const std::string& relative_path);
 
+// Makes the course manager of a Submit run from the term; by default a Courses
+// on a new Chrome session. Tests and the demo point it elsewhere.
+using CourseManagerFactory = std::function<std::unique_ptr<Courses>(const std::string& quarter)>;
+void set_course_manager_factory(CourseManagerFactory factory);
+
+// Start-up up to the event loop: appearance, window, widgets, pictures.
+// Throws when a picture is missing or unreadable.
+void build_window();
+
 // The Submit run.
 void start_collection();
 // The modal "Finished processing" box; returns when the user dismisses it.
