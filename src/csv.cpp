@@ -1,9 +1,135 @@
-// assignments.csv: the rows of one collection.
+// assignments.csv: the rows of one collection, replaced whole or not at all.
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <system_error>
+
 #include "main.h"
 
 namespace tidewren {
+namespace {
 
-void write_csv(std::ostream&, const std::vector<AssignmentRow>&) {}
-void create_csv(const std::vector<AssignmentRow>&) {}
+namespace fs = std::filesystem;
+
+constexpr const char* file_name = "assignments.csv";
+
+// RFC 4180: quotes only where the field needs them, inner quotes doubled.
+void write_field(std::ostream& out, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out << field;
+        return;
+    }
+    out << '"';
+    for (const char c : field) {
+        if (c == '"') {
+            out << '"';
+        }
+        out << c;
+    }
+    out << '"';
+}
+
+void write_record(std::ostream& out, std::initializer_list<std::string_view> fields) {
+    bool first = true;
+    for (const auto field : fields) {
+        if (!first) {
+            out << ',';
+        }
+        first = false;
+        write_field(out, field);
+    }
+    out << "\r\n";
+}
+
+// What went wrong, in words that say what to do about it.
+std::string explain(std::error_code error) {
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+        return "access was denied. If the file is open in another program, such as a "
+               "spreadsheet, close it; otherwise run the tool from a folder you may write to. "
+               "Then press Submit again";
+    }
+    if (error == std::errc::no_space_on_device) {
+        return "the disk is full. Free some space and press Submit again";
+    }
+    if (error == std::errc::read_only_file_system) {
+        return "the folder is on a read-only disk. Run the tool from another folder";
+    }
+    return error.message();
+}
+
+[[noreturn]] void fail(const fs::path& folder, std::error_code error) {
+    throw CsvWriteError("could not write " + std::string(file_name) + " in " + folder.string() +
+                        ": " + explain(error));
+}
+
+// A name next to the target that no other file has; created exclusively.
+std::FILE* create_temporary(const fs::path& folder, fs::path& path) {
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        path = folder / ("." + std::string(file_name) + "." +
+                         std::to_string(random() % 1000000000) + ".tmp");
+        if (std::FILE* file = std::fopen(path.string().c_str(), "wbx")) {
+            return file;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void write_csv(std::ostream& out, const std::vector<AssignmentRow>& assignments) {
+    out << "\xEF\xBB\xBF";  // spreadsheet programs on Windows need it to read UTF-8
+    write_record(out, {"Assignments", "Due Date", "Days Left", "Points", "Course Name", "Link"});
+    for (const auto& row : assignments) {
+        write_record(out,
+                     {row.assignment_name, row.due_date, std::to_string(row.days_left), row.points,
+                      row.course_name.value_or(""), row.assignment_link.value_or("")});
+    }
+}
+
+void create_csv(const std::vector<AssignmentRow>& assignments) {
+    std::ostringstream text;
+    write_csv(text, assignments);
+    const std::string bytes = std::move(text).str();
+
+    std::error_code error;
+    const fs::path folder = fs::current_path(error);
+    if (error) {
+        fail(".", error);
+    }
+
+    // Written whole under another name, then renamed over the old file, so a
+    // failure part-way leaves the previous file as it was.
+    fs::path temporary;
+    std::FILE* file = create_temporary(folder, temporary);
+    if (file == nullptr) {
+        fail(folder, std::error_code(errno, std::generic_category()));
+    }
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    const int write_errno = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        int cause = written ? errno : write_errno;
+        if (cause == 0) {
+            cause = EIO;
+        }
+        fs::remove(temporary, error);
+        fail(folder, std::error_code(cause, std::generic_category()));
+    }
+
+    fs::rename(temporary, folder / file_name, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        fail(folder, error);
+    }
+}
 
 }  // namespace tidewren

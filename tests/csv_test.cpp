@@ -1,4 +1,160 @@
-// The assignment CSV file.
+// The assignment CSV file: its exact bytes, and replacing it all or nothing.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "main.h"
+
+namespace tidewren {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string header =
+    "\xEF\xBB\xBF"
+    "Assignments,Due Date,Days Left,Points,Course Name,Link\r\n";
+
+std::string csv_of(const std::vector<AssignmentRow>& rows) {
+    std::ostringstream out;
+    write_csv(out, rows);
+    return out.str();
+}
+
+TEST(WriteCsv, EmptyListWritesTheHeaderAlone) {
+    EXPECT_EQ(csv_of({}), header);
+}
+
+TEST(WriteCsv, QuotesOnlyWhereNeededAndKeepsEveryRecordSixFieldsWide) {
+    const std::vector<AssignmentRow> rows = {
+        {"Essay 1", "Jan 10 at 11:59pm", 3, "-/10 pts", "Biology 101",
+         "https://lms.example.edu/courses/42/assignments/55"},
+        {"Lab, part \"B\"", "Jan 10, 2027 at 11pm", -3, "None", "Café – résumé", std::nullopt},
+        {"Two\nlines", "Feb 29 at 12am", 0, "Excused", std::nullopt, "a\rb"},
+    };
+    EXPECT_EQ(csv_of(rows), header +
+                                "Essay 1,Jan 10 at 11:59pm,3,-/10 pts,Biology 101,"
+                                "https://lms.example.edu/courses/42/assignments/55\r\n"
+                                "\"Lab, part \"\"B\"\"\",\"Jan 10, 2027 at 11pm\",-3,None,"
+                                "Café – résumé,\r\n"
+                                "\"Two\nlines\",Feb 29 at 12am,0,Excused,,\"a\rb\"\r\n");
+}
+
+// Each test runs in a folder of its own, which it leaves afterwards.
+class CreateCsv : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("tidewren-csv-" + std::to_string(::getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        previous_ = fs::current_path();
+        fs::current_path(folder_);
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder_);
+    }
+
+    static std::string read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void write(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    // Every file in the folder, so a left-over temporary file shows.
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    const std::vector<AssignmentRow> rows_ = {
+        {"Essay 1", "Jan 10 at 11:59pm", 3, "-/10 pts", "Biology 101", std::nullopt}};
+    const std::string old_bytes_ = "old file, kept byte for byte\r\n";
+    fs::path folder_;
+    fs::path previous_;
+};
+
+TEST_F(CreateCsv, WritesTheFileInTheWorkingDirectory) {
+    create_csv(rows_);
+    EXPECT_EQ(read(folder_ / "assignments.csv"), csv_of(rows_));
+    EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
+}
+
+TEST_F(CreateCsv, ReplacesAnExistingFileInsteadOfAppending) {
+    write("assignments.csv", std::string(5000, 'x'));
+    create_csv(rows_);
+    create_csv({});
+    EXPECT_EQ(read("assignments.csv"), header);
+    EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
+}
+
+TEST_F(CreateCsv, WriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporary) {
+    write("assignments.csv", old_bytes_);
+    std::vector<AssignmentRow> many(200, rows_.front());
+
+    // A file-size limit makes the write fail after its first bytes, root or not.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        create_csv(many);
+    } catch (const CsvWriteError& error) {
+        message = error.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous_handler);
+
+    EXPECT_NE(message, "");
+    EXPECT_NE(message.find("could not write assignments.csv in " + folder_.string()),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(read("assignments.csv"), old_bytes_);
+    EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
+}
+
+TEST_F(CreateCsv, FailingToReplaceLeavesNoTemporary) {
+    // A folder in the file's place cannot be renamed over.
+    fs::create_directory("assignments.csv");
+    write("assignments.csv/kept", old_bytes_);
+    EXPECT_THROW(create_csv(rows_), CsvWriteError);
+    EXPECT_EQ(read("assignments.csv/kept"), old_bytes_);
+    EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
+}
+
+TEST_F(CreateCsv, UnwritableFolderKeepsTheOldFileAndSaysWhatToDo) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind root; the file-size test covers the failure";
+    }
+    write("assignments.csv", old_bytes_);
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    try {
+        create_csv(rows_);
+        FAIL() << "no error";
+    } catch (const CsvWriteError& error) {
+        EXPECT_NE(std::string(error.what()).find("access was denied"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(read("assignments.csv"), old_bytes_);
+    EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
+}
+
+}  // namespace
+}  // namespace tidewren
