@@ -1,10 +1,351 @@
-// Placeholder until the WebDriver client lands.
+// The browser interface over W3C WebDriver, with ChromeDriver and Chrome started for it.
 #include "webdriver/chrome_browser.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <httplib.h>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <nlohmann/json.hpp>
+
+#include "webdriver/driver_process.h"
+#include "webdriver/wire.h"
 
 namespace tidewren::webdriver {
 
-std::unique_ptr<Browser> open_chrome(std::vector<std::string> /*extra_arguments*/) {
-    throw BrowserStartError("not implemented", "the WebDriver client is not built yet");
+namespace {
+
+using json = nlohmann::json;
+using namespace std::chrono_literals;
+
+std::atomic<std::size_t> commands_sent{0};
+
+// A navigation waits for the page to load, up to the driver's own 300 s limit.
+constexpr time_t read_timeout_seconds = 330;
+// Closing Chrome normally takes well under a second; a hung one must not hang us.
+constexpr time_t quit_timeout_seconds = 15;
+constexpr auto ready_timeout = 20s;
+
+std::string dump(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string shortened(const std::string& text) {
+    constexpr std::size_t limit = 200;
+    return text.size() <= limit ? text : text.substr(0, limit) + "...";
+}
+
+[[noreturn]] void throw_protocol_error(const std::string& what) {
+    throw BrowserError("protocol error", "ChromeDriver gave an answer this program cannot read (" +
+                                             what + "); check that chromedriver is a W3C driver");
+}
+
+Element to_element(const json& value) {
+    if (value.is_object()) {
+        const auto reference = value.find(element_key);
+        if (reference != value.end() && reference->is_string()) {
+            return Element{reference->get<std::string>()};
+        }
+    }
+    throw_protocol_error("not an element reference: " + shortened(dump(value)));
+}
+
+// The parent folder of `path`, when that parent is the system's temporary folder.
+bool in_temp_folder(const QString& path) {
+    const QString temp = QDir(QDir::tempPath()).canonicalPath();
+    return !temp.isEmpty() && QFileInfo(path).absolutePath() == temp;
+}
+
+void remove_temp_folder(const std::string& path) {
+    if (path.empty()) {
+        return;
+    }
+    const QString folder = QString::fromStdString(path);
+    if (QFileInfo(folder).isDir() && in_temp_folder(QFileInfo(folder).canonicalFilePath())) {
+        QDir(folder).removeRecursively();
+    }
+}
+
+}  // namespace
+
+std::size_t command_count() noexcept {
+    return commands_sent.load(std::memory_order_relaxed);
+}
+
+std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments) {
+    return std::make_unique<ChromeBrowser>(ChromeOptions{std::move(extra_arguments), {}, {}});
+}
+
+struct ChromeBrowser::Reply {
+    json value;
+};
+
+ChromeBrowser::ChromeBrowser(ChromeOptions options) {
+    const std::string program =
+        options.driver_path.empty() ? find_chromedriver() : options.driver_path;
+    driver_ = std::make_unique<DriverProcess>(program);
+    port_ = driver_->port();
+    http_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
+    http_->set_keep_alive(true);
+    http_->set_tcp_nodelay(true);
+    http_->set_connection_timeout(5);
+    http_->set_write_timeout(30);
+    http_->set_read_timeout(read_timeout_seconds);
+    try {
+        wait_until_ready();
+        start_session(options);
+    } catch (...) {
+        shut_down();
+        throw;
+    }
+}
+
+ChromeBrowser::~ChromeBrowser() {
+    shut_down();
+}
+
+long long ChromeBrowser::driver_pid() const noexcept {
+    return driver_ ? driver_->pid() : 0;
+}
+
+void ChromeBrowser::wait_until_ready() {
+    const auto deadline = std::chrono::steady_clock::now() + ready_timeout;
+    while (true) {
+        if (auto result = http_->Get("/status")) {
+            const json reply = json::parse(result->body, nullptr, false);
+            if (reply.is_object() && reply.contains("value") && reply["value"].is_object() &&
+                reply["value"].value("ready", false)) {
+                return;
+            }
+        }
+        if (!driver_->running()) {
+            throw BrowserStartError("driver not started",
+                                    "ChromeDriver stopped before it was ready; try to run "
+                                    "chromedriver in a terminal to see why");
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw BrowserStartError(
+                "driver not ready",
+                "ChromeDriver did not become ready within " +
+                    std::to_string(ready_timeout.count()) +
+                    " seconds; close other Chrome windows it may be driving and start again");
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+void ChromeBrowser::start_session(const ChromeOptions& options) {
+    json arguments = json::array();
+    for (const auto& argument : options.arguments) {
+        arguments.push_back(argument);
+    }
+    if (needs_no_sandbox()) {
+        arguments.push_back("--no-sandbox");
+    }
+    json chrome_options = {{"args", std::move(arguments)}};
+    if (!options.chrome_binary.empty()) {
+        chrome_options["binary"] = options.chrome_binary;
+    }
+    // alwaysMatch + firstMatch: without them ChromeDriver falls back to its legacy protocol.
+    const json request = {
+        {"capabilities",
+         {{"alwaysMatch", {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}}},
+          {"firstMatch", json::array({json::object()})}}}};
+    const Reply reply = command(Method::post, "/session", dump(request));
+
+    const json& value = reply.value;
+    if (!value.is_object() || !value.contains("sessionId") || !value["sessionId"].is_string()) {
+        throw_protocol_error("no session id in " + shortened(dump(value)));
+    }
+    session_id_ = value["sessionId"].get<std::string>();
+    session_path_ = "/session/" + path_segment(session_id_);
+
+    const json& capabilities = value.value("capabilities", json::object());
+    if (const auto pid = capabilities.find("goog:processID");
+        pid != capabilities.end() && pid->is_number_integer()) {
+        chrome_pid_ = pid->get<long long>();
+    }
+    if (const auto chrome = capabilities.find("chrome");
+        chrome != capabilities.end() && chrome->is_object()) {
+        profile_dir_ = chrome->value("userDataDir", "");
+    }
+    // Chrome keeps its single-instance socket in a folder of its own beside the profile.
+    if (!profile_dir_.empty()) {
+        const QString socket =
+            QFileInfo(QString::fromStdString(profile_dir_) + "/SingletonSocket").symLinkTarget();
+        if (!socket.isEmpty()) {
+            singleton_dir_ = QFileInfo(socket).absolutePath().toStdString();
+        }
+    }
+}
+
+ChromeBrowser::Reply ChromeBrowser::command(Method method, const std::string& path,
+                                            const std::string& body) {
+    commands_sent.fetch_add(1, std::memory_order_relaxed);
+    const std::string& full_path = path.front() == '/' ? path : session_path_ + "/" + path;
+    httplib::Result result = [&] {
+        switch (method) {
+            case Method::get:
+                return http_->Get(full_path);
+            case Method::post:
+                return http_->Post(full_path, body, "application/json; charset=utf-8");
+            case Method::delete_:
+                break;
+        }
+        return http_->Delete(full_path);
+    }();
+    if (!result) {
+        throw_gone("driver unreachable",
+                   "ChromeDriver does not answer (" + httplib::to_string(result.error()) + ")");
+    }
+    json reply = json::parse(result->body, nullptr, false);
+    if (reply.is_discarded() || !reply.is_object() || !reply.contains("value")) {
+        throw_protocol_error("HTTP " + std::to_string(result->status) + ": " +
+                             shortened(result->body));
+    }
+    json& value = reply["value"];
+    if (value.is_object()) {
+        const auto error = value.find("error");
+        if (error != value.end() && error->is_string()) {
+            const auto message = value.find("message");
+            throw_error(error->get<std::string>(), message != value.end() && message->is_string()
+                                                       ? message->get<std::string>()
+                                                       : std::string());
+        }
+    }
+    return Reply{std::move(value)};
+}
+
+void ChromeBrowser::shut_down() noexcept {
+    if (!session_id_.empty() && driver_ && driver_->running()) {
+        try {
+            http_->set_read_timeout(quit_timeout_seconds);
+            command(Method::delete_, session_path_);
+        } catch (...) {
+            // Gone already, or the driver hangs: the fallbacks below clean up.
+        }
+        session_id_.clear();
+    }
+    if (driver_) {
+        if (http_ && driver_->running()) {
+            // Asks the driver to exit by itself, which a console program on Windows
+            // does not do on a polite signal.
+            http_->set_read_timeout(2);
+            http_->Get("/shutdown");
+        }
+        driver_->stop();
+    }
+    http_.reset();
+    // A driver that died mid-run leaves its Chrome and the profile behind.
+    if (chrome_pid_ != 0 && !profile_dir_.empty()) {
+        end_process(chrome_pid_, profile_dir_);
+    }
+    remove_temp_folder(profile_dir_);
+    remove_temp_folder(singleton_dir_);
+}
+
+// Navigation
+
+void ChromeBrowser::navigate(const std::string& url) {
+    command(Method::post, "url", dump(json{{"url", url}}));
+}
+
+std::string ChromeBrowser::current_url() {
+    const Reply reply = command(Method::get, "url");
+    if (!reply.value.is_string()) {
+        throw_protocol_error("address is not text");
+    }
+    return reply.value.get<std::string>();
+}
+
+// Elements: retrieval
+
+Element ChromeBrowser::find(const std::string& base, By by, const std::string& value) {
+    const auto [strategy, selector] = locator(by, value);
+    const Reply reply = command(Method::post, base + "element",
+                                dump(json{{"using", strategy}, {"value", selector}}));
+    return to_element(reply.value);
+}
+
+std::vector<Element> ChromeBrowser::find_all(const std::string& base, By by,
+                                             const std::string& value) {
+    const auto [strategy, selector] = locator(by, value);
+    const Reply reply = command(Method::post, base + "elements",
+                                dump(json{{"using", strategy}, {"value", selector}}));
+    if (!reply.value.is_array()) {
+        throw_protocol_error("element list is not a list");
+    }
+    std::vector<Element> elements;
+    elements.reserve(reply.value.size());
+    for (const json& item : reply.value) {
+        elements.push_back(to_element(item));
+    }
+    return elements;
+}
+
+std::string ChromeBrowser::element_path(const Element& element) const {
+    return "element/" + path_segment(element.id) + "/";
+}
+
+Element ChromeBrowser::find_element(By by, const std::string& value) {
+    return find("", by, value);
+}
+
+Element ChromeBrowser::find_element(const Element& from, By by, const std::string& value) {
+    return find(element_path(from), by, value);
+}
+
+std::vector<Element> ChromeBrowser::find_elements(By by, const std::string& value) {
+    return find_all("", by, value);
+}
+
+std::vector<Element> ChromeBrowser::find_elements(const Element& from, By by,
+                                                  const std::string& value) {
+    return find_all(element_path(from), by, value);
+}
+
+// Elements: state
+
+std::string ChromeBrowser::text(const Element& element) {
+    const Reply reply = command(Method::get, element_path(element) + "text");
+    if (!reply.value.is_string()) {
+        throw_protocol_error("element text is not text");
+    }
+    return reply.value.get<std::string>();
+}
+
+std::optional<std::string> ChromeBrowser::attribute(const Element& element,
+                                                    const std::string& name) {
+    const Reply reply =
+        command(Method::get, element_path(element) + "attribute/" + path_segment(name));
+    if (reply.value.is_null()) {
+        return std::nullopt;
+    }
+    if (reply.value.is_string()) {
+        return reply.value.get<std::string>();
+    }
+    return dump(reply.value);
+}
+
+std::optional<std::string> ChromeBrowser::property(const Element& element,
+                                                   const std::string& name) {
+    const Reply reply =
+        command(Method::get, element_path(element) + "property/" + path_segment(name));
+    if (reply.value.is_null()) {
+        return std::nullopt;
+    }
+    if (reply.value.is_string()) {
+        return reply.value.get<std::string>();
+    }
+    return dump(reply.value);
+}
+
+// Elements: interaction
+
+void ChromeBrowser::click(const Element& element) {
+    command(Method::post, element_path(element) + "click", "{}");
 }
 
 }  // namespace tidewren::webdriver

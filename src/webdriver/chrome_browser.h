@@ -1,16 +1,93 @@
 // The browser interface over W3C WebDriver, with ChromeDriver and Chrome started for it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "browser.h"
 
+namespace httplib {
+class Client;
+}
+
 namespace tidewren::webdriver {
+
+class DriverProcess;
 
 // Starts ChromeDriver and a new Chrome session: window shown, fresh signed-out
 // profile. `extra_arguments` are added to Chrome's command line (tests only).
 std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments = {});
+
+// WebDriver commands sent by every session of this process so far.
+std::size_t command_count() noexcept;
+
+// How to start a session. Only tests and benchmarks set anything but the defaults.
+struct ChromeOptions {
+    std::vector<std::string> arguments;  // added to Chrome's command line
+    std::string driver_path;             // empty: look for chromedriver
+    std::string chrome_binary;           // empty: ChromeDriver finds Chrome itself
+};
+
+// One ChromeDriver process and one session on it. The destructor deletes the
+// session before it stops the driver, and removes whatever a dead driver or
+// browser left behind.
+class ChromeBrowser final : public Browser {
+  public:
+    explicit ChromeBrowser(ChromeOptions options = {});
+    ~ChromeBrowser() override;
+    ChromeBrowser(const ChromeBrowser&) = delete;
+    ChromeBrowser& operator=(const ChromeBrowser&) = delete;
+
+    // Navigation
+    void navigate(const std::string& url) override;
+    std::string current_url() override;
+
+    // Elements: retrieval
+    Element find_element(By by, const std::string& value) override;
+    Element find_element(const Element& from, By by, const std::string& value) override;
+    std::vector<Element> find_elements(By by, const std::string& value) override;
+    std::vector<Element> find_elements(const Element& from, By by,
+                                       const std::string& value) override;
+
+    // Elements: state
+    std::string text(const Element& element) override;
+    std::optional<std::string> attribute(const Element& element, const std::string& name) override;
+    std::optional<std::string> property(const Element& element, const std::string& name) override;
+
+    // Elements: interaction
+    void click(const Element& element) override;
+
+    // What the session runs on, for tests that check nothing is left behind.
+    const std::string& session_id() const noexcept { return session_id_; }
+    int driver_port() const noexcept { return port_; }
+    long long driver_pid() const noexcept;
+    long long chrome_pid() const noexcept { return chrome_pid_; }
+    const std::string& profile_dir() const noexcept { return profile_dir_; }
+
+  private:
+    struct Reply;
+    enum class Method { get, post, delete_ };
+    // Every command goes through here: sends it, checks the reply and turns a
+    // W3C error into the matching exception. Returns the reply's `value`.
+    Reply command(Method method, const std::string& path, const std::string& body = {});
+    Element find(const std::string& base, By by, const std::string& value);
+    std::vector<Element> find_all(const std::string& base, By by, const std::string& value);
+    std::string element_path(const Element& element) const;
+    void wait_until_ready();
+    void start_session(const ChromeOptions& options);
+    void shut_down() noexcept;
+
+    std::unique_ptr<DriverProcess> driver_;
+    std::unique_ptr<httplib::Client> http_;
+    int port_ = 0;
+    std::string session_id_;
+    std::string session_path_;  // "/session/<id>"
+    long long chrome_pid_ = 0;
+    std::string profile_dir_;
+    std::string singleton_dir_;  // Chrome's lock-socket folder beside the profile
+};
 
 }  // namespace tidewren::webdriver

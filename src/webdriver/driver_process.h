@@ -1,0 +1,47 @@
+// Finding and running the ChromeDriver executable.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QProcess;
+
+namespace tidewren::webdriver {
+
+// chromedriver on PATH, else in the places packages and users usually put it.
+// Throws BrowserStartError, saying how to install it, when there is none.
+std::string find_chromedriver();
+
+// The message for a ChromeDriver that could not be found.
+std::string driver_not_found_message();
+
+// A running ChromeDriver on a loopback port of its choosing. The destructor
+// stops it: asks it to shut down, then terminates, then kills.
+class DriverProcess {
+  public:
+    // Starts `program` and waits, bounded, until it reports its port.
+    explicit DriverProcess(const std::string& program);
+    ~DriverProcess();
+    DriverProcess(const DriverProcess&) = delete;
+    DriverProcess& operator=(const DriverProcess&) = delete;
+
+    int port() const noexcept { return port_; }
+    long long pid() const noexcept;
+    bool running() const;
+    // Stops the process, waiting at most a few seconds in all.
+    void stop() noexcept;
+
+  private:
+    std::unique_ptr<QProcess> process_;
+    int port_ = 0;
+};
+
+// Ends the process `pid` if it still runs and its command line names `marker`
+// (so a reused process id is left alone), then waits a little for it to go.
+void end_process(long long pid, const std::string& marker) noexcept;
+
+// Chrome refuses to start its sandbox as root on Linux.
+bool needs_no_sandbox();
+
+}  // namespace tidewren::webdriver
