@@ -1,0 +1,165 @@
+// Scenario files and LMS date texts.
+#include "site_model.h"
+
+#include <array>
+#include <ctime>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace tidewren::site {
+
+namespace {
+
+using nlohmann::json;
+namespace chr = std::chrono;
+
+int parse_time(const std::string& text) {
+    int hours = 0;
+    int minutes = 0;
+    char colon = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d", &hours, &colon, &minutes) != 3 || colon != ':' ||
+        hours < 0 || hours > 23 || minutes < 0 || minutes > 59) {
+        throw std::runtime_error("time \"" + text + "\" is not HH:MM");
+    }
+    return hours * 60 + minutes;
+}
+
+// {"days": N, "time": "HH:MM"} is N days from today; {"years": Y, "month": M,
+// "day": D} is that month and day Y years from this one.
+When parse_when(const json& j, chr::year_month_day today) {
+    When when;
+    when.minute_of_day = parse_time(j.value("time", "23:59"));
+    if (j.contains("month")) {
+        auto year = today.year() + chr::years(j.value("years", 0));
+        when.date = chr::year_month_day(year, chr::month(j.at("month").get<unsigned>()),
+                                        chr::day(j.at("day").get<unsigned>()));
+        if (!when.date.ok()) {
+            throw std::runtime_error("no such date: " + j.dump());
+        }
+    } else {
+        when.date = chr::sys_days(today) + chr::days(j.at("days").get<int>());
+    }
+    return when;
+}
+
+Assignment parse_assignment(const json& j, chr::year_month_day today) {
+    Assignment a;
+    a.id = j.at("id").get<int>();
+    a.name = j.at("name").get<std::string>();
+    if (j.contains("due")) {
+        const auto& due = j.at("due");
+        if (due.is_array()) {
+            for (const auto& d : due) {
+                a.due.push_back(parse_when(d, today));
+            }
+        } else {
+            a.due.push_back(parse_when(due, today));
+        }
+    }
+    if (j.contains("available")) {
+        const auto& av = j.at("available");
+        Availability availability;
+        const auto kind = av.at("kind").get<std::string>();
+        if (kind == "until") {
+            availability.kind = Availability::Kind::until;
+        } else if (kind == "not_until") {
+            availability.kind = Availability::Kind::not_until;
+        } else if (kind == "closed") {
+            availability.kind = Availability::Kind::closed;
+        } else {
+            throw std::runtime_error("availability kind \"" + kind +
+                                     "\" is not until, not_until or closed");
+        }
+        if (availability.kind != Availability::Kind::closed) {
+            availability.when = parse_when(av, today);
+        }
+        a.available = availability;
+    }
+    if (j.contains("points") && !j.at("points").is_null()) {
+        a.points = j.at("points").get<double>();
+    }
+    if (j.contains("score")) {
+        a.score =
+            j.at("score").is_number() ? j.at("score").dump() : j.at("score").get<std::string>();
+    }
+    return a;
+}
+
+}  // namespace
+
+std::string lms_date_text(const When& when, chr::year current_year) {
+    static constexpr std::array<const char*, 12> months = {
+        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::string text = months.at(static_cast<unsigned>(when.date.month()) - 1);
+    text += ' ' + std::to_string(static_cast<unsigned>(when.date.day()));
+    if (when.date.year() != current_year) {
+        text += ", " + std::to_string(static_cast<int>(when.date.year()));
+    }
+    const int hour24 = when.minute_of_day / 60;
+    const int minute = when.minute_of_day % 60;
+    const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
+    text += " at " + std::to_string(hour12);
+    if (minute != 0) {
+        text += (minute < 10 ? ":0" : ":") + std::to_string(minute);
+    }
+    text += hour24 < 12 ? "am" : "pm";
+    return text;
+}
+
+chr::year_month_day local_today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return chr::year_month_day(chr::year(local.tm_year + 1900),
+                               chr::month(static_cast<unsigned>(local.tm_mon + 1)),
+                               chr::day(static_cast<unsigned>(local.tm_mday)));
+}
+
+Scenario load_scenario(const std::string& path, chr::year_month_day today) {
+    std::ifstream in(path);
+    if (!in) {
+        throw std::runtime_error("cannot open scenario file " + path);
+    }
+    try {
+        const json j = json::parse(in);
+        Scenario s;
+        s.user = j.value("user", s.user);
+        s.password = j.value("password", s.password);
+        s.auto_sign_in_ms = j.value("auto_sign_in_ms", 0);
+        s.loading_page = j.value("loading_page", false);
+        for (const auto& jc : j.at("courses")) {
+            Course c;
+            c.id = jc.at("id").get<int>();
+            c.name = jc.at("name").get<std::string>();
+            c.nickname = jc.value("nickname", "");
+            c.term = jc.at("term").get<std::string>();
+            c.list = jc.value("list", c.list);
+            if (c.list != "current" && c.list != "past" && c.list != "future") {
+                throw std::runtime_error("course " + c.name +
+                                         ": list must be current, past or future");
+            }
+            c.enrolled_as = jc.value("enrolled_as", c.enrolled_as);
+            c.published = jc.value("published", true);
+            c.can_open = jc.value("can_open", c.published);
+            c.favorite = jc.value("favorite", false);
+            c.assignments_tab = jc.value("assignments_tab", true);
+            for (const auto& jg : jc.value("groups", json::array())) {
+                AssignmentGroup g;
+                g.id = jg.at("id").get<int>();
+                g.name = jg.at("name").get<std::string>();
+                for (const auto& ja : jg.at("assignments")) {
+                    g.assignments.push_back(parse_assignment(ja, today));
+                }
+                c.groups.push_back(std::move(g));
+            }
+            s.courses.push_back(std::move(c));
+        }
+        return s;
+    } catch (const std::exception& e) {
+        throw std::runtime_error("scenario file " + path + ": " + e.what());
+    }
+}
+
+}  // namespace tidewren::site
