@@ -1,5 +1,79 @@
 #!/usr/bin/env bash
-# Runs the tool against the bundled demo site.
+# Runs the tool against the bundled demo site: builds the demo variant, makes a
+# throwaway CA that only the tool's browser trusts, starts the site, runs the
+# tool from the repository root (assignments.csv lands there), and stops the
+# site and removes the temporary files when the tool exits.
+#
+# Needs a desktop session. Without one, TIDEWREN_DEMO_XVFB=1 runs it all on a
+# virtual display (useful only for checking that it starts).
 set -euo pipefail
-echo "The demo site comes with the end-to-end work; it is not bundled yet." >&2
-exit 1
+cd "$(dirname "$0")/.."
+root=$PWD
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    if [ "${TIDEWREN_DEMO_XVFB:-}" = 1 ]; then
+        exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$0" "$@"
+    fi
+    echo "scripts/demo.sh shows a window and a browser, so it needs a desktop session." >&2
+    echo "Run it from a terminal on your desktop (or set TIDEWREN_DEMO_XVFB=1 to use a virtual display)." >&2
+    exit 1
+fi
+
+scripts/install-deps.sh
+cmake --preset demo >/dev/null
+cmake --build --preset demo --target tidewren tidewren_site
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tidewren-demo.XXXXXX")
+site_pid=
+cleanup() {
+    if [ -n "$site_pid" ]; then
+        kill "$site_pid" 2>/dev/null || true
+        wait "$site_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+scripts/make-test-ca.sh "$work/tls"
+build/demo/tests/site/tidewren_site --cert "$work/tls/server.pem" --key "$work/tls/server.key" \
+    --scenario tests/site/scenarios/demo.json --lms-port 8443 --idp-port 8444 >"$work/site.log" 2>&1 &
+site_pid=$!
+for _ in $(seq 100); do
+    if grep -qx ready "$work/site.log"; then
+        break
+    fi
+    if ! kill -0 "$site_pid" 2>/dev/null; then
+        echo "The demo site did not start:" >&2
+        cat "$work/site.log" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+if ! grep -qx ready "$work/site.log"; then
+    echo "The demo site did not start within 10 seconds:" >&2
+    cat "$work/site.log" >&2
+    exit 1
+fi
+
+cat <<'TEXT'
+The demo LMS runs at https://localhost:8443 and its sign-in page at https://127.0.0.1:8444.
+In the Tidewren window type   Fall 2026   and press Submit. Chrome opens on the sign-in page:
+sign in as   student   with password   tidewren-demo   (the page shows them too).
+The tool then walks the term's three courses (about 10 seconds each) and writes
+assignments.csv in the repository root. Close the Tidewren window to end the demo.
+TEXT
+
+# Chrome on Linux trusts the CAs of the NSS database under $HOME/.pki/nssdb, so the
+# tool runs with a HOME that holds the throwaway CA. The desktop's own settings
+# (light or dark theme) are still read from the user's folders.
+export XDG_CONFIG_HOME="${XDG_CONFIG_HOME:-$HOME/.config}"
+export XDG_DATA_HOME="${XDG_DATA_HOME:-$HOME/.local/share}"
+export XDG_CACHE_HOME="$work/cache"
+status=0
+HOME="$work/tls/home" "$root/build/demo/src/tidewren" || status=$?
+if [ -f "$root/assignments.csv" ]; then
+    echo "assignments.csv: $root/assignments.csv"
+fi
+exit "$status"
