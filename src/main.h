@@ -10,6 +10,8 @@
 #include "coursetest.h"
 #include "error.h"
 
+class QWidget;
+
 namespace tidewren {
 
 // assignments.csv could not be written; the message names the file and why.
@@ -39,6 +41,11 @@ void build_window();
 void start_collection();
 // The modal "Finished processing" box; returns when the user dismisses it.
 void display_end_message();
+
+// The window `app` that build_window made, or nullptr before it; it owns the
+// other widgets, found by their object names. Errors of a Submit run are shown
+// in a modal box named "error_box", the completion box is "end_message_box".
+QWidget* main_window();
 
 // Start-up and the event loop; the process entry calls this.
 int run(int argc, char** argv);

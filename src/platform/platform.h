@@ -1,11 +1,22 @@
 // The few pieces of the front end that differ by operating system.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace tidewren::platform {
 
-// Makes the window's pixels of exactly this colour show the desktop behind it.
+// Makes the window's pixels of exactly this colour (0xRRGGBB) show the desktop
+// behind it. Call once, before the window is first shown.
 void apply_colour_key(QWidget& window, unsigned rgb);
+
+// Whether the desktop asks applications for dark colours; false when it cannot tell.
+bool prefers_dark_appearance();
+
+// Calls `changed` on the GUI thread whenever the desktop's light/dark preference
+// may have changed, where the desktop reports that. Call once, after the
+// application object exists.
+void watch_appearance(std::function<void()> changed);
 
 }  // namespace tidewren::platform
