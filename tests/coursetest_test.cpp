@@ -1,0 +1,740 @@
+// The course manager against a scripted browser: the sign-in wait, the course
+// walk and the assignment rows, with the pauses recorded instead of slept.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "coursetest.h"
+#include "fakes/fake_browser.h"
+
+namespace tidewren {
+namespace {
+
+using fake::anchor;
+using fake::element;
+using fake::FakeBrowser;
+using fake::Node;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+const Origins origins{"https://lms.test", "https://idp.test"};
+const std::string course_list = origins.lms + "/courses/";
+const std::string signed_in = origins.lms + "/courses";
+const std::string sign_in_page = origins.idp + "/idp/profile/SAML2/Redirect/SSO?execution=e1s1";
+const std::string due_text = "Jan 10 at 11:59pm";
+
+// Collects what is written to standard output while it lives.
+class CapturedStdout {
+  public:
+    CapturedStdout() : saved_(std::cout.rdbuf(captured_.rdbuf())) {}
+    ~CapturedStdout() { std::cout.rdbuf(saved_); }
+    CapturedStdout(const CapturedStdout&) = delete;
+    CapturedStdout& operator=(const CapturedStdout&) = delete;
+
+    std::string text() const { return captured_.str(); }
+    std::vector<std::string> lines() const {
+        std::istringstream in(captured_.str());
+        std::vector<std::string> result;
+        for (std::string line; std::getline(in, line);) {
+            result.push_back(line);
+        }
+        return result;
+    }
+
+  private:
+    std::ostringstream captured_;
+    std::streambuf* saved_;
+};
+
+// An assignment element of the Assignments page. `text` is its visible text;
+// the name link pads its text as the LMS does; the due part is left out when
+// `due` is absent.
+Node assignment(std::string text, const std::string& link_text, std::optional<std::string> href,
+                std::optional<std::string> due) {
+    Node info = element().with_class("ig-info").named("hw-" + link_text).with_text(std::move(text));
+    info.with_child(anchor("\n  " + link_text + "  ", std::move(href))
+                        .with_class("ig-title")
+                        .named("link-" + link_text));
+    if (due) {
+        info.with_child(
+            element()
+                .with_class("ig-details")
+                .with_child(
+                    element()
+                        .with_class("ig-details__item")
+                        .with_class("assignment-date-due")
+                        .with_child(element("strong").with_text("Due"))
+                        .with_child(element("span").named("due-" + link_text).with_text(*due))));
+    }
+    return info;
+}
+
+// An ordinary assignment called `name`, due on `due_text`.
+Node homework(const std::string& name) {
+    return assignment(name + "\nDue " + due_text + "\n10 pts", name, "/homework/" + name, due_text);
+}
+
+struct CourseSpec {
+    std::string row_text;  // "Biology 101\nFall 2026\nStudent"
+    std::optional<std::string> title;
+    std::vector<Node> assignments;
+    bool has_link = true;
+    bool has_assignments_link = true;
+    bool has_assignment_list = true;
+    bool has_courses_nav = true;
+    bool has_all_courses = true;
+};
+
+// The global navigation: the Courses button and, as if its tray were open,
+// the All Courses link.
+Node navigation(bool courses_nav, bool all_courses) {
+    Node header = element("header");
+    if (courses_nav) {
+        header.with_child(
+            anchor("Courses", "/courses").with_id("global_nav_courses_link").named("courses-nav"));
+    }
+    if (all_courses) {
+        header.with_child(
+            anchor("All Courses", "/courses").named("all-courses").leads_to(signed_in));
+    }
+    return header;
+}
+
+class CourseManagerTest : public testing::Test {
+  protected:
+    CourseManagerTest() {
+        auto browser = std::make_unique<FakeBrowser>();
+        browser_ = browser.get();
+        courses_ = std::make_unique<Courses>(
+            "Fall 2026", std::move(browser),
+            [this](int seconds) {
+                pauses_.push_back(seconds);
+                browser_->note("pause " + std::to_string(seconds));
+            },
+            origins);
+    }
+
+    void set_term(std::string term) { courses_->TERM = std::move(term); }
+
+    // The course list at `list_url` and, for every course, its home page and
+    // its Assignments page; the browser is left on the course list.
+    void serve(const std::vector<CourseSpec>& specs, const std::string& list_url = signed_in) {
+        Node table = element("table").with_class("course-list-table");
+        for (std::size_t k = 1; k <= specs.size(); ++k) {
+            const CourseSpec& spec = specs[k - 1];
+            const std::string home = "/courses/" + std::to_string(k);
+            Node row = element("tr").with_class("course-list-table-row").with_text(spec.row_text);
+            Node cell = element("td");
+            if (spec.has_link) {
+                Node link = anchor(spec.row_text.substr(0, spec.row_text.find('\n')), home)
+                                .named("course-" + std::to_string(k))
+                                .leads_to(origins.lms + home);
+                if (spec.title) {
+                    link.with_attribute("title", *spec.title);
+                }
+                cell.with_child(std::move(link));
+            }
+            table.with_child(row.with_child(std::move(cell)));
+
+            Node course_page = element("body").with_child(navigation(true, true));
+            if (spec.has_assignments_link) {
+                course_page.with_child(anchor("Assignments", home + "/assignments")
+                                           .named("assignments-" + std::to_string(k))
+                                           .leads_to(origins.lms + home + "/assignments"));
+            }
+            browser_->add_page(origins.lms + home, course_page);
+
+            Node list = element().with_class("assignment-list");
+            for (const Node& hw : spec.assignments) {
+                list.with_child(hw);
+            }
+            Node assignments_page =
+                element("body").with_child(navigation(spec.has_courses_nav, spec.has_all_courses));
+            if (spec.has_assignment_list) {
+                assignments_page.with_child(std::move(list));
+            }
+            browser_->add_page(origins.lms + home + "/assignments", assignments_page);
+        }
+        browser_->add_page(list_url,
+                           element("body").with_child(navigation(true, true)).with_child(table));
+        browser_->navigate(list_url);
+    }
+
+    // Handles to the assignment elements of a page holding `items`.
+    std::vector<Element> show_assignments(const std::vector<Node>& items) {
+        Node list = element().with_class("assignment-list");
+        for (const Node& hw : items) {
+            list.with_child(hw);
+        }
+        browser_->add_page(origins.lms + "/courses/7/assignments",
+                           element("body").with_child(list));
+        browser_->navigate(origins.lms + "/courses/7/assignments");
+        return browser_->find_elements(By::class_name, "ig-info");
+    }
+
+    std::vector<std::optional<std::string>> collected_course_names() const {
+        std::vector<std::optional<std::string>> names;
+        for (const auto& row : courses_->assignment_list) {
+            names.push_back(row.course_name);
+        }
+        return names;
+    }
+
+    std::vector<std::string> collected_assignment_names() const {
+        std::vector<std::string> names;
+        for (const auto& row : courses_->assignment_list) {
+            names.push_back(row.assignment_name);
+        }
+        return names;
+    }
+
+    CapturedStdout out_;  // also keeps the per-course lines out of the test report
+    FakeBrowser* browser_ = nullptr;
+    std::vector<int> pauses_;
+    std::unique_ptr<Courses> courses_;
+};
+
+// ---------------------------------------------------------------- the wait
+
+struct WaitCase {
+    const char* name;
+    std::vector<std::string> urls;  // one per poll
+    bool ends;                      // else the polls run out and the window counts as closed
+    int ticker;
+};
+
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SignInWait : public CourseManagerTest, public testing::WithParamInterface<WaitCase> {};
+
+TEST_P(SignInWait, EndsOnlyAtTheSignedInAddressAfterASighting) {
+    const WaitCase& c = GetParam();
+    browser_->script_urls(c.urls);
+
+    if (c.ends) {
+        courses_->wait_for_login();
+        // The poll that ends the wait is the last thing done: no pause after it.
+        EXPECT_EQ(browser_->log().back(), "current_url");
+        EXPECT_EQ(browser_->log_lines("current_url").size(), c.urls.size());
+        EXPECT_EQ(pauses_, std::vector<int>(c.urls.size() - 1, 2));
+    } else {
+        EXPECT_THROW(courses_->wait_for_login(), BrowserGoneError);
+        EXPECT_EQ(pauses_, std::vector<int>(c.urls.size(), 2));
+    }
+    EXPECT_EQ(courses_->ticker, c.ticker);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, SignInWait,
+    testing::Values(
+        WaitCase{"signed in before any sighting keeps polling",
+                 {signed_in, signed_in, signed_in},
+                 false,
+                 0},
+        WaitCase{"sighting then signed in returns at that poll",
+                 {course_list, sign_in_page, signed_in},
+                 true,
+                 1},
+        WaitCase{"signed in first, then a sighting, then signed in",
+                 {signed_in, sign_in_page,
+                  origins.idp + "/idp/profile/SAML2/Redirect/SSO?execution=e1s2", signed_in},
+                 true,
+                 1},
+        WaitCase{"repeated sightings count once",
+                 {sign_in_page, sign_in_page, sign_in_page, signed_in},
+                 true,
+                 1},
+        WaitCase{"another execution step is no sighting",
+                 {origins.idp + "/idp/profile/SAML2/Redirect/SSO?execution=e1s2", signed_in},
+                 false,
+                 0},
+        WaitCase{"the SAML request address is no sighting",
+                 {origins.idp + "/idp/profile/SAML2/Redirect/SSO?SAMLRequest=abc&RelayState=x",
+                  signed_in},
+                 false,
+                 0},
+        WaitCase{"the sign-in page of another host is no sighting",
+                 {"https://idp.test.evil/idp/profile/SAML2/Redirect/SSO?execution=e1s1", signed_in},
+                 false,
+                 0},
+        WaitCase{"the course list with its trailing slash does not end the wait",
+                 {sign_in_page, course_list, course_list},
+                 false,
+                 1},
+        WaitCase{"the signed-in address with a query does not end the wait",
+                 {sign_in_page, signed_in + "?login_success=1"},
+                 false,
+                 1}));
+
+class StartProgram : public CourseManagerTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(StartProgram, WritesTheTermThenStartingWaitAndOpensTheCourseList) {
+    set_term(GetParam());
+    browser_->script_urls({sign_in_page, signed_in});
+
+    courses_->start_program();
+
+    EXPECT_EQ(out_.text(), GetParam() + "\nstarting wait\n");
+    EXPECT_EQ(browser_->log().front(), "navigate " + course_list);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, StartProgram, testing::Values("Fall 2026", ""));
+
+TEST_F(CourseManagerTest, StartProgramFailsBeforeStartingWaitWhenTheCourseListCannotOpen) {
+    browser_->script_urls({});
+    EXPECT_THROW(browser_->current_url(), BrowserGoneError);  // the window is now closed
+
+    try {
+        courses_->start_program();
+        FAIL() << "start_program returned";
+    } catch (const BrowserGoneError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("opening the course list " + course_list));
+    }
+    EXPECT_EQ(out_.text(), "Fall 2026\n");
+}
+
+TEST_F(CourseManagerTest, ClosingTheWindowDuringTheWaitEndsItWithAPlainMessage) {
+    browser_->script_urls({sign_in_page});
+    try {
+        courses_->wait_for_login();
+        FAIL() << "wait_for_login returned";
+    } catch (const BrowserGoneError& e) {
+        EXPECT_THAT(e.what(), StartsWith("waiting for you to sign in in the browser window: "));
+    }
+}
+
+TEST(CoursesLifetime, DestroyingTheManagerDeletesTheBrowserSession) {
+    bool deleted = false;
+    auto browser = std::make_unique<FakeBrowser>();
+    browser->report_destruction_to(&deleted);
+    {
+        Courses courses(
+            "Fall 2026", std::move(browser), [](int) {}, origins);
+        EXPECT_FALSE(deleted);
+    }
+    EXPECT_TRUE(deleted);
+}
+
+// ---------------------------------------------------------------- the walk
+
+TEST_F(CourseManagerTest, AWholeRunWritesTheTermStartingWaitAndOneHandlePerCourse) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
+           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1"), homework("Lab 2")}}});
+    browser_->script_urls({sign_in_page, signed_in});
+
+    courses_->start_program();
+    const auto rows = courses_->get_all_assignments();
+
+    EXPECT_THAT(out_.lines(), ElementsAre("Fall 2026", "starting wait", StartsWith("course-1@"),
+                                          StartsWith("course-2@")));
+    EXPECT_EQ(rows, courses_->assignment_list);
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Lab 1", "Lab 2"));
+    EXPECT_THAT(collected_course_names(),
+                ElementsAre("Biology 101", "Chemistry 110", "Chemistry 110"));
+    EXPECT_EQ(pauses_, (std::vector<int>{2, 2, 5, 1, 1, 2, 5, 1, 1}));
+}
+
+TEST_F(CourseManagerTest, AVisitClicksThroughTheCourseWithItsPausesInBetween) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}}});
+    courses_->get_all_assignments();
+
+    std::vector<std::string> steps;
+    for (const auto& line : browser_->log()) {
+        if (line.starts_with("click ") || line.starts_with("pause ")) {
+            steps.push_back(line.substr(0, line.find('@')));
+        }
+    }
+    EXPECT_THAT(steps, ElementsAre("click course-1", "pause 2", "click assignments-1", "pause 5",
+                                   "click courses-nav", "pause 1", "click all-courses", "pause 1"));
+    EXPECT_EQ(browser_->url(), signed_in);
+}
+
+struct TermCase {
+    std::string term;
+    std::vector<std::string> visited;  // course titles, in list order
+};
+
+void PrintTo(const TermCase& c, std::ostream* out) {
+    *out << '"' << c.term << '"';
+}
+
+class TermMatch : public CourseManagerTest, public testing::WithParamInterface<TermCase> {};
+
+TEST_P(TermMatch, VisitsTheRowsWhoseTextContainsTheTerm) {
+    serve({{"Biology 101\nFall 2026\nStudent", "Biology 101", {homework("B")}},
+           {"Chemistry 110\nSpring 2026\nStudent", "Chemistry 110", {homework("C")}},
+           {"Fall 2026 Seminar\nSpring 2026\nStudent", "Fall 2026 Seminar", {homework("S")}},
+           {"History 5\nfall 2026\nStudent", "History 5", {homework("H")}}});
+    set_term(GetParam().term);
+
+    courses_->get_all_assignments();
+
+    std::vector<std::optional<std::string>> expected(GetParam().visited.begin(),
+                                                     GetParam().visited.end());
+    EXPECT_EQ(collected_course_names(), expected);
+    EXPECT_EQ(out_.lines().size(), expected.size());
+    EXPECT_EQ(pauses_.size(), 4 * expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terms, TermMatch,
+    testing::Values(TermCase{"Fall 2026", {"Biology 101", "Fall 2026 Seminar"}},
+                    TermCase{"",
+                             {"Biology 101", "Chemistry 110", "Fall 2026 Seminar", "History 5"}},
+                    TermCase{"Spring 2026", {"Chemistry 110", "Fall 2026 Seminar"}},
+                    TermCase{"Winter 2027", {}}, TermCase{"Fall  2026", {}}));
+
+TEST_F(CourseManagerTest, RowsThatAppearAfterTheCountAreNotVisited) {
+    // The walk starts on a list that shows one course; the list it comes back
+    // to shows two.
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
+           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+    browser_->add_page(origins.lms + "/courses?loading",
+                       element("body").with_child(element("table").with_child(
+                           element("tr")
+                               .with_class("course-list-table-row")
+                               .with_text("Biology 101\nFall 2026")
+                               .with_child(anchor("Biology 101", "/courses/1")
+                                               .with_attribute("title", "Biology 101")
+                                               .leads_to(origins.lms + "/courses/1")))));
+    browser_->navigate(origins.lms + "/courses?loading");
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_course_names(), ElementsAre("Biology 101"));
+    EXPECT_EQ(browser_->url(), signed_in);
+}
+
+struct LinklessCase {
+    const char* name;
+    std::size_t linkless;  // index of the row without a link
+    std::string term;
+    bool ends;
+};
+
+void PrintTo(const LinklessCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LinklessRow : public CourseManagerTest, public testing::WithParamInterface<LinklessCase> {};
+
+TEST_P(LinklessRow, AMatchingRowWithoutALinkEndsTheRunBeforeAnyVisit) {
+    std::vector<CourseSpec> specs = {
+        {"Biology 101\nFall 2026", "Biology 101", {homework("B")}},
+        {"Chemistry 110\nSpring 2026", "Chemistry 110", {homework("C")}},
+        {"Physics 7\nFall 2026", "Physics 7", {homework("P")}}};
+    specs[GetParam().linkless].has_link = false;
+    serve(specs);
+    set_term(GetParam().term);
+
+    if (GetParam().ends) {
+        try {
+            courses_->get_all_assignments();
+            FAIL() << "the walk went on";
+        } catch (const NoSuchElementError& e) {
+            const std::string row = specs[GetParam().linkless].row_text;
+            EXPECT_THAT(e.what(), HasSubstr("the course row \"" + row.substr(0, row.find('\n')) +
+                                            "\" has no course link"));
+        }
+        EXPECT_TRUE(browser_->log_lines("click").empty());
+        EXPECT_EQ(out_.text(), "");
+    } else {
+        courses_->get_all_assignments();
+        EXPECT_THAT(collected_course_names(), ElementsAre("Biology 101", "Physics 7"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, LinklessRow,
+                         testing::Values(LinklessCase{"first matching row", 0, "Fall 2026", true},
+                                         LinklessCase{"last matching row", 2, "Fall 2026", true},
+                                         LinklessCase{"a row of another term", 1, "Fall 2026",
+                                                      false}));
+
+TEST_F(CourseManagerTest, AStaleElementMidVisitKeepsEarlierRowsAndGoesOnWithTheNextCourse) {
+    serve({{"Biology 101\nFall 2026",
+            "Biology 101",
+            {homework("Essay 1"), homework("Essay 2"), homework("Essay 3")}},
+           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+    // Once the first due date has been read, the page moves on to the course list.
+    browser_->replace_page_after("text due-Essay 1@", signed_in);
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Lab 1"));
+    EXPECT_EQ(out_.lines().size(), 2u);
+    EXPECT_EQ(pauses_, (std::vector<int>{2, 5, 2, 5, 1, 1}));
+}
+
+TEST_F(CourseManagerTest, AfterAStaleVisitAPageWithoutTheCourseListEndsTheRunWithAnIndexError) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1"), homework("Essay 2")}},
+           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+    // The Assignments page reloads under the walk, which stays there.
+    browser_->replace_page_after("text due-Essay 1@");
+
+    try {
+        courses_->get_all_assignments();
+        FAIL() << "the walk went on";
+    } catch (const StaleElementError&) {
+        FAIL() << "the index error came out as a stale element";
+    } catch (const Error& e) {
+        EXPECT_THAT(e.what(), HasSubstr("the 2nd of the 2 courses of term \"Fall 2026\" is not on "
+                                        "the page: the browser's page shows 0 of them"));
+    }
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1"));
+}
+
+TEST_F(CourseManagerTest, AStaleElementWhileReadingTheCourseListEndsTheRun) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
+           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+    // The second lookup of the rows is the first visit's; its rows go stale at once.
+    browser_->replace_page_after("find_elements class name course-list-table-row", "", 2);
+
+    EXPECT_THROW(courses_->get_all_assignments(), StaleElementError);
+    EXPECT_TRUE(browser_->log_lines("click").empty());
+}
+
+TEST_F(CourseManagerTest, ACourseWithoutAssignmentElementsAddsNoRowsAndTheWalkGoesOn) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {}},
+           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Lab 1"));
+    EXPECT_EQ(pauses_, (std::vector<int>{2, 5, 1, 1, 2, 5, 1, 1}));
+}
+
+TEST_F(CourseManagerTest, ACourseLinkWithoutATitleGivesNoCourseName) {
+    serve({{"Biology 101\nFall 2026", std::nullopt, {homework("Essay 1")}},
+           {"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}}});
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_course_names(), ElementsAre(std::nullopt, "Biology 101"));
+}
+
+struct MissingCase {
+    const char* name;
+    void (*drop)(CourseSpec&);
+    std::string message;  // for the course titled "Biology 101"
+    std::size_t rows_kept;
+};
+
+void PrintTo(const MissingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MissingElement : public CourseManagerTest,
+                       public testing::WithParamInterface<std::tuple<MissingCase, bool>> {};
+
+TEST_P(MissingElement, EndsTheRunNamingTheCourseAndWhatIsMissing) {
+    const auto& [c, titled] = GetParam();
+    CourseSpec spec{"Biology 101\nFall 2026", std::nullopt, {homework("Essay 1")}};
+    if (titled) {
+        spec.title = "Biology 101";
+    }
+    c.drop(spec);
+    serve({spec, {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+
+    try {
+        courses_->get_all_assignments();
+        FAIL() << "the walk went on";
+    } catch (const NoSuchElementError& e) {
+        const std::string course = titled ? "course \"Biology 101\""
+                                          : "the 1st course of the term (its link has no title)";
+        std::string expected = c.message;
+        expected.replace(expected.find("{course}"), 8, course);
+        EXPECT_THAT(e.what(), StartsWith(expected));
+    }
+    EXPECT_EQ(courses_->assignment_list.size(), c.rows_kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, MissingElement,
+    testing::Combine(
+        testing::Values(
+            MissingCase{"assignments link", [](CourseSpec& s) { s.has_assignments_link = false; },
+                        "the course page of {course} has no \"Assignments\" link: ", 0},
+            MissingCase{"assignment list", [](CourseSpec& s) { s.has_assignment_list = false; },
+                        "the Assignments page of {course} has no assignment list", 0},
+            MissingCase{"courses button", [](CourseSpec& s) { s.has_courses_nav = false; },
+                        "after {course}, the page has no Courses button", 1},
+            MissingCase{"all courses link", [](CourseSpec& s) { s.has_all_courses = false; },
+                        "after {course}, the Courses menu has no \"All Courses\" link", 1}),
+        testing::Bool()));
+
+TEST_F(CourseManagerTest, AnAssignmentErrorNamesTheCourseAndTheAssignment) {
+    serve({{"Biology 101\nFall 2026",
+            "Biology 101",
+            {homework("Essay 1"), assignment("Essay 2\n10 pts", "Essay 2", "/e2", std::nullopt)}}});
+
+    try {
+        courses_->get_all_assignments();
+        FAIL() << "the walk went on";
+    } catch (const NoSuchElementError& e) {
+        EXPECT_THAT(e.what(), StartsWith("course \"Biology 101\": assignment \"Essay 2\" has no "
+                                         "due date"));
+    }
+}
+
+// ---------------------------------------------------------------- the rows
+
+TEST_F(CourseManagerTest, ARowHoldsTheNameDueTextDaysPointsCourseAndResolvedLink) {
+    const auto hws =
+        show_assignments({assignment("Essay 1\nDue Jan 10 at 11:59pm\n-/10 pts\nSubmitted",
+                                     "Essay 1", "/courses/7/assignments/55", due_text)});
+
+    courses_->get_assignment_details(hws, "Biology 101");
+
+    EXPECT_THAT(
+        courses_->assignment_list,
+        ElementsAre(AssignmentRow{"Essay 1", due_text, get_days_left(due_text), "-/10 pts",
+                                  "Biology 101", "https://lms.test/courses/7/assignments/55"}));
+}
+
+struct LinkCase {
+    std::optional<std::string> href;
+    std::optional<std::string> link;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out) {
+    *out << c.href.value_or("(no href)");
+}
+
+class AssignmentLink : public CourseManagerTest, public testing::WithParamInterface<LinkCase> {};
+
+TEST_P(AssignmentLink, IsTheAddressTheBrowserResolvesAndAbsentWithoutHref) {
+    const auto hws = show_assignments({assignment("Essay 1\nDue " + due_text + "\n10 pts",
+                                                  "Essay 1", GetParam().href, due_text)});
+
+    courses_->get_assignment_details(hws, std::nullopt);
+
+    ASSERT_EQ(courses_->assignment_list.size(), 1u);
+    EXPECT_EQ(courses_->assignment_list[0].assignment_link, GetParam().link);
+    EXPECT_EQ(courses_->assignment_list[0].course_name, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hrefs, AssignmentLink,
+                         testing::Values(LinkCase{"/courses/7/assignments/55",
+                                                  "https://lms.test/courses/7/assignments/55"},
+                                         LinkCase{"55", "https://lms.test/courses/7/55"},
+                                         LinkCase{"https://other.test/a?b=1",
+                                                  "https://other.test/a?b=1"},
+                                         LinkCase{"", "https://lms.test/courses/7/assignments"},
+                                         LinkCase{std::nullopt, std::nullopt}));
+
+struct PointsCase {
+    std::string text;  // the element's visible text; its name line is its first
+    std::string points;
+};
+
+void PrintTo(const PointsCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.text);
+}
+
+class Points : public CourseManagerTest, public testing::WithParamInterface<PointsCase> {};
+
+TEST_P(Points, ComeFromTheSecondToLastLineWithDueMeaningNone) {
+    const std::string name = GetParam().text.substr(0, GetParam().text.find('\n'));
+    const auto hws = show_assignments({assignment(GetParam().text, name, "/a", due_text)});
+
+    courses_->get_assignment_details(hws, "Biology 101");
+
+    ASSERT_EQ(courses_->assignment_list.size(), 1u);
+    EXPECT_EQ(courses_->assignment_list[0].points, GetParam().points);
+    EXPECT_EQ(courses_->assignment_list[0].assignment_name, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Points,
+    testing::Values(PointsCase{"Essay 1\nDue Jan 10 at 11:59pm\n10 pts", "None"},
+                    PointsCase{"Essay 1\n \t Due  Jan 10\n10 pts", "None"},
+                    PointsCase{"Essay 1\nDue\n10 pts", "None"},
+                    PointsCase{"Essay 1\nDuet for two\n10 pts", "Duet for two"},
+                    PointsCase{"Essay 1\ndue Jan 10\n10 pts", "due Jan 10"},
+                    PointsCase{"Essay 1\nDue: Jan 10\n10 pts", "Due: Jan 10"},
+                    PointsCase{"Essay 1\nDUE Jan 10\n10 pts", "DUE Jan 10"},
+                    PointsCase{"Essay 1\n  10 pts  \nDue Jan 10", "  10 pts  "},
+                    PointsCase{"Essay 1\n10 pts\n", "10 pts"},  // the empty last line counts
+                    PointsCase{"Essay 1\n\n10 pts\nx", "10 pts"},
+                    PointsCase{"Essay 1\n10 pts", "Essay 1"},  // two lines: the name twice
+                    PointsCase{"Due today\n10 pts", "None"}));
+
+TEST_F(CourseManagerTest, SameNamedAssignmentsEachTakeTheLinkInsideTheirOwnElement) {
+    const auto hws = show_assignments(
+        {assignment("Quiz\nDue " + due_text + "\n5 pts", "Quiz", "/courses/7/assignments/1",
+                    due_text),
+         assignment("Quiz\nDue Jan 11\n5 pts", "Quiz", "/courses/7/assignments/2", "Jan 11")});
+
+    courses_->get_assignment_details(hws, "Biology 101");
+
+    ASSERT_EQ(courses_->assignment_list.size(), 2u);
+    EXPECT_EQ(courses_->assignment_list[0].assignment_link,
+              "https://lms.test/courses/7/assignments/1");
+    EXPECT_EQ(courses_->assignment_list[1].assignment_link,
+              "https://lms.test/courses/7/assignments/2");
+    EXPECT_EQ(courses_->assignment_list[1].due_date, "Jan 11");
+}
+
+enum class Kind { own, no_such_element, due_date };
+
+struct BadCase {
+    const char* name;
+    Node element;
+    Kind kind;
+    std::string message;
+};
+
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BadAssignment : public CourseManagerTest, public testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadAssignment, FailsNamingItAndKeepsTheRowsBeforeIt) {
+    const auto hws =
+        show_assignments({homework("Essay 1"), GetParam().element, homework("Essay 3")});
+
+    try {
+        courses_->get_assignment_details(hws, "Biology 101");
+        FAIL() << "no error";
+    } catch (const StaleElementError&) {
+        FAIL() << "reported as a stale element";
+    } catch (const Error& e) {
+        EXPECT_THAT(e.what(), HasSubstr(GetParam().message));
+        EXPECT_EQ(dynamic_cast<const NoSuchElementError*>(&e) != nullptr,
+                  GetParam().kind == Kind::no_such_element);
+        EXPECT_EQ(dynamic_cast<const DueDateError*>(&e) != nullptr,
+                  GetParam().kind == Kind::due_date);
+    }
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, BadAssignment,
+    testing::Values(
+        BadCase{"single line", assignment("Essay 2", "Essay 2", "/a", due_text), Kind::own,
+                "the 2nd assignment on the Assignments page shows a single line of text "
+                "(\"Essay 2\"), so it has no points line"},
+        BadCase{"empty text", assignment("", "Essay 2", "/a", due_text), Kind::own,
+                "shows a single line of text (\"\")"},
+        BadCase{"blank points line",
+                assignment("Essay 2\n  \t \n10 pts", "Essay 2", "/a", due_text), Kind::own,
+                "assignment \"Essay 2\" (the 2nd assignment on the Assignments page) "
+                "has a blank points line"},
+        BadCase{"no link with the name",
+                assignment("Essay 2\nDue Jan 10\n10 pts", "Essay Two", "/a", due_text),
+                Kind::no_such_element, "assignment \"Essay 2\" has no link whose text is its name"},
+        BadCase{"no due date", assignment("Essay 2\n10 pts\nx", "Essay 2", "/a", std::nullopt),
+                Kind::no_such_element, "assignment \"Essay 2\" has no due date"},
+        BadCase{
+            "several due dates",
+            assignment("Essay 2\nDue Multiple Dates\n10 pts", "Essay 2", "/a", "Multiple Dates"),
+            Kind::due_date, "the due date of assignment \"Essay 2\": "}));
+
+}  // namespace
+}  // namespace tidewren
