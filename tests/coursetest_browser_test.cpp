@@ -1,0 +1,219 @@
+// The course manager on headless Chromium through the real WebDriver client,
+// against a few plain-http pages shaped like the LMS and its sign-in flow.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "coursetest.h"
+#include "webdriver/chrome_browser.h"
+
+namespace tidewren {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string sign_in_path = "/idp/profile/SAML2/Redirect/SSO?execution=e1s1";
+
+// The global navigation: its Courses button opens a tray with "All Courses"
+// instead of leaving the page, as the LMS's script does.
+const std::string navigation = R"(
+<header>
+  <a id="global_nav_courses_link" role="button" href="/courses">Courses</a>
+</header>
+<script>
+  document.getElementById('global_nav_courses_link').addEventListener('click', (event) => {
+    event.preventDefault();
+    const tray = document.createElement('div');
+    tray.id = 'nav-tray-portal';
+    tray.innerHTML = '<h2>Courses</h2><a href="/courses">All Courses</a>';
+    document.body.appendChild(tray);
+  });
+</script>)";
+
+std::string page(const std::string& title, const std::string& body) {
+    return "<!doctype html><html><head><title>" + title + "</title></head><body>" + navigation +
+           body + "</body></html>";
+}
+
+const std::string course_list = page("Courses", R"(
+<table class="course-list-table">
+  <tr class="course-list-table-row">
+    <td><a href="/courses/1" title="Biology 101"><span class="name">Biology 101</span></a></td>
+    <td>Fall 2026</td>
+  </tr>
+  <tr class="course-list-table-row">
+    <td><a href="/courses/2" title="Chemistry 110"><span class="name">Chemistry 110</span></a></td>
+    <td>Spring 2026</td>
+  </tr>
+</table>)");
+
+const std::string biology = page("Biology 101", R"(
+<nav><ul id="section-tabs">
+  <li class="section"><a href="/courses/1">Home</a></li>
+  <li class="section"><a href="/courses/1/assignments" class="assignments">Assignments</a></li>
+</ul></nav>)");
+
+// Each part of an assignment's details on a line of its own.
+const std::string biology_assignments = page("Assignments", R"(
+<div class="assignment-list"><ul class="ig-list">
+  <li><div class="ig-info">
+    <a class="ig-title" href="/courses/1/assignments/55">  Essay 1  </a>
+    <div class="ig-details">
+      <div class="ig-details__item">10 pts</div>
+      <div class="ig-details__item assignment-date-due"><strong>Due</strong> <span>Jan 10 at 11:59pm</span></div>
+    </div>
+  </div></li>
+  <li><div class="ig-info">
+    <a class="ig-title">Reading</a>
+    <div class="ig-details">
+      <div class="ig-details__item assignment-date-due"><strong>Due</strong> <span>Feb 2 at 9am</span></div>
+      <div class="ig-details__item">5 pts</div>
+    </div>
+  </div></li>
+</ul></div>)");
+
+// Chemistry's page has lost its Assignments tab.
+const std::string chemistry = page("Chemistry 110", R"(
+<nav><ul id="section-tabs"><li class="section"><a href="/courses/2">Home</a></li></ul></nav>)");
+
+// The sign-in page stays a moment, as a person would take to sign in, then
+// posts back to the LMS, which sets its session and lands on /courses.
+const std::string sign_in = R"(<!doctype html><html><head><title>Sign in</title></head><body>
+<form id="login" method="post" action="/login/saml"><input name="SAMLResponse" value="ok"></form>
+<script>setTimeout(() => document.getElementById('login').submit(), 1500);</script>
+</body></html>)";
+
+// The LMS and its identity provider on one loopback port.
+class Site {
+  public:
+    Site() {
+        const std::map<std::string, std::string> lms_pages = {
+            {"/courses", course_list},
+            {"/courses/", course_list},
+            {"/courses/1", biology},
+            {"/courses/1/assignments", biology_assignments},
+            {"/courses/2", chemistry}};
+        for (const auto& [path, body] : lms_pages) {
+            server_.Get(path, [body = body](const httplib::Request& request,
+                                            httplib::Response& response) {
+                if (request.get_header_value("Cookie").find("lms_session=1") == std::string::npos) {
+                    response.set_redirect("/idp/profile/SAML2/Redirect/SSO?execution=e1s1");
+                    return;
+                }
+                response.set_content(body, "text/html; charset=utf-8");
+            });
+        }
+        server_.Get("/idp/profile/SAML2/Redirect/SSO",
+                    [](const httplib::Request&, httplib::Response& response) {
+                        response.set_content(sign_in, "text/html; charset=utf-8");
+                    });
+        server_.Post("/login/saml", [](const httplib::Request&, httplib::Response& response) {
+            response.set_header("Set-Cookie", "lms_session=1; Path=/");
+            response.set_redirect("/courses", 303);
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~Site() {
+        server_.stop();
+        thread_.join();
+    }
+    Site(const Site&) = delete;
+    Site& operator=(const Site&) = delete;
+
+    std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+  private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Collects what is written to standard output while it lives.
+class CapturedStdout {
+  public:
+    CapturedStdout() : saved_(std::cout.rdbuf(captured_.rdbuf())) {}
+    ~CapturedStdout() { std::cout.rdbuf(saved_); }
+    CapturedStdout(const CapturedStdout&) = delete;
+    CapturedStdout& operator=(const CapturedStdout&) = delete;
+
+    std::vector<std::string> lines() const {
+        std::istringstream in(captured_.str());
+        std::vector<std::string> result;
+        for (std::string line; std::getline(in, line);) {
+            result.push_back(line);
+        }
+        return result;
+    }
+
+  private:
+    std::ostringstream captured_;
+    std::streambuf* saved_;
+};
+
+class CoursesInChromium : public testing::Test {
+  protected:
+    // A tenth of a second per second of the program's pauses. A wait that
+    // goes on far longer than the site needs fails instead of hanging.
+    std::unique_ptr<Courses> open(const std::string& term) {
+        auto pause = [this](int seconds) {
+            if (++pauses_ > 600) {
+                throw std::runtime_error("the course manager paused 600 times; it is stuck");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100) * seconds);
+        };
+        return std::make_unique<Courses>(term, webdriver::open_chrome({"--headless=new"}), pause,
+                                         Origins{site_.origin(), site_.origin()});
+    }
+
+    Site site_;
+    int pauses_ = 0;
+};
+
+TEST_F(CoursesInChromium, SignsInWalksTheTermAndReadsItsAssignments) {
+    CapturedStdout out;
+    auto courses = open("Fall 2026");
+
+    courses->start_program();
+    EXPECT_EQ(courses->ticker, 1);
+    const std::vector<AssignmentRow> rows = courses->get_all_assignments();
+
+    const std::vector<std::string> lines = out.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Fall 2026");
+    EXPECT_EQ(lines[1], "starting wait");
+    EXPECT_THAT(lines[2], Not(testing::IsEmpty()));
+    EXPECT_THAT(
+        rows, ElementsAre(AssignmentRow{"Essay 1", "Jan 10 at 11:59pm",
+                                        get_days_left("Jan 10 at 11:59pm"), "10 pts", "Biology 101",
+                                        site_.origin() + "/courses/1/assignments/55"},
+                          AssignmentRow{"Reading", "Feb 2 at 9am", get_days_left("Feb 2 at 9am"),
+                                        "None", "Biology 101", std::nullopt}));
+}
+
+TEST_F(CoursesInChromium, ACoursePageWithoutAssignmentsEndsTheRunNamingTheCourse) {
+    CapturedStdout out;
+    auto courses = open("Spring 2026");
+
+    courses->start_program();
+    try {
+        courses->get_all_assignments();
+        FAIL() << "the walk went on";
+    } catch (const NoSuchElementError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("the course page of course \"Chemistry 110\" has no "
+                                        "\"Assignments\" link"));
+    }
+}
+
+}  // namespace
+}  // namespace tidewren
