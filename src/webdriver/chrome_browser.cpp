@@ -7,7 +7,7 @@
 
 #include <httplib.h>
 #include <QtCore/QDir>
-#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <nlohmann/json.hpp>
 
 #include "webdriver/driver_process.h"
@@ -52,22 +52,6 @@ Element to_element(const json& value) {
     throw_protocol_error("not an element reference: " + shortened(dump(value)));
 }
 
-// The parent folder of `path`, when that parent is the system's temporary folder.
-bool in_temp_folder(const QString& path) {
-    const QString temp = QDir(QDir::tempPath()).canonicalPath();
-    return !temp.isEmpty() && QFileInfo(path).absolutePath() == temp;
-}
-
-void remove_temp_folder(const std::string& path) {
-    if (path.empty()) {
-        return;
-    }
-    const QString folder = QString::fromStdString(path);
-    if (QFileInfo(folder).isDir() && in_temp_folder(QFileInfo(folder).canonicalFilePath())) {
-        QDir(folder).removeRecursively();
-    }
-}
-
 }  // namespace
 
 std::size_t command_count() noexcept {
@@ -78,6 +62,23 @@ std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments) {
     return std::make_unique<ChromeBrowser>(ChromeOptions{std::move(extra_arguments), {}, {}});
 }
 
+class TempFolder {
+  public:
+    TempFolder() : folder_(QDir::tempPath() + "/tidewren-chrome-XXXXXX") {
+        if (!folder_.isValid()) {
+            throw BrowserStartError("no temporary folder",
+                                    "cannot create a temporary folder for Chrome in " +
+                                        QDir::tempPath().toStdString() + ": " +
+                                        folder_.errorString().toStdString());
+        }
+    }
+    std::string path() const { return folder_.path().toStdString(); }
+    void remove() { folder_.remove(); }
+
+  private:
+    QTemporaryDir folder_;
+};
+
 struct ChromeBrowser::Reply {
     json value;
 };
@@ -85,7 +86,8 @@ struct ChromeBrowser::Reply {
 ChromeBrowser::ChromeBrowser(ChromeOptions options) {
     const std::string program =
         options.driver_path.empty() ? find_chromedriver() : options.driver_path;
-    driver_ = std::make_unique<DriverProcess>(program);
+    temp_ = std::make_unique<TempFolder>();
+    driver_ = std::make_unique<DriverProcess>(program, temp_->path());
     port_ = driver_->port();
     http_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
     http_->set_keep_alive(true);
@@ -104,6 +106,10 @@ ChromeBrowser::ChromeBrowser(ChromeOptions options) {
 
 ChromeBrowser::~ChromeBrowser() {
     shut_down();
+}
+
+std::string ChromeBrowser::temp_folder() const {
+    return temp_ ? temp_->path() : std::string();
 }
 
 long long ChromeBrowser::driver_pid() const noexcept {
@@ -171,14 +177,6 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
         chrome != capabilities.end() && chrome->is_object()) {
         profile_dir_ = chrome->value("userDataDir", "");
     }
-    // Chrome keeps its single-instance socket in a folder of its own beside the profile.
-    if (!profile_dir_.empty()) {
-        const QString socket =
-            QFileInfo(QString::fromStdString(profile_dir_) + "/SingletonSocket").symLinkTarget();
-        if (!socket.isEmpty()) {
-            singleton_dir_ = QFileInfo(socket).absolutePath().toStdString();
-        }
-    }
 }
 
 ChromeBrowser::Reply ChromeBrowser::command(Method method, const std::string& path,
@@ -238,12 +236,12 @@ void ChromeBrowser::shut_down() noexcept {
         driver_->stop();
     }
     http_.reset();
-    // A driver that died mid-run leaves its Chrome and the profile behind.
-    if (chrome_pid_ != 0 && !profile_dir_.empty()) {
-        end_process(chrome_pid_, profile_dir_);
+    // A driver that died mid-run leaves its Chrome behind, and a Chrome that failed
+    // to start may leave helpers for a moment; all of them name our folder.
+    if (temp_) {
+        end_processes(chrome_pid_, temp_->path());
+        temp_->remove();
     }
-    remove_temp_folder(profile_dir_);
-    remove_temp_folder(singleton_dir_);
 }
 
 // Navigation

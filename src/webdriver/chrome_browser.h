@@ -16,6 +16,7 @@ class Client;
 namespace tidewren::webdriver {
 
 class DriverProcess;
+class TempFolder;
 
 // Starts ChromeDriver and a new Chrome session: window shown, fresh signed-out
 // profile. `extra_arguments` are added to Chrome's command line (tests only).
@@ -66,6 +67,7 @@ class ChromeBrowser final : public Browser {
     long long driver_pid() const noexcept;
     long long chrome_pid() const noexcept { return chrome_pid_; }
     const std::string& profile_dir() const noexcept { return profile_dir_; }
+    std::string temp_folder() const;
 
   private:
     struct Reply;
@@ -80,6 +82,7 @@ class ChromeBrowser final : public Browser {
     void start_session(const ChromeOptions& options);
     void shut_down() noexcept;
 
+    std::unique_ptr<TempFolder> temp_;  // the driver's and Chrome's temporary files
     std::unique_ptr<DriverProcess> driver_;
     std::unique_ptr<httplib::Client> http_;
     int port_ = 0;
@@ -87,7 +90,6 @@ class ChromeBrowser final : public Browser {
     std::string session_path_;  // "/session/<id>"
     long long chrome_pid_ = 0;
     std::string profile_dir_;
-    std::string singleton_dir_;  // Chrome's lock-socket folder beside the profile
 };
 
 }  // namespace tidewren::webdriver

@@ -8,6 +8,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QStandardPaths>
 
 #include "browser.h"
@@ -73,7 +74,15 @@ std::string find_chromedriver() {
     throw BrowserStartError("driver not found", driver_not_found_message());
 }
 
-DriverProcess::DriverProcess(const std::string& program) : process_(std::make_unique<QProcess>()) {
+DriverProcess::DriverProcess(const std::string& program, const std::string& temp_folder)
+    : process_(std::make_unique<QProcess>()) {
+    // ChromeDriver does not remove the profile of a session that failed to start,
+    // nor Chrome its lock-socket folder: a folder of our own catches them all.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP"}) {
+        environment.insert(variable, QString::fromStdString(temp_folder));
+    }
+    process_->setProcessEnvironment(environment);
     // The port line comes on standard output; the driver's own log is noise to a user.
     process_->setStandardErrorFile(QProcess::nullDevice());
     process_->setProgram(QString::fromStdString(program));

@@ -20,8 +20,9 @@ std::string driver_not_found_message();
 // stops it: asks it to shut down, then terminates, then kills.
 class DriverProcess {
   public:
-    // Starts `program` and waits, bounded, until it reports its port.
-    explicit DriverProcess(const std::string& program);
+    // Starts `program` and waits, bounded, until it reports its port. The driver
+    // and the browsers it starts keep their temporary files in `temp_folder`.
+    DriverProcess(const std::string& program, const std::string& temp_folder);
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
@@ -37,9 +38,10 @@ class DriverProcess {
     int port_ = 0;
 };
 
-// Ends the process `pid` if it still runs and its command line names `marker`
-// (so a reused process id is left alone), then waits a little for it to go.
-void end_process(long long pid, const std::string& marker) noexcept;
+// Ends, and waits a little for, every process whose command line names `marker`,
+// and the process `pid` where command lines cannot be read (a reused id is thus
+// left alone where they can).
+void end_processes(long long pid, const std::string& marker) noexcept;
 
 // Chrome refuses to start its sandbox as root on Linux.
 bool needs_no_sandbox();

@@ -1,13 +1,17 @@
 // The few POSIX calls the driver layer needs: ending a leftover browser, root or not.
+#include <dirent.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "webdriver/driver_process.h"
 
@@ -30,9 +34,28 @@ bool alive(long long pid) {
     return state == std::string::npos || state + 2 >= stat.size() || stat[state + 2] != 'Z';
 }
 
-bool wait_gone(long long pid, std::chrono::milliseconds limit) {
+// Every live process whose command line names `marker`.
+std::vector<long long> processes_naming(const std::string& marker) {
+    std::vector<long long> found;
+    DIR* proc = ::opendir("/proc");
+    if (proc == nullptr) {
+        return found;
+    }
+    while (const dirent* entry = ::readdir(proc)) {
+        char* end = nullptr;
+        const long long pid = std::strtoll(entry->d_name, &end, 10);
+        if (pid > 0 && *end == '\0' && pid != ::getpid() &&
+            proc_file(pid, "cmdline").find(marker) != std::string::npos && alive(pid)) {
+            found.push_back(pid);
+        }
+    }
+    ::closedir(proc);
+    return found;
+}
+
+bool all_gone(const std::vector<long long>& pids, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (alive(pid)) {
+    while (std::any_of(pids.begin(), pids.end(), alive)) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;
         }
@@ -43,25 +66,27 @@ bool wait_gone(long long pid, std::chrono::milliseconds limit) {
 
 }  // namespace
 
-void end_process(long long pid, const std::string& marker) noexcept {
-    if (pid <= 0 || !alive(pid)) {
-        return;
-    }
-    // Without /proc there is no way to tell a reused id; then trust the id.
-    const std::string command_line = proc_file(pid, "cmdline");
-    if (!command_line.empty() && command_line.find(marker) == std::string::npos) {
-        return;
-    }
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
-    if (!wait_gone(pid, std::chrono::seconds(3))) {
-        ::kill(static_cast<pid_t>(pid), SIGKILL);
-        wait_gone(pid, std::chrono::seconds(2));
+void end_processes(long long pid, const std::string& marker) noexcept {
+    try {
+        std::vector<long long> pids = processes_naming(marker);
+        // Without /proc there is no way to tell a reused id; then trust the id.
+        if (pid > 0 && alive(pid) && std::find(pids.begin(), pids.end(), pid) == pids.end() &&
+            proc_file(pid, "cmdline").empty()) {
+            pids.push_back(pid);
+        }
+        for (const long long leftover : pids) {
+            ::kill(static_cast<pid_t>(leftover), SIGTERM);
+        }
+        if (!all_gone(pids, std::chrono::seconds(3))) {
+            for (const long long leftover : pids) {
+                ::kill(static_cast<pid_t>(leftover), SIGKILL);
+            }
+            all_gone(pids, std::chrono::seconds(2));
+        }
+    } catch (...) {
+        // Best effort on the way out: nothing here may throw from a destructor.
     }
 }
-
-}  // namespace tidewren::webdriver
-
-namespace tidewren::webdriver {
 
 bool needs_no_sandbox() {
 #ifdef __linux__

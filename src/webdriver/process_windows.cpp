@@ -5,9 +5,9 @@
 
 namespace tidewren::webdriver {
 
-// Windows does not show another process's command line cheaply; the id came
-// from the driver moments ago, so it is trusted.
-void end_process(long long pid, const std::string& /*marker*/) noexcept {
+// Windows does not show another process's command line cheaply: only Chrome's
+// main process is ended, whose id came from the driver; its children follow it.
+void end_processes(long long pid, const std::string& /*marker*/) noexcept {
     if (pid <= 0) {
         return;
     }

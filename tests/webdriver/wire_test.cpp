@@ -1,0 +1,143 @@
+// The WebDriver wire format without a browser: escaping, locators, error kinds.
+#include "webdriver/wire.h"
+
+#include <functional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tidewren::webdriver {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct EscapeCase {
+    std::string value;
+    std::string escaped;
+};
+
+class CssIdentifierTest : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(CssIdentifierTest, SerialisesLikeCssom) {
+    EXPECT_EQ(css_identifier(GetParam().value), GetParam().escaped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CssIdentifierTest,
+    ::testing::Values(EscapeCase{"ig-info", "ig-info"}, EscapeCase{"_9", "_9"},
+                      EscapeCase{"1st", "\\31 st"}, EscapeCase{"a:b", "a\\:b"},
+                      EscapeCase{"-", "\\-"}, EscapeCase{"-1x", "-\\31 x"},
+                      EscapeCase{"--x", "--x"}, EscapeCase{"x1", "x1"}, EscapeCase{"a b", "a\\ b"},
+                      EscapeCase{"x.y#z[1]", "x\\.y\\#z\\[1\\]"},
+                      EscapeCase{"caf\xC3\xA9", "caf\xC3\xA9"}, EscapeCase{"\x01", "\\1 "},
+                      EscapeCase{"a\x1F", "a\\1f "}, EscapeCase{"\x7F", "\\7f "},
+                      EscapeCase{std::string("a\0b", 3),
+                                 "a\xEF\xBF\xBD"
+                                 "b"}));
+
+TEST(LocatorTest, ClassAndIdTravelAsEscapedCss) {
+    using Locator = std::pair<std::string, std::string>;
+    EXPECT_EQ(locator(By::class_name, "1st"), Locator("css selector", ".\\31 st"));
+    EXPECT_EQ(locator(By::id, "a:b"), Locator("css selector", "#a\\:b"));
+    EXPECT_EQ(locator(By::css_selector, "div.ig-info > a"),
+              Locator("css selector", "div.ig-info > a"));
+    EXPECT_EQ(locator(By::link_text, " Essay one "), Locator("link text", " Essay one "));
+}
+
+enum class Kind { stale, no_such, gone, start, other };
+
+Kind kind_of(const std::string& code, const std::string& message) {
+    try {
+        throw_error(code, message);
+    } catch (const StaleElementError& error) {
+        EXPECT_EQ(error.code(), code);
+        return Kind::stale;
+    } catch (const NoSuchElementError& error) {
+        EXPECT_EQ(error.code(), code);
+        return Kind::no_such;
+    } catch (const BrowserGoneError& error) {
+        EXPECT_EQ(error.code(), code);
+        EXPECT_THAT(error.what(), HasSubstr("start the run again"));
+        return Kind::gone;
+    } catch (const BrowserStartError& error) {
+        EXPECT_EQ(error.code(), code);
+        return Kind::start;
+    } catch (const BrowserError& error) {
+        EXPECT_EQ(error.code(), code);
+        return Kind::other;
+    }
+    return Kind::other;
+}
+
+TEST(ThrowErrorTest, ClassifiesByTheErrorString) {
+    struct Case {
+        std::string code;
+        std::string message;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"stale element reference", "stale element reference: stale element not found",
+         Kind::stale},
+        {"no such element", "no such element: Unable to locate element", Kind::no_such},
+        {"invalid session id", "invalid session id: session deleted", Kind::gone},
+        {"no such window", "no such window: target window already closed", Kind::gone},
+        {"disconnected", "disconnected: not connected to DevTools", Kind::gone},
+        {"unknown error", "unknown error: chrome not reachable", Kind::gone},
+        {"session not created", "session not created: Chrome instance exited.", Kind::start},
+        {"element click intercepted", "element click intercepted: Other element would receive",
+         Kind::other},
+        {"element not interactable", "element not interactable", Kind::other},
+        {"invalid selector", "invalid selector: An invalid or illegal selector", Kind::other},
+        {"unknown error", "unknown error: net::ERR_CONNECTION_REFUSED", Kind::other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code + " / " + c.message);
+        EXPECT_EQ(kind_of(c.code, c.message), c.kind);
+    }
+}
+
+TEST(ThrowErrorTest, KeepsOnlyTheFirstLineOfTheDriversMessage) {
+    try {
+        throw_error(
+            "no such element",
+            "no such element: Unable to locate element: {}\n  (Session info: chrome=156.0)");
+        FAIL() << "nothing thrown";
+    } catch (const NoSuchElementError& error) {
+        EXPECT_STREQ(error.what(), "no such element: Unable to locate element: {}");
+    }
+}
+
+std::string start_message(const std::string& message) {
+    try {
+        throw_session_error("session not created", message);
+    } catch (const BrowserStartError& error) {
+        return error.what();
+    }
+    return "nothing thrown";
+}
+
+TEST(SessionErrorTest, SaysVersionsDifferWithBothVersions) {
+    const std::string text = start_message(
+        "session not created: This version of ChromeDriver only supports Chrome version 114\n"
+        "Current browser version is 116.0.5845.96 with binary path /usr/bin/chromium");
+    EXPECT_THAT(text, HasSubstr("only with Chrome 114"));
+    EXPECT_THAT(text, HasSubstr("Chrome is 116.0.5845.96"));
+    EXPECT_THAT(text, HasSubstr("same major version"));
+}
+
+TEST(SessionErrorTest, SaysChromeIsMissingOrCouldNotStart) {
+    EXPECT_THAT(start_message("session not created: cannot find Chrome binary"),
+                HasSubstr("sudo apt-get install chromium"));
+    EXPECT_THAT(start_message("session not created: Chrome instance exited. Examine ChromeDriver "
+                              "verbose log to determine the cause."),
+                HasSubstr("Chrome could not start"));
+}
+
+TEST(PathSegmentTest, EscapesEverythingButUnreservedCharacters) {
+    EXPECT_EQ(path_segment("f.4A_b-c~9"), "f.4A_b-c~9");
+    EXPECT_EQ(path_segment("a/b?c d"), "a%2Fb%3Fc%20d");
+}
+
+}  // namespace
+}  // namespace tidewren::webdriver

@@ -1,0 +1,480 @@
+// The WebDriver client against Debian's headless Chromium and ChromeDriver.
+#include "webdriver/chrome_browser.h"
+
+#include <dirent.h>
+#include <signal.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+namespace tidewren::webdriver {
+namespace {
+
+using ::testing::HasSubstr;
+
+const std::map<std::string, std::string> pages = {
+    {"/list", R"(<!doctype html><title>list</title>
+<div class="ig-info"><a class="title" href="/courses/1/assignments/5">
+    Essay one  </a><div><span class="due">Jan 5</span></div></div>
+<div class="ig-info"><a class="title" href="/courses/1/assignments/6">Essay two</a>
+  <div><span class="due">Feb 6</span></div></div>
+<p class="1st">first class</p>
+<p id="a:b">colon id</p>
+<div id="lines">line one<br>line two</div>
+<input id="box" type="checkbox" checked>
+<a id="plain" href="/target">Go to target</a>
+<div style="position:relative">
+  <button id="covered">Covered</button>
+  <div style="position:absolute;top:0;left:0;width:400px;height:60px;background:#fff"></div>
+</div>
+<button id="hidden" style="display:none">Hidden</button>)"},
+    {"/target", R"(<!doctype html><title>target</title><p id="here">target page</p>)"},
+};
+
+// The pages above on 127.0.0.1, on a port of the system's choosing.
+class PageServer {
+  public:
+    PageServer() {
+        for (const auto& [path, body] : pages) {
+            server_.Get(path, [body = body](const httplib::Request&, httplib::Response& response) {
+                response.set_content(body, "text/html; charset=utf-8");
+            });
+        }
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~PageServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+  private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+ChromeOptions headless() {
+    return ChromeOptions{{"--headless=new"}, {}, {}};
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Running, not a zombie: this machine's init may not reap orphans.
+bool running(long long pid) {
+    const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    const auto end = stat.rfind(')');
+    return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] != 'Z';
+}
+
+// Live processes whose command line names `text`.
+std::vector<long long> processes_naming(const std::string& text) {
+    std::vector<long long> found;
+    DIR* proc = opendir("/proc");
+    if (proc == nullptr) {
+        return found;
+    }
+    while (const dirent* entry = readdir(proc)) {
+        char* end = nullptr;
+        const long long pid = std::strtoll(entry->d_name, &end, 10);
+        if (pid <= 0 || *end != '\0') {
+            continue;
+        }
+        const std::string command_line = read_file("/proc/" + std::to_string(pid) + "/cmdline");
+        if (command_line.find(text) != std::string::npos && running(pid)) {
+            found.push_back(pid);
+        }
+    }
+    closedir(proc);
+    return found;
+}
+
+// What one ChromeBrowser started, noted before it is destroyed.
+struct Footprint {
+    long long driver_pid;
+    long long chrome_pid;
+    std::string profile_dir;
+    std::string temp_folder;
+
+    explicit Footprint(const ChromeBrowser& browser)
+        : driver_pid(browser.driver_pid()),
+          chrome_pid(browser.chrome_pid()),
+          profile_dir(browser.profile_dir()),
+          temp_folder(browser.temp_folder()) {}
+
+    void expect_nothing_left() const {
+        EXPECT_FALSE(running(driver_pid)) << "chromedriver " << driver_pid;
+        EXPECT_FALSE(running(chrome_pid)) << "chrome " << chrome_pid;
+        EXPECT_THAT(processes_naming(temp_folder), ::testing::IsEmpty());
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(profile_dir))) << profile_dir;
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(temp_folder))) << temp_folder;
+    }
+};
+
+// A second connection to the same driver, to do what a user or a crash would.
+httplib::Result raw_delete(const ChromeBrowser& browser, const std::string& path) {
+    httplib::Client client("127.0.0.1", browser.driver_port());
+    return client.Delete("/session/" + browser.session_id() + path);
+}
+
+// One headless browser for the whole suite; each test navigates first.
+class ChromeBrowserTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        server_ = new PageServer;
+        browser_ = new ChromeBrowser(headless());
+        footprint_ = new Footprint(*browser_);
+    }
+    static void TearDownTestSuite() {
+        delete browser_;
+        browser_ = nullptr;
+        footprint_->expect_nothing_left();
+        delete footprint_;
+        delete server_;
+    }
+    void SetUp() override { browser().navigate(server_->url("/list")); }
+
+    static ChromeBrowser& browser() { return *browser_; }
+    static std::string url(const std::string& path) { return server_->url(path); }
+
+  private:
+    static inline PageServer* server_ = nullptr;
+    static inline ChromeBrowser* browser_ = nullptr;
+    static inline Footprint* footprint_ = nullptr;
+};
+
+TEST_F(ChromeBrowserTest, NavigatesAndReportsTheCurrentAddress) {
+    EXPECT_EQ(browser().current_url(), url("/list"));
+    browser().navigate(url("/target"));
+    EXPECT_EQ(browser().current_url(), url("/target"));
+    EXPECT_EQ(browser().text(browser().find_element(By::id, "here")), "target page");
+}
+
+TEST_F(ChromeBrowserTest, FindsByEveryStrategyFromTheDocumentAndFromAnElement) {
+    struct Case {
+        By by;
+        std::string value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {By::class_name, "1st", "first class"},  // a leading digit needs escaping
+        {By::id, "a:b", "colon id"},             // so does a colon
+        {By::css_selector, "#lines", "line one\nline two"},
+        {By::link_text, "Go to target", "Go to target"},
+        {By::link_text, "Essay one", "Essay one"},  // the link's text is trimmed at both ends
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(browser().text(browser().find_element(c.by, c.value)), c.text);
+        const auto all = browser().find_elements(c.by, c.value);
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(browser().text(all[0]), c.text);
+    }
+
+    const auto rows = browser().find_elements(By::class_name, "ig-info");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(browser().text(browser().find_element(rows[1], By::css_selector, "span.due")),
+              "Feb 6");
+    EXPECT_EQ(browser().text(browser().find_element(rows[1], By::link_text, "Essay two")),
+              "Essay two");
+    const auto due = browser().find_elements(rows[0], By::class_name, "due");
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(browser().text(due[0]), "Jan 5");
+    // From an element, only what lies under it.
+    EXPECT_TRUE(browser().find_elements(rows[0], By::link_text, "Essay two").empty());
+}
+
+TEST_F(ChromeBrowserTest, FindsAllInDocumentOrderOrNothing) {
+    const auto spans = browser().find_elements(By::css_selector, "span.due");
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(browser().text(spans[0]), "Jan 5");
+    EXPECT_EQ(browser().text(spans[1]), "Feb 6");
+    EXPECT_NE(spans[0].id, spans[1].id);
+    EXPECT_TRUE(browser().find_elements(By::class_name, "missing").empty());
+}
+
+TEST_F(ChromeBrowserTest, LinkTextMustMatchWhole) {
+    EXPECT_THROW(browser().find_element(By::link_text, "Essay"), NoSuchElementError);
+    EXPECT_THROW(browser().find_element(By::link_text, "essay one"), NoSuchElementError);
+}
+
+TEST_F(ChromeBrowserTest, NoMatchIsItsOwnError) {
+    try {
+        browser().find_element(By::id, "missing");
+        FAIL() << "nothing thrown";
+    } catch (const NoSuchElementError& error) {
+        EXPECT_EQ(error.code(), "no such element");
+        EXPECT_THAT(error.what(), HasSubstr("#missing"));
+    }
+    const auto row = browser().find_element(By::class_name, "ig-info");
+    EXPECT_THROW(browser().find_element(row, By::id, "here"), NoSuchElementError);
+}
+
+TEST_F(ChromeBrowserTest, HandlesFromAReplacedPageAreStale) {
+    const auto row = browser().find_element(By::class_name, "ig-info");
+    const auto link = browser().find_element(row, By::css_selector, "a");
+    browser().navigate(url("/list"));  // the same address, a new document
+
+    const std::vector<std::function<void()>> uses = {
+        [&] { browser().text(row); },
+        [&] { browser().attribute(link, "href"); },
+        [&] { browser().property(link, "href"); },
+        [&] { browser().click(link); },
+        [&] { browser().find_element(row, By::css_selector, "a"); },
+        [&] { browser().find_elements(row, By::css_selector, "a"); },
+    };
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        SCOPED_TRACE(i);
+        try {
+            uses[i]();
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const StaleElementError& error) {
+            EXPECT_EQ(error.code(), "stale element reference");
+        } catch (const BrowserError& error) {
+            ADD_FAILURE() << "not a stale-element error: " << error.what();
+        }
+    }
+}
+
+TEST_F(ChromeBrowserTest, AttributeIsAsWrittenPropertyIsResolved) {
+    const auto link = browser().find_element(By::link_text, "Essay one");
+    EXPECT_EQ(browser().attribute(link, "href"), "/courses/1/assignments/5");
+    EXPECT_EQ(browser().property(link, "href"), url("/courses/1/assignments/5"));
+    EXPECT_EQ(browser().attribute(link, "class"), "title");
+    EXPECT_EQ(browser().attribute(link, "data-missing"), std::nullopt);
+    EXPECT_EQ(browser().property(link, "noSuchProperty"), std::nullopt);
+
+    const auto box = browser().find_element(By::id, "box");
+    EXPECT_EQ(browser().property(box, "checked"), "true");
+    EXPECT_EQ(browser().property(box, "tabIndex"), "0");
+}
+
+TEST_F(ChromeBrowserTest, ClickFollowsALink) {
+    browser().click(browser().find_element(By::id, "plain"));
+    EXPECT_EQ(browser().current_url(), url("/target"));
+}
+
+TEST_F(ChromeBrowserTest, RefusedClicksKeepTheDriversCode) {
+    struct Case {
+        std::string id;
+        std::string code;
+    };
+    for (const auto& c : {Case{"covered", "element click intercepted"},
+                          Case{"hidden", "element not interactable"}}) {
+        SCOPED_TRACE(c.id);
+        const auto element = browser().find_element(By::id, c.id);
+        try {
+            browser().click(element);
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const StaleElementError& error) {
+            ADD_FAILURE() << error.what();
+        } catch (const NoSuchElementError& error) {
+            ADD_FAILURE() << error.what();
+        } catch (const BrowserGoneError& error) {
+            ADD_FAILURE() << error.what();
+        } catch (const BrowserError& error) {
+            EXPECT_EQ(error.code(), c.code);
+            EXPECT_THAT(error.what(), HasSubstr(c.code));
+        }
+    }
+    EXPECT_EQ(browser().current_url(), url("/list"));
+}
+
+TEST_F(ChromeBrowserTest, AnInvalidSelectorIsReported) {
+    try {
+        browser().find_element(By::css_selector, ".1st");
+        FAIL() << "nothing thrown";
+    } catch (const BrowserError& error) {
+        EXPECT_EQ(error.code(), "invalid selector");
+    }
+}
+
+TEST_F(ChromeBrowserTest, CountsEveryCommand) {
+    const auto before = command_count();
+    const auto link = browser().find_element(By::id, "plain");
+    browser().text(link);
+    EXPECT_THROW(browser().find_element(By::id, "missing"), NoSuchElementError);
+    EXPECT_EQ(command_count() - before, 3u);
+}
+
+// Browsers of their own: these end the session or the processes under it.
+class ChromeBrowserEndTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { server_ = new PageServer; }
+    static void TearDownTestSuite() { delete server_; }
+
+    // Starts a browser on the list page.
+    static std::unique_ptr<ChromeBrowser> start() {
+        auto browser = std::make_unique<ChromeBrowser>(headless());
+        browser->navigate(server_->url("/list"));
+        return browser;
+    }
+
+    static void expect_gone(const std::function<void()>& use, const std::string& code) {
+        try {
+            use();
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const BrowserGoneError& error) {
+            EXPECT_EQ(error.code(), code);
+            EXPECT_THAT(error.what(), HasSubstr("the browser window was closed or Chrome stopped"));
+        } catch (const BrowserError& error) {
+            ADD_FAILURE() << "not a gone-browser error: " << error.code() << ": " << error.what();
+        }
+    }
+
+  private:
+    static inline PageServer* server_ = nullptr;
+};
+
+TEST_F(ChromeBrowserEndTest, NothingOutlivesTheObject) {
+    auto browser = start();
+    const Footprint footprint(*browser);
+    ASSERT_TRUE(running(footprint.chrome_pid));
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(footprint.profile_dir)));
+    EXPECT_THAT(footprint.profile_dir, ::testing::StartsWith(footprint.temp_folder + "/"));
+    browser.reset();
+    footprint.expect_nothing_left();
+}
+
+TEST_F(ChromeBrowserEndTest, AnEndedSessionSaysTheBrowserIsGone) {
+    auto browser = start();
+    const Footprint footprint(*browser);
+    ASSERT_TRUE(raw_delete(*browser, ""));
+    expect_gone([&] { browser->current_url(); }, "invalid session id");
+    browser.reset();
+    footprint.expect_nothing_left();
+}
+
+TEST_F(ChromeBrowserEndTest, AClosedWindowSaysTheBrowserIsGone) {
+    auto browser = start();
+    const Footprint footprint(*browser);
+    const auto row = browser->find_element(By::class_name, "ig-info");
+    ASSERT_TRUE(raw_delete(*browser, "/window"));
+    expect_gone([&] { browser->text(row); }, "invalid session id");
+    browser.reset();
+    footprint.expect_nothing_left();
+}
+
+TEST_F(ChromeBrowserEndTest, ADeadDriverSaysTheBrowserIsGoneAndItsChromeIsEnded) {
+    auto browser = start();
+    const Footprint footprint(*browser);
+    ASSERT_EQ(::kill(static_cast<pid_t>(footprint.driver_pid), SIGKILL), 0);
+    expect_gone([&] { browser->find_elements(By::class_name, "ig-info"); }, "driver unreachable");
+    browser.reset();
+    footprint.expect_nothing_left();
+}
+
+TEST_F(ChromeBrowserEndTest, ADeadChromeSaysTheBrowserIsGone) {
+    auto browser = start();
+    const Footprint footprint(*browser);
+    ASSERT_EQ(::kill(static_cast<pid_t>(footprint.chrome_pid), SIGKILL), 0);
+    try {
+        browser->current_url();
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const BrowserGoneError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("start the run again"));
+    } catch (const BrowserError& error) {
+        ADD_FAILURE() << "not a gone-browser error: " << error.code() << ": " << error.what();
+    }
+    browser.reset();
+    footprint.expect_nothing_left();
+}
+
+TEST(ChromeStartTest, AMissingDriverSaysHowToInstallIt) {
+    try {
+        ChromeBrowser browser({{"--headless=new"}, "/nonexistent/chromedriver", {}});
+        FAIL() << "started";
+    } catch (const BrowserStartError& error) {
+        EXPECT_EQ(error.code(), "driver not found");
+        EXPECT_THAT(error.what(), HasSubstr("sudo apt-get install chromium chromium-driver"));
+    }
+}
+
+// Points the temporary folder of this process somewhere fresh while it lives,
+// so a test can see what a failed start leaves there.
+class ScopedEnvironment {
+  public:
+    void set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) {
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            } else {
+                ::unsetenv(it->first.c_str());
+            }
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// A failed start must leave no process and no file in the temporary folder.
+void expect_start_fails(const ChromeOptions& options, const std::string& words,
+                        ScopedEnvironment& environment) {
+    const QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string folder = temp.path().toStdString();
+    environment.set("TMPDIR", folder.c_str());
+    try {
+        ChromeBrowser browser(options);
+        ADD_FAILURE() << "started";
+    } catch (const BrowserStartError& error) {
+        EXPECT_EQ(error.code(), "session not created");
+        EXPECT_THAT(error.what(), HasSubstr(words));
+    }
+    EXPECT_THAT(processes_naming(folder), ::testing::IsEmpty());
+    EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+TEST(ChromeStartTest, AChromeThatCannotStartIsSaidPlainlyAndLeavesNothing) {
+    ScopedEnvironment environment;
+    expect_start_fails({{"--headless=new"}, {}, "/bin/false"}, "Chrome could not start",
+                       environment);
+}
+
+TEST(ChromeStartTest, AWindowWithoutADisplayCannotStart) {
+    ScopedEnvironment environment;
+    environment.set("DISPLAY", nullptr);
+    environment.set("WAYLAND_DISPLAY", nullptr);
+    expect_start_fails({}, "run this from a desktop session", environment);
+}
+
+TEST(ChromeStartTest, OpenChromeGivesABrowser) {
+    auto browser = open_chrome({"--headless=new"});
+    browser->navigate("about:blank");
+    EXPECT_EQ(browser->current_url(), "about:blank");
+}
+
+}  // namespace
+}  // namespace tidewren::webdriver
