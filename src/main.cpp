@@ -95,19 +95,6 @@ QPushButton* submit_button = nullptr;
 std::optional<QPixmap> cvlogo;
 QLabel* cvimg = nullptr;
 
-void release_window() {
-    // The raw pointers are children of app and go with it.
-    label = nullptr;
-    frame = nullptr;
-    l2 = nullptr;
-    entry_quarter = nullptr;
-    submit_button = nullptr;
-    cvimg = nullptr;
-    app.reset();
-    bg_image.reset();
-    cvlogo.reset();
-}
-
 CourseManagerFactory& course_manager_factory() {
     static CourseManagerFactory factory;
     return factory;
@@ -302,12 +289,25 @@ void set_course_manager_factory(CourseManagerFactory factory) {
     course_manager_factory() = std::move(factory);
 }
 
+void close_window() {
+    // The raw pointers are children of app and go with it.
+    label = nullptr;
+    frame = nullptr;
+    l2 = nullptr;
+    entry_quarter = nullptr;
+    submit_button = nullptr;
+    cvimg = nullptr;
+    app.reset();
+    bg_image.reset();
+    cvlogo.reset();
+}
+
 QWidget* main_window() {
     return app.get();
 }
 
 void build_window() {
-    release_window();
+    close_window();
     try {
         set_appearance_mode_system();
 
@@ -380,7 +380,7 @@ void build_window() {
         cvimg->adjustSize();
         cvimg->move(283, 125);
     } catch (...) {
-        release_window();
+        close_window();
         throw;
     }
 }
@@ -413,7 +413,7 @@ int run(int argc, char** argv) {
     }
     app->show();
     const int status = QApplication::exec();
-    release_window();
+    close_window();
     return status;
 }
 

@@ -46,6 +46,9 @@ void display_end_message();
 // other widgets, found by their object names. Errors of a Submit run are shown
 // in a modal box named "error_box", the completion box is "end_message_box".
 QWidget* main_window();
+// Deletes the window and its pictures, which must go before the application
+// object; run() does this when the event loop ends. Tests call it too.
+void close_window();
 
 // Start-up and the event loop; the process entry calls this.
 int run(int argc, char** argv);

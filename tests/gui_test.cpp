@@ -1,0 +1,520 @@
+// The window, its widgets and the Submit run, driven through Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegion>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "main.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace tidewren {
+namespace {
+
+// gtest_main owns main(), so the application is made here; the program's window
+// outlives every test and must go before it.
+class QtEnvironment : public testing::Environment {
+  public:
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static int argc = 1;
+        static char name[] = "gui_tests";
+        static char* argv[] = {name, nullptr};
+        application_ = new QApplication(argc, argv);
+    }
+    void TearDown() override {
+        close_window();
+        delete application_;
+    }
+
+  private:
+    QApplication* application_ = nullptr;
+};
+testing::Environment* const qt_environment = testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+const Origins test_origins{"https://lms.test", "https://idp.test"};
+
+// Just enough browser for one run: the sign-in page at the first poll, the
+// signed-in course list at the next, and no course on it. With
+// `fail_after_sign_in` every lookup fails as if the window had been closed.
+class StubBrowser final : public Browser {
+  public:
+    StubBrowser(int& alive, bool fail_after_sign_in)
+        : alive_(alive), fail_after_sign_in_(fail_after_sign_in) {
+        ++alive_;
+    }
+    ~StubBrowser() override { --alive_; }
+
+    void navigate(const std::string&) override {}
+    std::string current_url() override {
+        return polls_++ == 0 ? test_origins.idp + "/idp/profile/SAML2/Redirect/SSO?execution=e1s1"
+                             : test_origins.lms + "/courses";
+    }
+    Element find_element(By, const std::string& value) override { return lookup_one(value); }
+    Element find_element(const Element&, By, const std::string& value) override {
+        return lookup_one(value);
+    }
+    std::vector<Element> find_elements(By, const std::string&) override { return lookup_all(); }
+    std::vector<Element> find_elements(const Element&, By, const std::string&) override {
+        return lookup_all();
+    }
+    std::string text(const Element&) override { return ""; }
+    std::optional<std::string> attribute(const Element&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> property(const Element&, const std::string&) override {
+        return std::nullopt;
+    }
+    void click(const Element&) override {}
+
+  private:
+    Element lookup_one(const std::string& value) {
+        lookup_all();
+        throw NoSuchElementError("no such element", "nothing matches " + value);
+    }
+    std::vector<Element> lookup_all() {
+        if (fail_after_sign_in_) {
+            throw BrowserGoneError("no such window", "the browser window was closed");
+        }
+        return {};
+    }
+
+    int& alive_;
+    bool fail_after_sign_in_;
+    int polls_ = 0;
+};
+
+// A modal box as the user saw it.
+struct SeenBox {
+    std::string object_name;
+    std::string title;
+    std::string text;
+    int buttons = 0;
+};
+
+// Answers every modal message box that opens by pressing its first button,
+// and keeps what each one showed. A modal box never blocks a test for good.
+class BoxAnswerer {
+  public:
+    BoxAnswerer() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            seen.push_back({box->objectName().toStdString(), box->windowTitle().toStdString(),
+                            box->text().toStdString(), static_cast<int>(box->buttons().size())});
+            box->buttons().constFirst()->click();
+        });
+        timer_.start();
+    }
+
+    std::vector<SeenBox> seen;
+
+  private:
+    QTimer timer_;
+};
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+fs::path make_temporary_folder() {
+    std::string pattern = (fs::temp_directory_path() / "tidewren-gui-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    return pattern;
+}
+
+// Each test runs in a folder of its own that holds the pictures, as the
+// program expects its working folder to, with the course manager replaced.
+class GuiTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = make_temporary_folder();
+        fs::copy(fs::path(TIDEWREN_SOURCE_DIR) / "assets", folder_ / "assets");
+        previous_folder_ = fs::current_path();
+        fs::current_path(folder_);
+        use_course_managers(false);
+        build_window();
+        main_window()->show();
+    }
+
+    void TearDown() override {
+        set_course_manager_factory(nullptr);
+        fs::current_path(previous_folder_);
+        fs::remove_all(folder_);
+    }
+
+    // Every Submit gets a Courses of its own on a new stub browser.
+    void use_course_managers(bool fail_after_sign_in) {
+        set_course_manager_factory([this, fail_after_sign_in](const std::string& quarter) {
+            quarters.push_back(quarter);
+            return std::make_unique<Courses>(
+                quarter, std::make_unique<StubBrowser>(browsers_alive, fail_after_sign_in),
+                [](int) {}, test_origins);
+        });
+    }
+
+    template <typename Widget>
+    Widget* widget(const char* name) {
+        auto* found = main_window()->findChild<Widget*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void submit() { QTest::mouseClick(widget<QPushButton>("submit_button"), Qt::LeftButton); }
+
+    fs::path csv() const { return folder_ / "assignments.csv"; }
+
+    std::vector<std::string> quarters;
+    int browsers_alive = 0;
+
+  private:
+    fs::path folder_;
+    fs::path previous_folder_;
+};
+
+// A pixel of `widget` as the whole window shows it: a widget grabbed alone is
+// drawn without what lies beneath it.
+QRgb pixel(QWidget* widget, int x, int y) {
+    QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(x, y));
+    return window->grab().toImage().pixel(at) & 0xFFFFFF;
+}
+
+TEST_F(GuiTest, WindowHasItsFixedSizeTitleAndPictureLayout) {
+    QWidget* app = main_window();
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->objectName(), "app");
+    EXPECT_EQ(app->parentWidget(), nullptr);
+    EXPECT_EQ(app->windowTitle(), "Tidewren");
+    EXPECT_EQ(app->size(), QSize(600, 440));
+    EXPECT_EQ(app->minimumSize(), QSize(600, 440));
+    EXPECT_EQ(app->maximumSize(), QSize(600, 440));
+
+    // Where each widget sits inside its parent, as the window shows it.
+    struct Placement {
+        const char* name;
+        const char* parent;
+        QRect geometry;  // a height of 0 means "whatever the widget needs"
+    };
+    const Placement placements[] = {
+        {"label", "app", {0, 0, 600, 440}},
+        {"frame", "label", {135, 99, 330, 242}},
+        {"l2", "frame", {60, 75, 0, 0}},
+        {"entry_quarter", "frame", {55, 135, 220, 0}},
+        {"submit_button", "frame", {55, 180, 220, 0}},
+        {"cvimg", "app", {283, 125, 35, 35}},
+    };
+    for (const auto& expected : placements) {
+        SCOPED_TRACE(expected.name);
+        auto* child = widget<QWidget>(expected.name);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->parentWidget()->objectName(), expected.parent);
+        EXPECT_EQ(child->pos(), expected.geometry.topLeft());
+        if (expected.geometry.width() > 0) {
+            EXPECT_EQ(child->width(), expected.geometry.width());
+        }
+        if (expected.geometry.height() > 0) {
+            EXPECT_EQ(child->height(), expected.geometry.height());
+        }
+    }
+
+    auto* label = widget<QLabel>("label");
+    EXPECT_EQ(label->pixmap().size(), QSize(600, 440));
+    EXPECT_TRUE(label->text().isEmpty());
+
+    // The logo is drawn over the card because it is made after the background.
+    const QObjectList children = app->children();
+    EXPECT_GT(children.indexOf(widget<QLabel>("cvimg")), children.indexOf(label));
+    auto* cvimg = widget<QLabel>("cvimg");
+    EXPECT_TRUE(cvimg->text().isEmpty());
+    EXPECT_EQ(cvimg->pixmap().size(), QSize(100, 100));
+    EXPECT_EQ(cvimg->pixmap().deviceIndependentSize(), QSizeF(35, 35));
+}
+
+TEST_F(GuiTest, WidgetsShowTheirTextsFontsAndColours) {
+    auto* l2 = widget<QLabel>("l2");
+    EXPECT_EQ(l2->text(), "Tidewren");
+    EXPECT_EQ(l2->font().families().value(0), "Century Gothic");
+    EXPECT_EQ(l2->font().pointSize(), 20);
+    EXPECT_EQ(l2->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+    auto* entry = widget<QLineEdit>("entry_quarter");
+    EXPECT_EQ(entry->placeholderText(), "Enter Your Quarter");
+    EXPECT_TRUE(entry->text().isEmpty());
+    EXPECT_EQ(entry->palette().color(QPalette::Text), QColor("#696969"));
+    const int entry_middle = entry->height() / 2;
+    EXPECT_EQ(pixel(entry, 0, entry_middle), 0xB2B2B2u) << "border";
+    EXPECT_EQ(pixel(entry, entry->width() - 4, entry_middle), 0xF8F8F8u) << "fill";
+
+    auto* button = widget<QPushButton>("submit_button");
+    EXPECT_EQ(button->text(), "Submit");
+    EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    const int button_middle = button->height() / 2;
+    EXPECT_EQ(pixel(button, 4, button_middle), 0xE44545u) << "fill";
+    EXPECT_NE(pixel(button, 0, 0), 0xE44545u) << "rounded corner";
+    QTest::mouseMove(button, QPoint(button->width() / 2, button_middle));
+    EXPECT_EQ(pixel(button, 4, button_middle), 0x993838u) << "hover";
+
+    // White inside the rounded card, its corner colour outside the rounding.
+    auto* frame = widget<QWidget>("frame");
+    EXPECT_EQ(pixel(frame, 0, 0), 0xFFE0E0u);
+    EXPECT_EQ(pixel(frame, 3, 3), 0xFFE0E0u);
+    EXPECT_EQ(pixel(frame, 329, 241), 0xFFE0E0u);
+    EXPECT_EQ(pixel(frame, 165, 1), 0xFFFFFFu);
+    EXPECT_EQ(pixel(frame, 1, 121), 0xFFFFFFu);
+
+    // The logo on white, in the card, above the heading.
+    QWidget* app = main_window();
+    EXPECT_EQ(pixel(app, 284, 126), 0xFFFFFFu) << "logo background";
+    const QColor logo_middle = QColor(pixel(app, 300, 135));
+    EXPECT_GT(logo_middle.red(), 200);
+    EXPECT_LT(logo_middle.green(), 100) << "the logo's red disc";
+
+    // Nothing in the window is the transparent colour, so nothing of it is cut away.
+    const QImage window = app->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < window.height(); ++y) {
+        for (int x = 0; x < window.width(); ++x) {
+            ASSERT_NE(window.pixel(x, y) & 0xFFFFFF, 0xFF0000u) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(GuiTest, PicturesAreLookedUpInTheWorkingFolder) {
+    const std::string path = resource_path("assets/hwbg3.png");
+    EXPECT_EQ(fs::path(path), fs::current_path() / "assets" / "hwbg3.png");
+    EXPECT_TRUE(fs::path(path).is_absolute());
+}
+
+TEST_F(GuiTest, SubmitWritesTheFileClearsTheEntryAndSaysSoOnce) {
+    // The term goes to the course manager exactly as typed.
+    for (const std::string typed : {"", "  Fall 2024 "}) {
+        SCOPED_TRACE("typed '" + typed + "'");
+        quarters.clear();
+        { std::ofstream(csv()) << "an earlier run"; }
+        auto* entry = widget<QLineEdit>("entry_quarter");
+        QTest::keyClicks(entry, QString::fromStdString(typed));
+        BoxAnswerer answerer;
+
+        submit();
+
+        EXPECT_EQ(quarters, std::vector<std::string>{typed});
+        EXPECT_TRUE(entry->text().isEmpty());
+        std::ostringstream no_rows;
+        write_csv(no_rows, {});
+        EXPECT_EQ(read_file(csv()), no_rows.str()) << "the stub's course list has no course";
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].object_name, "end_message_box");
+        EXPECT_EQ(answerer.seen[0].title, "Finished processing");
+        EXPECT_EQ(answerer.seen[0].text,
+                  "Data collection finished. Please view 'assignments.csv'.");
+        EXPECT_EQ(answerer.seen[0].buttons, 1);
+        EXPECT_EQ(browsers_alive, 0) << "the run's course manager is released";
+    }
+}
+
+TEST_F(GuiTest, EverySubmitHasACourseManagerOfItsOwn) {
+    std::vector<const Courses*> made;
+    set_course_manager_factory([&](const std::string& quarter) {
+        auto manager = std::make_unique<Courses>(
+            quarter, std::make_unique<StubBrowser>(browsers_alive, false), [](int) {},
+            test_origins);
+        made.push_back(manager.get());
+        EXPECT_EQ(browsers_alive, 1) << "no earlier session is still held";
+        return manager;
+    });
+    BoxAnswerer answerer;
+
+    submit();
+    submit();
+
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(browsers_alive, 0);
+}
+
+// A run that fails anywhere is reported, and the window goes on as before.
+struct Failure {
+    const char* name;
+    std::function<std::unique_ptr<Courses>(GuiTest&, const std::string&)> factory;
+    const char* reported;  // part of what the error box and standard error say
+};
+
+class GuiFailureTest : public GuiTest, public testing::WithParamInterface<Failure> {};
+
+TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
+    set_course_manager_factory([this](const std::string& quarter) -> std::unique_ptr<Courses> {
+        quarters.push_back(quarter);
+        return GetParam().factory(*this, quarter);
+    });
+    { std::ofstream(csv()) << "an earlier run"; }
+    auto* entry = widget<QLineEdit>("entry_quarter");
+    QTest::keyClicks(entry, "Fall 2024");
+    BoxAnswerer answerer;
+    testing::internal::CaptureStderr();
+
+    submit();
+
+    const std::string error_output = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error_output.find(GetParam().reported), std::string::npos) << error_output;
+    EXPECT_EQ(entry->text(), "Fall 2024");
+    EXPECT_EQ(read_file(csv()), "an earlier run");
+    ASSERT_EQ(answerer.seen.size(), 1u) << "the error box, and no completion box";
+    EXPECT_EQ(answerer.seen[0].object_name, "error_box");
+    EXPECT_NE(answerer.seen[0].text.find(GetParam().reported), std::string::npos)
+        << answerer.seen[0].text;
+
+    // The window still answers: the next Submit runs.
+    use_course_managers(false);
+    submit();
+    EXPECT_EQ(quarters, (std::vector<std::string>{"Fall 2024", "Fall 2024"}));
+    EXPECT_TRUE(entry->text().isEmpty());
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].object_name, "end_message_box");
+}
+
+std::unique_ptr<Courses> courses_failing_after_sign_in(const std::string& quarter) {
+    static int alive = 0;
+    return std::make_unique<Courses>(
+        quarter, std::make_unique<StubBrowser>(alive, true), [](int) {}, test_origins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, GuiFailureTest,
+    testing::Values(Failure{"BrowserCannotStart",
+                            [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
+                                throw BrowserStartError(
+                                    "session not created",
+                                    "chromedriver was not found; install chromium-driver");
+                            },
+                            "chromedriver was not found"},
+                    Failure{"BrowserClosedAfterSignIn",
+                            [](GuiTest&, const std::string& quarter) {
+                                return courses_failing_after_sign_in(quarter);
+                            },
+                            "the browser window was closed"},
+                    Failure{"StandardError",
+                            [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
+                                throw std::runtime_error("disk on fire");
+                            },
+                            "disk on fire"},
+                    Failure{
+                        "NotAnException",
+                        [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> { throw 42; },
+                        "unknown kind"}),
+    [](const testing::TestParamInfo<Failure>& failure) { return std::string(failure.param.name); });
+
+#ifndef _WIN32
+// The colour key cuts exactly the pixels of its colour out of the window.
+TEST(ColourKey, CutsTheKeyColourOutOfTheWindow) {
+    QWidget window;
+    window.resize(100, 80);
+    window.setStyleSheet("background: #FFE0E0;");
+    auto* red = new QWidget(&window);
+    red->setStyleSheet("background: #FF0000;");
+    red->setGeometry(10, 20, 30, 15);
+    auto* almost_red = new QWidget(&window);
+    almost_red->setStyleSheet("background: #FE0000;");
+    almost_red->setGeometry(60, 20, 30, 15);
+    platform::apply_colour_key(window, 0xFF0000);
+
+    window.show();
+    QApplication::processEvents();
+
+    const QRegion shape = window.mask();
+    ASSERT_FALSE(shape.isEmpty());
+    EXPECT_FALSE(shape.contains(QPoint(10, 20)));
+    EXPECT_FALSE(shape.contains(QPoint(39, 34)));
+    EXPECT_TRUE(shape.contains(QPoint(9, 20)));
+    EXPECT_TRUE(shape.contains(QPoint(40, 34)));
+    EXPECT_TRUE(shape.contains(QPoint(60, 20))) << "only exactly the key colour";
+    EXPECT_TRUE(shape.contains(QPoint(0, 0)));
+}
+#endif
+
+// Start-up from a folder whose pictures are missing or broken ends before
+// the event loop, saying which file and where.
+TEST(StartUp, FailsBeforeTheEventLoopWithoutItsPictures) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> files;  // copied from assets, or written
+        const char* named;
+    };
+    const Case cases[] = {
+        {"no assets folder", {}, "hwbg3.png"},
+        {"no background", {{"cvlogo.png", nullptr}}, "hwbg3.png"},
+        {"background not a picture",
+         {{"hwbg3.png", "not a PNG"}, {"cvlogo.png", nullptr}},
+         "hwbg3.png"},
+        {"no logo", {{"hwbg3.png", nullptr}}, "cvlogo.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = make_temporary_folder();
+        if (!c.files.empty()) {
+            fs::create_directory(folder / "assets");
+        }
+        for (const auto& [file, text] : c.files) {
+            if (text == nullptr) {
+                fs::copy(fs::path(TIDEWREN_SOURCE_DIR) / "assets" / file, folder / "assets" / file);
+            } else {
+                std::ofstream(folder / "assets" / file) << text;
+            }
+        }
+
+        QProcess program;
+        program.setWorkingDirectory(QString::fromStdString(folder.string()));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.start(TIDEWREN_PROGRAM, {});
+        // A program that reached its event loop would never end by itself.
+        const bool ended = program.waitForFinished(120000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        const std::string error_output = program.readAllStandardError().toStdString();
+        fs::remove_all(folder);
+
+        ASSERT_TRUE(ended) << "the program is still running";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(program.exitCode(), 0);
+        EXPECT_NE(error_output.find(c.named), std::string::npos) << error_output;
+        EXPECT_NE(error_output.find((folder / "assets").string()), std::string::npos)
+            << error_output;
+    }
+}
+
+}  // namespace
+}  // namespace tidewren
