@@ -370,6 +370,11 @@ struct Failure {
     const char* reported;  // part of what the error box and standard error say
 };
 
+// CTest names each case with this.
+void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
 class GuiFailureTest : public GuiTest, public testing::WithParamInterface<Failure> {};
 
 TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
