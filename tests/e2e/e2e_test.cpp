@@ -1,0 +1,626 @@
+// The whole program against the demo site: the real window, the real WebDriver
+// client, a real Chromium on the test display, and the real pauses.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "coursetest.h"
+#include "main.h"
+#include "site_model.h"
+#include "webdriver/chrome_browser.h"
+
+extern char** environ;
+
+namespace tidewren {
+namespace {
+
+namespace fs = std::filesystem;
+namespace chr = std::chrono;
+using ::testing::HasSubstr;
+
+std::string scenario_path(const std::string& name) {
+    return std::string(TIDEWREN_SOURCE_DIR) + "/tests/site/scenarios/" + name;
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string make_temp_dir(const std::string& base, const char* name) {
+    std::string pattern = base + "/" + name + ".XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder in " + base);
+    }
+    return pattern;
+}
+
+// The demo site as a child process, with its request log collected line by line.
+class SiteProcess {
+  public:
+    SiteProcess(const std::string& tls_dir, const std::string& scenario) {
+        int out[2];
+        if (::pipe(out) != 0) {
+            throw std::runtime_error("pipe failed");
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        const std::string cert = tls_dir + "/server.pem";
+        const std::string key = tls_dir + "/server.key";
+        std::vector<std::string> args = {TIDEWREN_SITE, "--cert",     cert,     "--key",
+                                         key,           "--scenario", scenario, "--lms-port",
+                                         "0",           "--idp-port", "0"};
+        std::vector<char*> argv;
+        for (auto& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        const int failed =
+            ::posix_spawn(&pid_, TIDEWREN_SITE, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        if (failed != 0) {
+            ::close(out[0]);
+            throw std::runtime_error("cannot start the demo site " + std::string(TIDEWREN_SITE));
+        }
+        reader_ = std::thread([this, fd = out[0]] { read_lines(fd); });
+        if (!wait_for_line("ready", chr::seconds(20))) {
+            stop();
+            throw std::runtime_error("the demo site did not start");
+        }
+        for (const auto& line : lines()) {
+            if (line.rfind("lms ", 0) == 0) {
+                lms_ = line.substr(4);
+            } else if (line.rfind("idp ", 0) == 0) {
+                idp_ = line.substr(4);
+            }
+        }
+    }
+    ~SiteProcess() { stop(); }
+    SiteProcess(const SiteProcess&) = delete;
+    SiteProcess& operator=(const SiteProcess&) = delete;
+
+    Origins origins() const { return {lms_, idp_}; }
+    std::vector<std::string> lines() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+    bool served(const std::string& line) const {
+        const auto all = lines();
+        return std::find(all.begin(), all.end(), line) != all.end();
+    }
+    bool wait_for_line(const std::string& line, chr::seconds limit) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, limit, [&] {
+            return std::find(lines_.begin(), lines_.end(), line) != lines_.end() || closed_;
+        }) && std::find(lines_.begin(), lines_.end(), line) != lines_.end();
+    }
+
+  private:
+    void read_lines(int fd) {
+        std::string pending;
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
+            pending.append(buffer, static_cast<std::size_t>(got));
+            std::size_t end = 0;
+            while ((end = pending.find('\n')) != std::string::npos) {
+                std::lock_guard lock(mutex_);
+                lines_.push_back(pending.substr(0, end));
+                pending.erase(0, end + 1);
+                changed_.notify_all();
+            }
+        }
+        ::close(fd);
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        changed_.notify_all();
+    }
+    void stop() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+            pid_ = 0;
+        }
+        if (reader_.joinable()) {
+            reader_.join();
+        }
+    }
+
+    pid_t pid_ = 0;
+    std::thread reader_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> lines_;
+    bool closed_ = false;
+    std::string lms_;
+    std::string idp_;
+};
+
+// The real browser, with a hook that sees every address the sign-in wait reads.
+class WatchedBrowser : public Browser {
+  public:
+    using Hook = std::function<void(WatchedBrowser&, int call)>;
+    WatchedBrowser(std::unique_ptr<Browser> inner, Hook before_address)
+        : inner_(std::move(inner)), before_address_(std::move(before_address)) {}
+
+    long long chrome_pid() const {
+        const auto* chrome = dynamic_cast<const webdriver::ChromeBrowser*>(inner_.get());
+        return chrome != nullptr ? chrome->chrome_pid() : 0;
+    }
+    std::vector<std::string> addresses;  // every address current_url returned
+
+    void navigate(const std::string& url) override { inner_->navigate(url); }
+    std::string current_url() override {
+        if (before_address_) {
+            before_address_(*this, static_cast<int>(addresses.size()));
+        }
+        addresses.push_back(inner_->current_url());
+        return addresses.back();
+    }
+    Element find_element(By by, const std::string& value) override {
+        return inner_->find_element(by, value);
+    }
+    Element find_element(const Element& from, By by, const std::string& value) override {
+        return inner_->find_element(from, by, value);
+    }
+    std::vector<Element> find_elements(By by, const std::string& value) override {
+        return inner_->find_elements(by, value);
+    }
+    std::vector<Element> find_elements(const Element& from, By by,
+                                       const std::string& value) override {
+        return inner_->find_elements(from, by, value);
+    }
+    std::string text(const Element& element) override { return inner_->text(element); }
+    std::optional<std::string> attribute(const Element& element, const std::string& name) override {
+        return inner_->attribute(element, name);
+    }
+    std::optional<std::string> property(const Element& element, const std::string& name) override {
+        return inner_->property(element, name);
+    }
+    void click(const Element& element) override { inner_->click(element); }
+
+  private:
+    std::unique_ptr<Browser> inner_;
+    Hook before_address_;
+};
+
+std::string run_command(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            output += buffer;
+        }
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+// Closes the browser's window as a user would: Ctrl+Shift+W, typed into it.
+void close_browser_window(long long chrome_pid) {
+    const std::string search = "xdotool search --onlyvisible --pid " + std::to_string(chrome_pid);
+    const std::string windows = run_command(search + " 2>/dev/null");
+    ASSERT_FALSE(windows.empty()) << "no window of Chrome (pid " << chrome_pid
+                                  << ") on the display";
+    const std::string window = windows.substr(0, windows.find('\n'));
+    std::system(
+        ("xdotool windowfocus --sync " + window + " key --clearmodifiers ctrl+shift+w").c_str());
+    for (int i = 0; i < 100 && !run_command(search + " 2>/dev/null").empty(); ++i) {
+        std::this_thread::sleep_for(chr::milliseconds(100));
+    }
+    ASSERT_TRUE(run_command(search + " 2>/dev/null").empty()) << "Chrome's window did not close";
+}
+
+// Processes whose environment holds `home`: ChromeDriver and Chrome of these tests only.
+std::vector<std::string> processes_with_home(const std::string& home) {
+    std::vector<std::string> found;
+    const std::string marker = "HOME=" + home;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename();
+        if (pid.find_first_not_of("0123456789") != std::string::npos ||
+            pid == std::to_string(::getpid())) {
+            continue;
+        }
+        const std::string environment = read_file(entry.path() / "environ");
+        std::istringstream variables(environment);
+        std::string variable;
+        while (std::getline(variables, variable, '\0')) {
+            if (variable == marker) {
+                const std::string stat = read_file(entry.path() / "stat");
+                const auto state = stat.rfind(')');
+                if (state == std::string::npos || state + 2 >= stat.size() ||
+                    stat[state + 2] != 'Z') {
+                    std::string command = read_file(entry.path() / "cmdline");
+                    std::replace(command.begin(), command.end(), '\0', ' ');
+                    found.push_back(pid + ": " + command.substr(0, 120));
+                }
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<std::vector<std::string>> parse_csv(std::string text) {
+    const std::string bom = "\xEF\xBB\xBF";
+    if (text.rfind(bom, 0) == 0) {
+        text.erase(0, bom.size());
+    }
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false;
+    bool any = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        any = true;
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.push_back(field);
+            field.clear();
+        } else if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            record.push_back(field);
+            records.push_back(record);
+            record.clear();
+            field.clear();
+            any = false;
+        } else {
+            field += c;
+        }
+    }
+    if (any) {
+        record.push_back(field);
+        records.push_back(record);
+    }
+    return records;
+}
+
+// Days from today to the due date. The LMS writes the year of a date outside the
+// current one, and the program counts to that year; otherwise the date is this year's.
+int expected_days_left(const site::When& when, chr::year_month_day today) {
+    return static_cast<int>((chr::sys_days(when.date) - chr::sys_days(today)).count());
+}
+
+// The window lives in statics of the front end that outlast Qt's own; leave
+// without running static destructors once every result has been written.
+class SkipStaticTeardown : public ::testing::EmptyTestEventListener {
+    void OnTestProgramEnd(const ::testing::UnitTest& unit) override {
+        std::fflush(nullptr);
+        std::_Exit(unit.Passed() ? 0 : 1);
+    }
+};
+
+struct BoxSeen {
+    std::string name;  // "end_message_box", "error_box", ...
+    std::string text;
+};
+
+class EndToEnd : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (std::getenv("DISPLAY") == nullptr) {
+            return;
+        }
+        static int argc = 1;
+        static char name[] = "tidewren_e2e";
+        static char* argv[] = {name, nullptr};
+        application_ = new QApplication(argc, argv);
+        ::testing::UnitTest::GetInstance()->listeners().Append(new SkipStaticTeardown);
+
+        original_cwd_ = fs::current_path();
+        base_ = make_temp_dir(fs::temp_directory_path(), "tidewren-e2e");
+        tls_ = base_ + "/tls";
+        const std::string make_ca =
+            std::string(TIDEWREN_SOURCE_DIR) + "/scripts/make-test-ca.sh " + tls_ + " >/dev/null";
+        ASSERT_EQ(std::system(make_ca.c_str()), 0) << make_ca;
+        // Chrome trusts the throwaway CA through the NSS database under this HOME,
+        // and every temporary file of the driver and the browser lands in our own folder.
+        home_ = tls_ + "/home";
+        ::setenv("HOME", home_.c_str(), 1);
+        browser_tmp_ = base_ + "/tmp";
+        fs::create_directory(browser_tmp_);
+        ::setenv("TMPDIR", browser_tmp_.c_str(), 1);
+
+        work_ = base_ + "/work";
+        fs::create_directory(work_);
+        fs::copy(std::string(TIDEWREN_SOURCE_DIR) + "/assets", work_ + "/assets",
+                 fs::copy_options::recursive);
+        fs::current_path(work_);
+        build_window();
+        main_window()->show();
+    }
+
+    static void TearDownTestSuite() {
+        if (application_ == nullptr) {
+            return;
+        }
+        if (QWidget* window = main_window()) {
+            window->close();
+        }
+        fs::current_path(original_cwd_);
+        std::error_code ignored;
+        fs::remove_all(base_, ignored);
+    }
+
+    void SetUp() override {
+        if (application_ == nullptr) {
+            GTEST_SKIP() << "needs a display: run under scripts/test.sh, which provides one";
+        }
+        fs::remove(work_ + "/assignments.csv");
+    }
+
+    void TearDown() override {
+        if (application_ == nullptr) {
+            return;
+        }
+        set_course_manager_factory(nullptr);
+        // Nothing of any browser may outlive its run.
+        std::vector<std::string> left = processes_with_home(home_);
+        for (int i = 0; i < 50 && !left.empty(); ++i) {
+            std::this_thread::sleep_for(chr::milliseconds(100));
+            left = processes_with_home(home_);
+        }
+        EXPECT_THAT(left, ::testing::IsEmpty()) << "ChromeDriver or Chrome left running";
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(browser_tmp_)) {
+            files.push_back(entry.path().filename());
+        }
+        EXPECT_THAT(files, ::testing::IsEmpty())
+            << "temporary files of the browser left in " << browser_tmp_;
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(browser_tmp_)) {
+            fs::remove_all(entry.path(), ignored);
+        }
+    }
+
+    // Sessions of the real browser against `site`; `hook` sees the sign-in wait.
+    void use_site(SiteProcess& site, WatchedBrowser::Hook hook = {}) {
+        set_course_manager_factory([this, &site, hook](const std::string& quarter) {
+            auto browser = std::make_unique<WatchedBrowser>(webdriver::open_chrome(), hook);
+            browsers_.push_back(browser.get());
+            return std::make_unique<Courses>(quarter, std::move(browser), sleep_seconds,
+                                             site.origins());
+        });
+    }
+
+    QLineEdit* entry() { return main_window()->findChild<QLineEdit*>("entry_quarter"); }
+
+    // Types the term, presses Submit and answers whatever box the run shows.
+    // Returns the run's standard output.
+    std::string submit(const std::string& term) {
+        entry()->setText(QString::fromStdString(term));
+        boxes_.clear();
+        browsers_.clear();
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (box != nullptr && box->isVisible()) {
+                    boxes_.push_back({box->objectName().toStdString(), box->text().toStdString()});
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        answer.start(100);
+        std::ostringstream output;
+        std::streambuf* saved = std::cout.rdbuf(output.rdbuf());
+        main_window()->findChild<QPushButton*>("submit_button")->click();
+        std::cout.rdbuf(saved);
+        answer.stop();
+        return output.str();
+    }
+
+    static std::vector<std::string> lines_of(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        std::string line;
+        while (std::getline(in, line)) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    static inline QApplication* application_ = nullptr;
+    static inline fs::path original_cwd_;
+    static inline std::string base_;
+    static inline std::string tls_;
+    static inline std::string home_;
+    static inline std::string browser_tmp_;
+    static inline std::string work_;
+
+    std::vector<BoxSeen> boxes_;
+    std::vector<WatchedBrowser*> browsers_;  // valid only during a run
+};
+
+TEST_F(EndToEnd, SubmitWritesEveryAssignmentOfTheTermsCourses) {
+    SiteProcess site(tls_, scenario_path("e2e-happy.json"));
+    use_site(site);
+
+    const std::string output = submit("Fall 2026");
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "end_message_box");
+    EXPECT_EQ(boxes_[0].text, "Data collection finished. Please view 'assignments.csv'.");
+    EXPECT_EQ(entry()->text(), "");
+
+    const auto out = lines_of(output);
+    ASSERT_EQ(out.size(), 4u) << output;
+    EXPECT_EQ(out[0], "Fall 2026");
+    EXPECT_EQ(out[1], "starting wait");
+    EXPECT_FALSE(out[2].empty());
+    EXPECT_FALSE(out[3].empty());
+
+    const auto today = site::local_today();
+    const auto year = today.year();
+    const auto day = [&](int offset, int hour, int minute) {
+        return site::When{chr::sys_days(today) + chr::days(offset), hour * 60 + minute};
+    };
+    struct Expected {
+        std::string name;
+        site::When due;
+        std::string points;
+        std::string course;
+        std::string path;
+    };
+    const std::string cafe = "Café – résumé, \"Writing\" 2";
+    const std::vector<Expected> expected = {
+        {"Essay 1: \"Why, and how\"", day(0, 23, 59), "10 Points Possible", cafe,
+         "/courses/5101/assignments/11001"},
+        {"Résumé draft", day(-3, 23, 0), "5 Points Possible", cafe,
+         "/courses/5101/assignments/11002"},
+        {"Portfolio", site::When{(year + chr::years(1)) / chr::January / 10, 23 * 60 + 59},
+         "50 Points Possible", "Zoology 200", "/courses/5102/assignments/21001"},
+        {"Peer review", day(1, 0, 0), "None", "Zoology 200", "/courses/5102/assignments/21002"},
+    };
+
+    const auto records = parse_csv(read_file(work_ + "/assignments.csv"));
+    ASSERT_EQ(records.size(), expected.size() + 1);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Expected& e = expected[i];
+        const std::vector<std::string> want = {e.name,
+                                               site::lms_date_text(e.due, year),
+                                               std::to_string(expected_days_left(e.due, today)),
+                                               e.points,
+                                               e.course,
+                                               site.origins().lms + e.path};
+        EXPECT_EQ(records[i + 1], want) << "row " << i + 1;
+    }
+    // The page's own texts, so that a fault in the site's date writer shows here too.
+    EXPECT_THAT(records[3][1],
+                HasSubstr(", " + std::to_string(static_cast<int>(year) + 1) + " at 11:59pm"));
+    EXPECT_THAT(records[4][1], ::testing::EndsWith(" at 12am"));
+    EXPECT_EQ(records[1][2], "0");
+}
+
+TEST_F(EndToEnd, CourseWithoutAssignmentsLinkEndsTheRunAndKeepsTheOldFile) {
+    SiteProcess site(tls_, scenario_path("e2e-no-assignments-link.json"));
+    use_site(site);
+    const std::string old_file = "Assignment Name,Due Date\r\nold,row\r\n";
+    std::ofstream(work_ + "/assignments.csv", std::ios::binary) << old_file;
+
+    submit("Fall 2026");
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "error_box");
+    EXPECT_THAT(boxes_[0].text, HasSubstr("Art 101"));
+    EXPECT_THAT(boxes_[0].text, HasSubstr("\"Assignments\" link"));
+    EXPECT_EQ(entry()->text(), "Fall 2026");
+    EXPECT_EQ(read_file(work_ + "/assignments.csv"), old_file);
+}
+
+TEST_F(EndToEnd, AssignmentWithSeveralDueDatesEndsTheRunNamingIt) {
+    SiteProcess site(tls_, scenario_path("e2e-multiple-dates.json"));
+    use_site(site);
+
+    submit("Fall 2026");
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "error_box");
+    EXPECT_THAT(boxes_[0].text, HasSubstr("Midterm"));
+    EXPECT_THAT(boxes_[0].text, HasSubstr("History 110"));
+    EXPECT_THAT(boxes_[0].text, HasSubstr("due date"));
+    EXPECT_EQ(entry()->text(), "Fall 2026");
+    EXPECT_FALSE(fs::exists(work_ + "/assignments.csv"));
+}
+
+TEST_F(EndToEnd, BrowserClosedDuringSignInEndsTheRunAndTheNextSubmitWorks) {
+    SiteProcess site(tls_, scenario_path("e2e-sign-in-later.json"));
+    bool closed = false;
+    use_site(site, [&closed](WatchedBrowser& browser, int call) {
+        if (call == 0 && !closed) {
+            closed = true;
+            close_browser_window(browser.chrome_pid());
+        }
+    });
+
+    submit("Fall 2026");
+
+    ASSERT_TRUE(closed);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "error_box");
+    EXPECT_EQ(entry()->text(), "Fall 2026");
+    EXPECT_FALSE(fs::exists(work_ + "/assignments.csv"));
+    EXPECT_FALSE(site.served("lms POST /login/saml 302"));
+
+    // The window answers again, and a second run goes through.
+    ASSERT_TRUE(main_window()->isEnabled());
+    submit("Fall 2026");
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "end_message_box");
+    const auto records = parse_csv(read_file(work_ + "/assignments.csv"));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1][0], "Scales");
+}
+
+// Known limit: an identity provider whose first page submits itself is never
+// seen at step 1, so the wait does not end even once the user is signed in.
+TEST_F(EndToEnd, SelfSubmittingFirstSignInPageKeepsTheWaitPolling) {
+    SiteProcess site(tls_, scenario_path("e2e-loading-page.json"));
+    const std::string signed_in = site.origins().lms + "/courses";
+    int polls_signed_in = 0;
+    use_site(site, [&](WatchedBrowser& browser, int) {
+        if (!browser.addresses.empty() && browser.addresses.back() == signed_in &&
+            ++polls_signed_in == 3) {
+            close_browser_window(browser.chrome_pid());
+        }
+    });
+
+    submit("Fall 2026");
+
+    EXPECT_EQ(polls_signed_in, 3);
+    EXPECT_TRUE(site.served("idp GET /idp/profile/SAML2/Redirect/SSO?execution=e1s1 200"));
+    EXPECT_TRUE(site.served("idp GET /idp/profile/SAML2/Redirect/SSO?execution=e1s2 200"));
+    EXPECT_TRUE(site.served("lms GET /courses 200"));
+    for (const auto& line : site.lines()) {
+        EXPECT_THAT(line, ::testing::Not(HasSubstr("/courses/9101"))) << "the course walk started";
+    }
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "error_box");
+}
+
+}  // namespace
+}  // namespace tidewren
