@@ -255,13 +255,16 @@ void Courses::get_assignment_details(const std::vector<Element>& hws,
             which + " has no link whose text is its name", "looking for the link of " + which,
             [&] { return driver->find_element(hw, By::link_text, assignment_name); });
         // The address as the browser resolves it, so that it opens as it stands.
+        // An anchor's href property is empty exactly when it has no href
+        // attribute (an empty attribute resolves to the page's own address), so
+        // one command tells both.
         const std::optional<std::string> assignment_link =
             in_context("reading the link of " + which, [&]() -> std::optional<std::string> {
-                auto href = driver->attribute(link, "href");
-                if (!href) {
+                auto href = driver->property(link, "href");
+                if (!href || href->empty()) {
                     return std::nullopt;
                 }
-                return driver->property(link, "href").value_or(*href);
+                return href;
             });
 
         const Element due = find_or_explain(
