@@ -32,9 +32,9 @@
 #include "coursetest.h"
 #include "main.h"
 #include "site_model.h"
+#include "site_process.h"
 #include "webdriver/chrome_browser.h"
 
-extern char** environ;
 
 namespace tidewren {
 namespace {
@@ -61,111 +61,6 @@ std::string make_temp_dir(const std::string& base, const char* name) {
     }
     return pattern;
 }
-
-// The demo site as a child process, with its request log collected line by line.
-class SiteProcess {
-  public:
-    SiteProcess(const std::string& tls_dir, const std::string& scenario) {
-        int out[2];
-        if (::pipe(out) != 0) {
-            throw std::runtime_error("pipe failed");
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        const std::string cert = tls_dir + "/server.pem";
-        const std::string key = tls_dir + "/server.key";
-        std::vector<std::string> args = {TIDEWREN_SITE, "--cert",     cert,     "--key",
-                                         key,           "--scenario", scenario, "--lms-port",
-                                         "0",           "--idp-port", "0"};
-        std::vector<char*> argv;
-        for (auto& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        const int failed =
-            ::posix_spawn(&pid_, TIDEWREN_SITE, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        if (failed != 0) {
-            ::close(out[0]);
-            throw std::runtime_error("cannot start the demo site " + std::string(TIDEWREN_SITE));
-        }
-        reader_ = std::thread([this, fd = out[0]] { read_lines(fd); });
-        if (!wait_for_line("ready", chr::seconds(20))) {
-            stop();
-            throw std::runtime_error("the demo site did not start");
-        }
-        for (const auto& line : lines()) {
-            if (line.rfind("lms ", 0) == 0) {
-                lms_ = line.substr(4);
-            } else if (line.rfind("idp ", 0) == 0) {
-                idp_ = line.substr(4);
-            }
-        }
-    }
-    ~SiteProcess() { stop(); }
-    SiteProcess(const SiteProcess&) = delete;
-    SiteProcess& operator=(const SiteProcess&) = delete;
-
-    Origins origins() const { return {lms_, idp_}; }
-    std::vector<std::string> lines() const {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-    bool served(const std::string& line) const {
-        const auto all = lines();
-        return std::find(all.begin(), all.end(), line) != all.end();
-    }
-    bool wait_for_line(const std::string& line, chr::seconds limit) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, limit, [&] {
-            return std::find(lines_.begin(), lines_.end(), line) != lines_.end() || closed_;
-        }) && std::find(lines_.begin(), lines_.end(), line) != lines_.end();
-    }
-
-  private:
-    void read_lines(int fd) {
-        std::string pending;
-        char buffer[4096];
-        ssize_t got = 0;
-        while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
-            pending.append(buffer, static_cast<std::size_t>(got));
-            std::size_t end = 0;
-            while ((end = pending.find('\n')) != std::string::npos) {
-                std::lock_guard lock(mutex_);
-                lines_.push_back(pending.substr(0, end));
-                pending.erase(0, end + 1);
-                changed_.notify_all();
-            }
-        }
-        ::close(fd);
-        std::lock_guard lock(mutex_);
-        closed_ = true;
-        changed_.notify_all();
-    }
-    void stop() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-            pid_ = 0;
-        }
-        if (reader_.joinable()) {
-            reader_.join();
-        }
-    }
-
-    pid_t pid_ = 0;
-    std::thread reader_;
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::string> lines_;
-    bool closed_ = false;
-    std::string lms_;
-    std::string idp_;
-};
 
 // The real browser, with a hook that sees every address the sign-in wait reads.
 class WatchedBrowser : public Browser {
@@ -418,12 +313,12 @@ class EndToEnd : public ::testing::Test {
     }
 
     // Sessions of the real browser against `site`; `hook` sees the sign-in wait.
-    void use_site(SiteProcess& site, WatchedBrowser::Hook hook = {}) {
+    void use_site(site::SiteProcess& site, WatchedBrowser::Hook hook = {}) {
         set_course_manager_factory([this, &site, hook](const std::string& quarter) {
             auto browser = std::make_unique<WatchedBrowser>(webdriver::open_chrome(), hook);
             browsers_.push_back(browser.get());
             return std::make_unique<Courses>(quarter, std::move(browser), sleep_seconds,
-                                             site.origins());
+                                             Origins{site.lms(), site.idp()});
         });
     }
 
@@ -477,7 +372,7 @@ class EndToEnd : public ::testing::Test {
 };
 
 TEST_F(EndToEnd, SubmitWritesEveryAssignmentOfTheTermsCourses) {
-    SiteProcess site(tls_, scenario_path("e2e-happy.json"));
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-happy.json"));
     use_site(site);
 
     const std::string output = submit("Fall 2026");
@@ -526,7 +421,7 @@ TEST_F(EndToEnd, SubmitWritesEveryAssignmentOfTheTermsCourses) {
                                                std::to_string(expected_days_left(e.due, today)),
                                                e.points,
                                                e.course,
-                                               site.origins().lms + e.path};
+                                               site.lms() + e.path};
         EXPECT_EQ(records[i + 1], want) << "row " << i + 1;
     }
     // The page's own texts, so that a fault in the site's date writer shows here too.
@@ -537,7 +432,7 @@ TEST_F(EndToEnd, SubmitWritesEveryAssignmentOfTheTermsCourses) {
 }
 
 TEST_F(EndToEnd, CourseWithoutAssignmentsLinkEndsTheRunAndKeepsTheOldFile) {
-    SiteProcess site(tls_, scenario_path("e2e-no-assignments-link.json"));
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-no-assignments-link.json"));
     use_site(site);
     const std::string old_file = "Assignment Name,Due Date\r\nold,row\r\n";
     std::ofstream(work_ + "/assignments.csv", std::ios::binary) << old_file;
@@ -553,7 +448,7 @@ TEST_F(EndToEnd, CourseWithoutAssignmentsLinkEndsTheRunAndKeepsTheOldFile) {
 }
 
 TEST_F(EndToEnd, AssignmentWithSeveralDueDatesEndsTheRunNamingIt) {
-    SiteProcess site(tls_, scenario_path("e2e-multiple-dates.json"));
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-multiple-dates.json"));
     use_site(site);
 
     submit("Fall 2026");
@@ -568,7 +463,7 @@ TEST_F(EndToEnd, AssignmentWithSeveralDueDatesEndsTheRunNamingIt) {
 }
 
 TEST_F(EndToEnd, BrowserClosedDuringSignInEndsTheRunAndTheNextSubmitWorks) {
-    SiteProcess site(tls_, scenario_path("e2e-sign-in-later.json"));
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-sign-in-later.json"));
     bool closed = false;
     use_site(site, [&closed](WatchedBrowser& browser, int call) {
         if (call == 0 && !closed) {
@@ -599,8 +494,8 @@ TEST_F(EndToEnd, BrowserClosedDuringSignInEndsTheRunAndTheNextSubmitWorks) {
 // Known limit: an identity provider whose first page submits itself is never
 // seen at step 1, so the wait does not end even once the user is signed in.
 TEST_F(EndToEnd, SelfSubmittingFirstSignInPageKeepsTheWaitPolling) {
-    SiteProcess site(tls_, scenario_path("e2e-loading-page.json"));
-    const std::string signed_in = site.origins().lms + "/courses";
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-loading-page.json"));
+    const std::string signed_in = site.lms() + "/courses";
     int polls_signed_in = 0;
     use_site(site, [&](WatchedBrowser& browser, int) {
         if (!browser.addresses.empty() && browser.addresses.back() == signed_in &&

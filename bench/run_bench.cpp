@@ -1,0 +1,226 @@
+// One full run of the course manager on the demo site, 5 courses of 20
+// assignments each, with the real browser and the real pauses: where the time goes.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "coursetest.h"
+#include "site_process.h"
+#include "webdriver/chrome_browser.h"
+
+namespace {
+
+using namespace tidewren;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int course_count = 5;
+constexpr int assignments_per_course = 20;
+
+double seconds_since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void write_scenario(const std::string& path) {
+    nlohmann::json courses = nlohmann::json::array();
+    for (int c = 0; c < course_count; ++c) {
+        nlohmann::json assignments = nlohmann::json::array();
+        for (int a = 0; a < assignments_per_course; ++a) {
+            assignments.push_back({{"id", c * 100 + a + 1},
+                                   {"name", "Assignment " + std::to_string(a + 1)},
+                                   {"due", {{"days", a - 5}, {"time", "23:59"}}},
+                                   {"points", 10}});
+        }
+        courses.push_back(
+            {{"id", 1000 + c},
+             {"name", "Course " + std::to_string(c + 1)},
+             {"term", "Fall 2026"},
+             {"groups", {{{"id", c + 1}, {"name", "Assignments"}, {"assignments", assignments}}}}});
+    }
+    std::ofstream(path) << nlohmann::json{{"auto_sign_in_ms", 2500}, {"courses", courses}}.dump(2);
+}
+
+// The real browser; counts the commands that the assignment reads issue, that is
+// those between listing a page's assignments and leaving it.
+class MeteredBrowser : public Browser {
+  public:
+    explicit MeteredBrowser(std::unique_ptr<Browser> inner) : inner_(std::move(inner)) {}
+    std::size_t assignment_commands = 0;
+    Browser& inner() { return *inner_; }
+
+    void navigate(const std::string& url) override { inner_->navigate(url); }
+    std::string current_url() override { return inner_->current_url(); }
+    Element find_element(By by, const std::string& value) override {
+        if (by == By::id && value == "global_nav_courses_link" && in_list_) {
+            assignment_commands += webdriver::command_count() - mark_;
+            in_list_ = false;
+        }
+        return inner_->find_element(by, value);
+    }
+    Element find_element(const Element& from, By by, const std::string& value) override {
+        return inner_->find_element(from, by, value);
+    }
+    std::vector<Element> find_elements(By by, const std::string& value) override {
+        return inner_->find_elements(by, value);
+    }
+    std::vector<Element> find_elements(const Element& from, By by,
+                                       const std::string& value) override {
+        auto found = inner_->find_elements(from, by, value);
+        if (by == By::class_name && value == "ig-info") {
+            in_list_ = true;
+            mark_ = webdriver::command_count();
+        }
+        return found;
+    }
+    std::string text(const Element& element) override { return inner_->text(element); }
+    std::optional<std::string> attribute(const Element& element, const std::string& name) override {
+        return inner_->attribute(element, name);
+    }
+    std::optional<std::string> property(const Element& element, const std::string& name) override {
+        return inner_->property(element, name);
+    }
+    void click(const Element& element) override {
+        const auto start = Clock::now();
+        inner_->click(element);
+        click_seconds += seconds_since(start);
+    }
+    double click_seconds = 0;  // clicks wait for the page they open to load
+
+  private:
+    std::unique_ptr<Browser> inner_;
+    bool in_list_ = false;
+    std::size_t mark_ = 0;
+};
+
+int run(const std::string& site_program, const std::string& source_dir) {
+    char pattern[] = "/tmp/tidewren-bench.XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    const std::string base = pattern;
+    struct Cleanup {
+        std::string path;
+        ~Cleanup() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } cleanup{base};
+    if (std::system(
+            (source_dir + "/scripts/make-test-ca.sh " + base + "/tls >/dev/null").c_str()) != 0) {
+        throw std::runtime_error("scripts/make-test-ca.sh failed");
+    }
+    ::setenv("HOME", (base + "/tls/home").c_str(), 1);
+    fs::create_directory(base + "/tmp");
+    ::setenv("TMPDIR", (base + "/tmp").c_str(), 1);
+    write_scenario(base + "/scenario.json");
+    site::SiteProcess site(site_program, base + "/tls", base + "/scenario.json");
+
+    double paused = 0;
+    double sign_in_paused = 0;
+    bool walking = false;
+    Pause pause = [&](int seconds) {
+        const auto start = Clock::now();
+        sleep_seconds(seconds);
+        const double took = seconds_since(start);
+        paused += took;
+        if (!walking) {
+            sign_in_paused += took;
+        }
+    };
+
+    const auto start_browser = Clock::now();
+    auto metered = std::make_unique<MeteredBrowser>(webdriver::open_chrome());
+    MeteredBrowser& browser = *metered;
+    const double browser_start = seconds_since(start_browser);
+    Courses courses("Fall 2026", std::move(metered), pause, Origins{site.lms(), site.idp()});
+
+    const std::size_t commands_before = webdriver::command_count();
+    const auto start_run = Clock::now();
+    courses.start_program();
+    walking = true;
+    const auto rows = courses.get_all_assignments();
+    const double total = seconds_since(start_run);
+    const std::size_t commands = webdriver::command_count() - commands_before;
+    const std::size_t expected_rows = course_count * assignments_per_course;
+    if (rows.size() != expected_rows) {
+        throw std::runtime_error("the run collected " + std::to_string(rows.size()) +
+                                 " rows, not " + std::to_string(expected_rows));
+    }
+
+    // The raw cost of a command: the reads of one Assignments page, replayed on it.
+    Browser& raw = browser.inner();
+    raw.navigate(site.lms() + "/courses/1000/assignments");
+    sleep_seconds(2);
+    const auto list = raw.find_element(By::class_name, "assignment-list");
+    const auto hws = raw.find_elements(list, By::class_name, "ig-info");
+    const std::size_t raw_before = webdriver::command_count();
+    const auto start_raw = Clock::now();
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& hw : hws) {
+            const std::string text = raw.text(hw);
+            const auto link = raw.find_element(hw, By::link_text, text.substr(0, text.find('\n')));
+            raw.attribute(link, "href");
+            raw.property(link, "href");
+            raw.text(raw.find_element(hw, By::css_selector,
+                                      ".ig-details__item.assignment-date-due span"));
+        }
+    }
+    const double raw_cost =
+        seconds_since(start_raw) / static_cast<double>(webdriver::command_count() - raw_before);
+
+    const double walk_paused = paused - sign_in_paused;
+    const double overhead = total - paused;
+    const double per_assignment_commands =
+        static_cast<double>(browser.assignment_commands) / static_cast<double>(expected_rows);
+    const double ratio = overhead / (static_cast<double>(commands) * raw_cost);
+
+    std::printf("courses %d, assignments per course %d, rows %zu\n", course_count,
+                assignments_per_course, rows.size());
+    std::printf("browser start                 %8.2f s (before the run, not counted below)\n",
+                browser_start);
+    std::printf("run total                     %8.2f s\n", total);
+    std::printf(
+        "  mandated pauses             %8.2f s (sign-in polls %.2f s, course visits %.2f s = %.2f "
+        "s per course)\n",
+        paused, sign_in_paused, walk_paused, walk_paused / course_count);
+    std::printf(
+        "  rest                        %8.2f s (%.3f s per course, %.1f ms per assignment)\n",
+        overhead, overhead / course_count, 1000 * overhead / expected_rows);
+    std::printf(
+        "WebDriver commands            %8zu (%.1f per course; %.2f per assignment in the "
+        "assignment reads)\n",
+        commands, static_cast<double>(commands) / course_count, per_assignment_commands);
+    std::printf("raw cost per command          %8.2f ms (assignment reads replayed on one page)\n",
+                1000 * raw_cost);
+    std::printf("commands x raw                %8.2f s\n",
+                static_cast<double>(commands) * raw_cost);
+    std::printf(
+        "run overhead_per_course_s=%.3f commands_per_assignment=%.2f "
+        "overhead/(commands*raw)=%.2f\n",
+        overhead / course_count, per_assignment_commands, ratio);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: run_bench SITE_PROGRAM SOURCE_DIR (bench/run starts it)\n";
+        return 2;
+    }
+    try {
+        return run(argv[1], argv[2]);
+    } catch (const std::exception& e) {
+        std::cerr << "run_bench: " << e.what() << '\n';
+        return 1;
+    }
+}
