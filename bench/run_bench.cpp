@@ -196,6 +196,9 @@ int run(const std::string& site_program, const std::string& source_dir) {
         "  rest                        %8.2f s (%.3f s per course, %.1f ms per assignment)\n",
         overhead, overhead / course_count, 1000 * overhead / expected_rows);
     std::printf(
+        "  of the rest, in clicks      %8.2f s (a click waits for the page it opens to load)\n",
+        browser.click_seconds);
+    std::printf(
         "WebDriver commands            %8zu (%.1f per course; %.2f per assignment in the "
         "assignment reads)\n",
         commands, static_cast<double>(commands) / course_count, per_assignment_commands);
