@@ -34,7 +34,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int rows = 50;
 constexpr int passes = 5;
-constexpr int start_rounds = 3;
 constexpr int commands_per_pass = 2 + rows * 5;
 
 double ms_since(Clock::time_point began) {
@@ -100,10 +99,9 @@ int browser_pass(Browser& browser, const std::string& url) {
 class RawSession {
   public:
     RawSession(const std::string& driver_path, const std::vector<std::string>& arguments)
-        : driver_(driver_path, QDir::tempPath().toStdString()), http_("127.0.0.1", driver_.port()) {
-        http_.set_keep_alive(true);
-        http_.set_tcp_nodelay(true);
-        http_.set_read_timeout(330);
+        : driver_(std::in_place, driver_path, QDir::tempPath().toStdString()),
+          http_("127.0.0.1", driver_->port()) {
+        set_up();
         while (true) {
             auto status = http_.Get("/status");
             if (status && json::parse(status->body)["value"].value("ready", false)) {
@@ -119,7 +117,16 @@ class RawSession {
         session_ =
             "/session/" + call("POST", "/session", request.dump())["sessionId"].get<std::string>();
     }
-    ~RawSession() { http_.Delete(session_); }
+    // Drives a session that another client started, on that client's driver.
+    RawSession(int port, const std::string& session_id)
+        : http_("127.0.0.1", port), session_("/session/" + session_id), owned_(false) {
+        set_up();
+    }
+    ~RawSession() {
+        if (owned_) {
+            http_.Delete(session_);
+        }
+    }
 
     json call(const char* method, const std::string& path, const std::string& body = {}) {
         httplib::Result result = method[0] == 'G'   ? http_.Get(path)
@@ -163,9 +170,16 @@ class RawSession {
     }
 
   private:
-    webdriver::DriverProcess driver_;
+    void set_up() {
+        http_.set_keep_alive(true);
+        http_.set_tcp_nodelay(true);
+        http_.set_read_timeout(330);
+    }
+
+    std::optional<webdriver::DriverProcess> driver_;
     httplib::Client http_;
     std::string session_;
+    bool owned_ = true;
 };
 
 // The Selenium script, kept running and commanded one line at a time.
@@ -245,25 +259,38 @@ int main(int argc, char** argv) {
         const std::string url = server.url();
         SeleniumProcess selenium(python, script, driver_path, url, arguments);
 
-        // Session start: driver launched to session ready, interleaved rounds.
+        // Session start: driver launched to session ready. The rounds run the clients
+        // in every order, each after a pause, so that none always starts while
+        // another's browser is still shutting down.
         std::vector<double> start_ours, start_raw, start_selenium;
-        for (int round = 0; round < start_rounds; ++round) {
-            auto began = Clock::now();
-            {
+        const std::vector<std::function<void()>> starts = {
+            [&] {
+                const auto began = Clock::now();
                 webdriver::ChromeBrowser browser(ours_options);
                 start_ours.push_back(ms_since(began));
-            }
-            began = Clock::now();
-            {
-                RawSession raw(driver_path, arguments);
+            },
+            [&] {
+                const auto began = Clock::now();
+                RawSession session(driver_path, arguments);
                 start_raw.push_back(ms_since(began));
+            },
+            [&] {
+                start_selenium.push_back(selenium.ask("start").first);
+                selenium.ask("quit");
+            },
+        };
+        std::vector<std::size_t> order = {0, 1, 2};
+        do {
+            for (const std::size_t client : order) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                starts[client]();
             }
-            start_selenium.push_back(selenium.ask("start").first);
-            selenium.ask("quit");
-        }
+        } while (std::next_permutation(order.begin(), order.end()));
 
+        // Ours and the raw loop share one session, so the difference between them
+        // is the client's alone, not one browser instance against another.
         webdriver::ChromeBrowser ours(ours_options);
-        RawSession raw(driver_path, arguments);
+        RawSession raw(ours.driver_port(), ours.session_id());
         selenium.ask("start");
         // One pass each to warm caches, not counted.
         check(browser_pass(ours, url), "ours");
@@ -297,10 +324,10 @@ int main(int argc, char** argv) {
                      s_selenium = median(start_selenium);
         std::printf("WebDriver: %d rows, %d passes of %d commands, headless, driver %s\n", rows,
                     passes, commands_per_pass, driver_path.c_str());
-        std::printf("%-10s %16s %12s\n", "client", "start ms (med)", "ms/command");
-        std::printf("%-10s %16.1f %12.3f\n", "raw", s_raw, per_raw);
-        std::printf("%-10s %16.1f %12.3f\n", "ours", s_ours, per_ours);
-        std::printf("%-10s %16.1f %12.3f\n", "selenium", s_selenium, per_selenium);
+        std::printf("%-10s %24s %12s\n", "client", "start ms (median of 6)", "ms/command");
+        std::printf("%-10s %24.1f %12.3f\n", "raw", s_raw, per_raw);
+        std::printf("%-10s %24.1f %12.3f\n", "ours", s_ours, per_ours);
+        std::printf("%-10s %24.1f %12.3f\n", "selenium", s_selenium, per_selenium);
         std::printf("start: ours/raw=%.2f ours/selenium=%.2f\n", s_ours / s_raw,
                     s_ours / s_selenium);
         std::printf("webdriver ours/raw=%.2f ours/selenium=%.2f\n", per_ours / per_raw,
