@@ -144,17 +144,28 @@ class ChromeBrowserTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         server_ = new PageServer;
-        browser_ = new ChromeBrowser(headless());
-        footprint_ = new Footprint(*browser_);
+        try {
+            browser_ = new ChromeBrowser(headless());
+            footprint_ = new Footprint(*browser_);
+        } catch (const std::exception& error) {
+            start_error_ = error.what();
+        }
     }
     static void TearDownTestSuite() {
         delete browser_;
         browser_ = nullptr;
-        footprint_->expect_nothing_left();
+        if (footprint_ != nullptr) {
+            footprint_->expect_nothing_left();
+        }
         delete footprint_;
+        footprint_ = nullptr;
         delete server_;
+        server_ = nullptr;
     }
-    void SetUp() override { browser().navigate(server_->url("/list")); }
+    void SetUp() override {
+        ASSERT_NE(browser_, nullptr) << "Chromium did not start: " << start_error_;
+        browser().navigate(server_->url("/list"));
+    }
 
     static ChromeBrowser& browser() { return *browser_; }
     static std::string url(const std::string& path) { return server_->url(path); }
@@ -163,6 +174,7 @@ class ChromeBrowserTest : public ::testing::Test {
     static inline PageServer* server_ = nullptr;
     static inline ChromeBrowser* browser_ = nullptr;
     static inline Footprint* footprint_ = nullptr;
+    static inline std::string start_error_;
 };
 
 TEST_F(ChromeBrowserTest, NavigatesAndReportsTheCurrentAddress) {
