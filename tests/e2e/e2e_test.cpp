@@ -35,7 +35,6 @@
 #include "site_process.h"
 #include "webdriver/chrome_browser.h"
 
-
 namespace tidewren {
 namespace {
 
@@ -220,15 +219,6 @@ int expected_days_left(const site::When& when, chr::year_month_day today) {
     return static_cast<int>((chr::sys_days(when.date) - chr::sys_days(today)).count());
 }
 
-// The window lives in statics of the front end that outlast Qt's own; leave
-// without running static destructors once every result has been written.
-class SkipStaticTeardown : public ::testing::EmptyTestEventListener {
-    void OnTestProgramEnd(const ::testing::UnitTest& unit) override {
-        std::fflush(nullptr);
-        std::_Exit(unit.Passed() ? 0 : 1);
-    }
-};
-
 struct BoxSeen {
     std::string name;  // "end_message_box", "error_box", ...
     std::string text;
@@ -244,7 +234,6 @@ class EndToEnd : public ::testing::Test {
         static char name[] = "tidewren_e2e";
         static char* argv[] = {name, nullptr};
         application_ = new QApplication(argc, argv);
-        ::testing::UnitTest::GetInstance()->listeners().Append(new SkipStaticTeardown);
 
         original_cwd_ = fs::current_path();
         base_ = make_temp_dir(fs::temp_directory_path(), "tidewren-e2e");
@@ -273,9 +262,10 @@ class EndToEnd : public ::testing::Test {
         if (application_ == nullptr) {
             return;
         }
-        if (QWidget* window = main_window()) {
-            window->close();
-        }
+        // The window and its pictures go before the application that made them.
+        close_window();
+        delete application_;
+        application_ = nullptr;
         fs::current_path(original_cwd_);
         std::error_code ignored;
         fs::remove_all(base_, ignored);
