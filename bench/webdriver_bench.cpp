@@ -1,9 +1,9 @@
 // Times our WebDriver client against a raw keep-alive HTTP loop and Selenium, on one page.
 //
 // Usage: webdriver_bench SELENIUM_SCRIPT [PYTHON] [CHROMEDRIVER]
-// All three clients drive the same ChromeDriver binary and headless Chromium on
-// the same page; their passes are interleaved so that load from elsewhere on the
-// machine falls on each alike.
+// Session start: each client launches the same ChromeDriver binary and a headless
+// Chromium of its own. Commands: the three drive one shared session on the same
+// page, their passes interleaved so that load from elsewhere falls on each alike.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -287,11 +287,11 @@ int main(int argc, char** argv) {
             }
         } while (std::next_permutation(order.begin(), order.end()));
 
-        // Ours and the raw loop share one session, so the difference between them
-        // is the client's alone, not one browser instance against another.
+        // The three share one session, so that the differences between them are the
+        // clients' alone, not one browser instance's against another's.
         webdriver::ChromeBrowser ours(ours_options);
         RawSession raw(ours.driver_port(), ours.session_id());
-        selenium.ask("start");
+        selenium.ask("attach " + std::to_string(ours.driver_port()) + " " + ours.session_id());
         // One pass each to warm caches, not counted.
         check(browser_pass(ours, url), "ours");
         check(raw.pass(url), "raw");
@@ -299,16 +299,28 @@ int main(int argc, char** argv) {
 
         double ms_ours = 0, ms_raw = 0, ms_selenium = 0;
         const auto commands_before = webdriver::command_count();
+        const std::vector<std::function<void()>> runs = {
+            [&] {
+                const auto began = Clock::now();
+                check(browser_pass(ours, url), "ours");
+                ms_ours += ms_since(began);
+            },
+            [&] {
+                const auto began = Clock::now();
+                check(raw.pass(url), "raw");
+                ms_raw += ms_since(began);
+            },
+            [&] {
+                const auto [ms, read] = selenium.ask("pass");
+                check(read, "selenium");
+                ms_selenium += ms;
+            },
+        };
+        // Each pass turns the order, so no client always goes first.
         for (int pass = 0; pass < passes; ++pass) {
-            auto began = Clock::now();
-            check(browser_pass(ours, url), "ours");
-            ms_ours += ms_since(began);
-            began = Clock::now();
-            check(raw.pass(url), "raw");
-            ms_raw += ms_since(began);
-            const auto [ms, read] = selenium.ask("pass");
-            check(read, "selenium");
-            ms_selenium += ms;
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                runs[(i + static_cast<std::size_t>(pass)) % runs.size()]();
+            }
         }
         const auto commands = webdriver::command_count() - commands_before;
         if (commands != static_cast<std::size_t>(passes * commands_per_pass)) {
@@ -330,6 +342,8 @@ int main(int argc, char** argv) {
         std::printf("%-10s %24.1f %12.3f\n", "selenium", s_selenium, per_selenium);
         std::printf("start: ours/raw=%.2f ours/selenium=%.2f\n", s_ours / s_raw,
                     s_ours / s_selenium);
+        // Ours cannot beat the raw loop by much: this bounds ours/selenium.
+        std::printf("floor: raw/selenium=%.2f\n", per_raw / per_selenium);
         std::printf("webdriver ours/raw=%.2f ours/selenium=%.2f\n", per_ours / per_raw,
                     per_ours / per_selenium);
     } catch (const std::exception& error) {

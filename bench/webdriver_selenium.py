@@ -1,7 +1,9 @@
 """The Selenium side of bench/webdriver: one session, commanded over stdin.
 
-Reads lines "start", "pass" and "quit"; answers each with one line: the
-milliseconds it took, then for "pass" the number of rows read.
+Reads lines "start", "attach PORT SESSION", "pass" and "quit"; answers each
+with one line: the milliseconds it took, then for "pass" the number of rows read.
+"start" launches a driver and a browser of its own; "attach" drives a session
+that another client started, so that all clients time the same browser.
 """
 import os
 import sys
@@ -10,6 +12,23 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.remote.webdriver import WebDriver as Remote
+
+
+class AttachedDriver(Remote):
+    """Selenium's Chrome client on an existing session; quitting leaves it be."""
+
+    def __init__(self, port, session_id):
+        self._attach_to = session_id
+        super().__init__(command_executor="http://127.0.0.1:%d" % port,
+                         options=webdriver.ChromeOptions())
+
+    def start_session(self, capabilities, browser_profile=None):
+        self.session_id = self._attach_to
+        self.caps = {}
+
+    def quit(self):
+        pass
 
 
 def start(driver_path, arguments):
@@ -44,6 +63,10 @@ def main():
         began = time.perf_counter()
         if command == "start":
             driver = start(driver_path, arguments)
+            answer = ""
+        elif command.startswith("attach "):
+            _, port, session_id = command.split()
+            driver = AttachedDriver(int(port), session_id)
             answer = ""
         elif command == "pass":
             answer = " %d" % one_pass(driver, url)
