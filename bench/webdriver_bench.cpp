@@ -20,6 +20,7 @@
 #include <httplib.h>
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <nlohmann/json.hpp>
 
 #include "webdriver/chrome_browser.h"
@@ -253,6 +254,15 @@ int main(int argc, char** argv) {
         arguments.push_back("--no-sandbox");  // ours adds it itself
     }
     const webdriver::ChromeOptions ours_options{{"--headless=new"}, driver_path, {}};
+
+    // The other clients' drivers leave profiles and lock folders in the temporary
+    // folder; this one, its own, is removed at the end with all of them.
+    const QTemporaryDir temp(QDir::tempPath() + "/webdriver-bench-XXXXXX");
+    if (!temp.isValid()) {
+        std::cerr << "webdriver_bench: cannot create a temporary folder\n";
+        return 1;
+    }
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
 
     try {
         PageServer server;
