@@ -13,11 +13,13 @@
 #include <thread>
 
 #include "coursetest.h"
+#include "fakes/captured_stdout.h"
 #include "webdriver/chrome_browser.h"
 
 namespace tidewren {
 namespace {
 
+using fake::CapturedStdout;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -137,28 +139,6 @@ class Site {
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
-};
-
-// Collects what is written to standard output while it lives.
-class CapturedStdout {
-  public:
-    CapturedStdout() : saved_(std::cout.rdbuf(captured_.rdbuf())) {}
-    ~CapturedStdout() { std::cout.rdbuf(saved_); }
-    CapturedStdout(const CapturedStdout&) = delete;
-    CapturedStdout& operator=(const CapturedStdout&) = delete;
-
-    std::vector<std::string> lines() const {
-        std::istringstream in(captured_.str());
-        std::vector<std::string> result;
-        for (std::string line; std::getline(in, line);) {
-            result.push_back(line);
-        }
-        return result;
-    }
-
-  private:
-    std::ostringstream captured_;
-    std::streambuf* saved_;
 };
 
 class CoursesInChromium : public testing::Test {

@@ -7,12 +7,14 @@
 #include <sstream>
 
 #include "coursetest.h"
+#include "fakes/captured_stdout.h"
 #include "fakes/fake_browser.h"
 
 namespace tidewren {
 namespace {
 
 using fake::anchor;
+using fake::CapturedStdout;
 using fake::element;
 using fake::FakeBrowser;
 using fake::Node;
@@ -25,29 +27,6 @@ const std::string course_list = origins.lms + "/courses/";
 const std::string signed_in = origins.lms + "/courses";
 const std::string sign_in_page = origins.idp + "/idp/profile/SAML2/Redirect/SSO?execution=e1s1";
 const std::string due_text = "Jan 10 at 11:59pm";
-
-// Collects what is written to standard output while it lives.
-class CapturedStdout {
-  public:
-    CapturedStdout() : saved_(std::cout.rdbuf(captured_.rdbuf())) {}
-    ~CapturedStdout() { std::cout.rdbuf(saved_); }
-    CapturedStdout(const CapturedStdout&) = delete;
-    CapturedStdout& operator=(const CapturedStdout&) = delete;
-
-    std::string text() const { return captured_.str(); }
-    std::vector<std::string> lines() const {
-        std::istringstream in(captured_.str());
-        std::vector<std::string> result;
-        for (std::string line; std::getline(in, line);) {
-            result.push_back(line);
-        }
-        return result;
-    }
-
-  private:
-    std::ostringstream captured_;
-    std::streambuf* saved_;
-};
 
 // An assignment element of the Assignments page. `text` is its visible text;
 // the name link pads its text as the LMS does; the due part is left out when

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include "coursetest.h"
+#include "fakes/forwarding_browser.h"
 #include "main.h"
 #include "site_model.h"
 #include "site_process.h"
@@ -62,50 +63,27 @@ std::string make_temp_dir(const std::string& base, const char* name) {
 }
 
 // The real browser, with a hook that sees every address the sign-in wait reads.
-class WatchedBrowser : public Browser {
+class WatchedBrowser : public fake::ForwardingBrowser {
   public:
     using Hook = std::function<void(WatchedBrowser&, int call)>;
     WatchedBrowser(std::unique_ptr<Browser> inner, Hook before_address)
-        : inner_(std::move(inner)), before_address_(std::move(before_address)) {}
+        : ForwardingBrowser(std::move(inner)), before_address_(std::move(before_address)) {}
 
     long long chrome_pid() const {
-        const auto* chrome = dynamic_cast<const webdriver::ChromeBrowser*>(inner_.get());
+        const auto* chrome = dynamic_cast<const webdriver::ChromeBrowser*>(&inner());
         return chrome != nullptr ? chrome->chrome_pid() : 0;
     }
     std::vector<std::string> addresses;  // every address current_url returned
 
-    void navigate(const std::string& url) override { inner_->navigate(url); }
     std::string current_url() override {
         if (before_address_) {
             before_address_(*this, static_cast<int>(addresses.size()));
         }
-        addresses.push_back(inner_->current_url());
+        addresses.push_back(ForwardingBrowser::current_url());
         return addresses.back();
     }
-    Element find_element(By by, const std::string& value) override {
-        return inner_->find_element(by, value);
-    }
-    Element find_element(const Element& from, By by, const std::string& value) override {
-        return inner_->find_element(from, by, value);
-    }
-    std::vector<Element> find_elements(By by, const std::string& value) override {
-        return inner_->find_elements(by, value);
-    }
-    std::vector<Element> find_elements(const Element& from, By by,
-                                       const std::string& value) override {
-        return inner_->find_elements(from, by, value);
-    }
-    std::string text(const Element& element) override { return inner_->text(element); }
-    std::optional<std::string> attribute(const Element& element, const std::string& name) override {
-        return inner_->attribute(element, name);
-    }
-    std::optional<std::string> property(const Element& element, const std::string& name) override {
-        return inner_->property(element, name);
-    }
-    void click(const Element& element) override { inner_->click(element); }
 
   private:
-    std::unique_ptr<Browser> inner_;
     Hook before_address_;
 };
 
