@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 #include <httplib.h>
@@ -21,6 +22,7 @@ using json = nlohmann::json;
 using namespace std::chrono_literals;
 
 std::atomic<std::size_t> commands_sent{0};
+std::atomic<std::int64_t> nanoseconds_waited{0};
 
 // A navigation waits for the page to load, up to the driver's own 300 s limit.
 constexpr time_t read_timeout_seconds = 330;
@@ -56,6 +58,10 @@ Element to_element(const json& value) {
 
 std::size_t command_count() noexcept {
     return commands_sent.load(std::memory_order_relaxed);
+}
+
+double command_seconds() noexcept {
+    return static_cast<double>(nanoseconds_waited.load(std::memory_order_relaxed)) / 1e9;
 }
 
 std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments) {
@@ -183,6 +189,7 @@ ChromeBrowser::Reply ChromeBrowser::command(Method method, const std::string& pa
                                             const std::string& body) {
     commands_sent.fetch_add(1, std::memory_order_relaxed);
     const std::string& full_path = path.front() == '/' ? path : session_path_ + "/" + path;
+    const auto sent = std::chrono::steady_clock::now();
     httplib::Result result = [&] {
         switch (method) {
             case Method::get:
@@ -194,6 +201,10 @@ ChromeBrowser::Reply ChromeBrowser::command(Method method, const std::string& pa
         }
         return http_->Delete(full_path);
     }();
+    nanoseconds_waited.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now() - sent)
+                                     .count(),
+                                 std::memory_order_relaxed);
     if (!result) {
         throw_gone("driver unreachable",
                    "ChromeDriver does not answer (" + httplib::to_string(result.error()) + ")");
@@ -252,6 +263,10 @@ void ChromeBrowser::navigate(const std::string& url) {
 
 std::string ChromeBrowser::current_url() {
     const Reply reply = command(Method::get, "url");
+    if (reply.value.is_null()) {
+        // What ChromeDriver answers while the window is being closed.
+        throw_gone("no such window", "the browser has no address any more");
+    }
     if (!reply.value.is_string()) {
         throw_protocol_error("address is not text");
     }

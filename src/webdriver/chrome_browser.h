@@ -24,6 +24,9 @@ std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments = 
 
 // WebDriver commands sent by every session of this process so far.
 std::size_t command_count() noexcept;
+// Seconds those commands spent waiting for ChromeDriver's answers: the
+// browser's share of a run, as opposed to this program's own.
+double command_seconds() noexcept;
 
 // How to start a session. Only tests and benchmarks set anything but the defaults.
 struct ChromeOptions {
