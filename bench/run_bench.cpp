@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "coursetest.h"
+#include "fakes/forwarding_browser.h"
 #include "site_process.h"
 #include "webdriver/chrome_browser.h"
 
@@ -51,52 +52,37 @@ void write_scenario(const std::string& path) {
 
 // The real browser; counts the commands that the assignment reads issue, that is
 // those between listing a page's assignments and leaving it.
-class MeteredBrowser : public Browser {
+class MeteredBrowser : public fake::ForwardingBrowser {
   public:
-    explicit MeteredBrowser(std::unique_ptr<Browser> inner) : inner_(std::move(inner)) {}
+    using ForwardingBrowser::ForwardingBrowser;
     std::size_t assignment_commands = 0;
-    Browser& inner() { return *inner_; }
+    double click_seconds = 0;  // clicks wait for the page they open to load
 
-    void navigate(const std::string& url) override { inner_->navigate(url); }
-    std::string current_url() override { return inner_->current_url(); }
     Element find_element(By by, const std::string& value) override {
         if (by == By::id && value == "global_nav_courses_link" && in_list_) {
             assignment_commands += webdriver::command_count() - mark_;
             in_list_ = false;
         }
-        return inner_->find_element(by, value);
+        return ForwardingBrowser::find_element(by, value);
     }
-    Element find_element(const Element& from, By by, const std::string& value) override {
-        return inner_->find_element(from, by, value);
-    }
-    std::vector<Element> find_elements(By by, const std::string& value) override {
-        return inner_->find_elements(by, value);
-    }
+    using ForwardingBrowser::find_element;
     std::vector<Element> find_elements(const Element& from, By by,
                                        const std::string& value) override {
-        auto found = inner_->find_elements(from, by, value);
+        auto found = ForwardingBrowser::find_elements(from, by, value);
         if (by == By::class_name && value == "ig-info") {
             in_list_ = true;
             mark_ = webdriver::command_count();
         }
         return found;
     }
-    std::string text(const Element& element) override { return inner_->text(element); }
-    std::optional<std::string> attribute(const Element& element, const std::string& name) override {
-        return inner_->attribute(element, name);
-    }
-    std::optional<std::string> property(const Element& element, const std::string& name) override {
-        return inner_->property(element, name);
-    }
+    using ForwardingBrowser::find_elements;
     void click(const Element& element) override {
         const auto start = Clock::now();
-        inner_->click(element);
+        ForwardingBrowser::click(element);
         click_seconds += seconds_since(start);
     }
-    double click_seconds = 0;  // clicks wait for the page they open to load
 
   private:
-    std::unique_ptr<Browser> inner_;
     bool in_list_ = false;
     std::size_t mark_ = 0;
 };
@@ -144,19 +130,25 @@ int run(const std::string& site_program, const std::string& source_dir) {
     Courses courses("Fall 2026", std::move(metered), pause, Origins{site.lms(), site.idp()});
 
     const std::size_t commands_before = webdriver::command_count();
+    const double waited_before = webdriver::command_seconds();
     const auto start_run = Clock::now();
     courses.start_program();
     walking = true;
     const auto rows = courses.get_all_assignments();
     const double total = seconds_since(start_run);
     const std::size_t commands = webdriver::command_count() - commands_before;
+    // Each command's round trip to ChromeDriver, as the run met it: reads, and
+    // clicks that wait for the page they open. What the rest exceeds this by is
+    // the program's own time.
+    const double waited = webdriver::command_seconds() - waited_before;
+    const double raw_cost = waited / static_cast<double>(commands);
     const std::size_t expected_rows = course_count * assignments_per_course;
     if (rows.size() != expected_rows) {
         throw std::runtime_error("the run collected " + std::to_string(rows.size()) +
                                  " rows, not " + std::to_string(expected_rows));
     }
 
-    // The raw cost of a command: the reads of one Assignments page, replayed on it.
+    // For comparison, the cost of a read alone: one Assignments page's reads replayed.
     Browser& raw = browser.inner();
     raw.navigate(site.lms() + "/courses/1000/assignments");
     sleep_seconds(2);
@@ -168,13 +160,12 @@ int run(const std::string& site_program, const std::string& source_dir) {
         for (const auto& hw : hws) {
             const std::string text = raw.text(hw);
             const auto link = raw.find_element(hw, By::link_text, text.substr(0, text.find('\n')));
-            raw.attribute(link, "href");
             raw.property(link, "href");
             raw.text(raw.find_element(hw, By::css_selector,
                                       ".ig-details__item.assignment-date-due span"));
         }
     }
-    const double raw_cost =
+    const double read_cost =
         seconds_since(start_raw) / static_cast<double>(webdriver::command_count() - raw_before);
 
     const double walk_paused = paused - sign_in_paused;
@@ -202,8 +193,11 @@ int run(const std::string& site_program, const std::string& source_dir) {
         "WebDriver commands            %8zu (%.1f per course; %.2f per assignment in the "
         "assignment reads)\n",
         commands, static_cast<double>(commands) / course_count, per_assignment_commands);
-    std::printf("raw cost per command          %8.2f ms (assignment reads replayed on one page)\n",
-                1000 * raw_cost);
+    std::printf(
+        "raw cost per command          %8.2f ms (round trip to ChromeDriver, mean of the run)\n",
+        1000 * raw_cost);
+    std::printf("  a read alone                %8.2f ms (one page's assignment reads replayed)\n",
+                1000 * read_cost);
     std::printf("commands x raw                %8.2f s\n",
                 static_cast<double>(commands) * raw_cost);
     std::printf(
