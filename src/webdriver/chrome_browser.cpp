@@ -34,6 +34,18 @@ std::string dump(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// An attribute's or property's value: null is absent, text is itself, and any
+// other JSON value is given in its JSON form.
+std::optional<std::string> optional_text(const json& value) {
+    if (value.is_null()) {
+        return std::nullopt;
+    }
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    return dump(value);
+}
+
 std::string shortened(const std::string& text) {
     constexpr std::size_t limit = 200;
     return text.size() <= limit ? text : text.substr(0, limit) + "...";
@@ -331,28 +343,14 @@ std::string ChromeBrowser::text(const Element& element) {
 
 std::optional<std::string> ChromeBrowser::attribute(const Element& element,
                                                     const std::string& name) {
-    const Reply reply =
-        command(Method::get, element_path(element) + "attribute/" + path_segment(name));
-    if (reply.value.is_null()) {
-        return std::nullopt;
-    }
-    if (reply.value.is_string()) {
-        return reply.value.get<std::string>();
-    }
-    return dump(reply.value);
+    return optional_text(
+        command(Method::get, element_path(element) + "attribute/" + path_segment(name)).value);
 }
 
 std::optional<std::string> ChromeBrowser::property(const Element& element,
                                                    const std::string& name) {
-    const Reply reply =
-        command(Method::get, element_path(element) + "property/" + path_segment(name));
-    if (reply.value.is_null()) {
-        return std::nullopt;
-    }
-    if (reply.value.is_string()) {
-        return reply.value.get<std::string>();
-    }
-    return dump(reply.value);
+    return optional_text(
+        command(Method::get, element_path(element) + "property/" + path_segment(name)).value);
 }
 
 // Elements: interaction

@@ -604,6 +604,11 @@ void Site::routes_lms(httplib::Server& server) {
         res.set_redirect("/login");
         return true;
     };
+    auto not_found = [this](httplib::Response& res) {
+        res.status = 404;
+        res.set_content(lms_page("Page Not Found", "<h1>Page Not Found</h1>"),
+                        "text/html; charset=utf-8");
+    };
     auto send_course_list = [this, need_sign_in](const httplib::Request& req,
                                                  httplib::Response& res) {
         if (!need_sign_in(req, res)) {
@@ -640,34 +645,31 @@ void Site::routes_lms(httplib::Server& server) {
                        "canvas_session=" + session + "; path=/; secure; HttpOnly; SameSite=Lax");
         res.set_redirect("/courses");
     });
-    server.Get(R"(/courses/(\d+))",
-               [this, need_sign_in](const httplib::Request& req, httplib::Response& res) {
-                   if (need_sign_in(req, res)) {
-                       return;
-                   }
-                   const Course* c = course(std::stoi(req.matches[1]));
-                   if (c == nullptr || !c->can_open) {
-                       res.status = 404;
-                       res.set_content(lms_page("Page Not Found", "<h1>Page Not Found</h1>"),
-                                       "text/html; charset=utf-8");
-                       return;
-                   }
-                   res.set_content(course_home(*c), "text/html; charset=utf-8");
-               });
-    server.Get(R"(/courses/(\d+)/assignments)",
-               [this, need_sign_in](const httplib::Request& req, httplib::Response& res) {
-                   if (need_sign_in(req, res)) {
-                       return;
-                   }
-                   const Course* c = course(std::stoi(req.matches[1]));
-                   if (c == nullptr || !c->can_open || !c->assignments_tab) {
-                       res.status = 404;
-                       res.set_content(lms_page("Page Not Found", "<h1>Page Not Found</h1>"),
-                                       "text/html; charset=utf-8");
-                       return;
-                   }
-                   res.set_content(assignments_shell(*c), "text/html; charset=utf-8");
-               });
+    server.Get(R"(/courses/(\d+))", [this, need_sign_in, not_found](const httplib::Request& req,
+                                                                    httplib::Response& res) {
+        if (need_sign_in(req, res)) {
+            return;
+        }
+        const Course* c = course(std::stoi(req.matches[1]));
+        if (c == nullptr || !c->can_open) {
+            not_found(res);
+            return;
+        }
+        res.set_content(course_home(*c), "text/html; charset=utf-8");
+    });
+    server.Get(
+        R"(/courses/(\d+)/assignments)",
+        [this, need_sign_in, not_found](const httplib::Request& req, httplib::Response& res) {
+            if (need_sign_in(req, res)) {
+                return;
+            }
+            const Course* c = course(std::stoi(req.matches[1]));
+            if (c == nullptr || !c->can_open || !c->assignments_tab) {
+                not_found(res);
+                return;
+            }
+            res.set_content(assignments_shell(*c), "text/html; charset=utf-8");
+        });
     server.Get(R"(/api/v1/courses/(\d+)/assignment_groups)",
                [this](const httplib::Request& req, httplib::Response& res) {
                    const Course* c = course(std::stoi(req.matches[1]));
