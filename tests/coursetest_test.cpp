@@ -56,7 +56,7 @@ Node homework(const std::string& name) {
     return assignment(name + "\nDue " + due_text + "\n10 pts", name, "/homework/" + name, due_text);
 }
 
-struct CourseSpec {
+struct FakeCourse {
     std::string row_text;  // "Biology 101\nFall 2026\nStudent"
     std::optional<std::string> title;
     std::vector<Node> assignments;
@@ -100,26 +100,26 @@ class CourseManagerTest : public testing::Test {
 
     // The course list at `list_url` and, for every course, its home page and
     // its Assignments page; the browser is left on the course list.
-    void serve(const std::vector<CourseSpec>& specs, const std::string& list_url = signed_in) {
+    void serve(const std::vector<FakeCourse>& courses, const std::string& list_url = signed_in) {
         Node table = element("table").with_class("course-list-table");
-        for (std::size_t k = 1; k <= specs.size(); ++k) {
-            const CourseSpec& spec = specs[k - 1];
+        for (std::size_t k = 1; k <= courses.size(); ++k) {
+            const FakeCourse& course = courses[k - 1];
             const std::string home = "/courses/" + std::to_string(k);
-            Node row = element("tr").with_class("course-list-table-row").with_text(spec.row_text);
+            Node row = element("tr").with_class("course-list-table-row").with_text(course.row_text);
             Node cell = element("td");
-            if (spec.has_link) {
-                Node link = anchor(spec.row_text.substr(0, spec.row_text.find('\n')), home)
+            if (course.has_link) {
+                Node link = anchor(course.row_text.substr(0, course.row_text.find('\n')), home)
                                 .named("course-" + std::to_string(k))
                                 .leads_to(origins.lms + home);
-                if (spec.title) {
-                    link.with_attribute("title", *spec.title);
+                if (course.title) {
+                    link.with_attribute("title", *course.title);
                 }
                 cell.with_child(std::move(link));
             }
             table.with_child(row.with_child(std::move(cell)));
 
             Node course_page = element("body").with_child(navigation(true, true));
-            if (spec.has_assignments_link) {
+            if (course.has_assignments_link) {
                 course_page.with_child(anchor("Assignments", home + "/assignments")
                                            .named("assignments-" + std::to_string(k))
                                            .leads_to(origins.lms + home + "/assignments"));
@@ -127,12 +127,12 @@ class CourseManagerTest : public testing::Test {
             browser_->add_page(origins.lms + home, course_page);
 
             Node list = element().with_class("assignment-list");
-            for (const Node& hw : spec.assignments) {
+            for (const Node& hw : course.assignments) {
                 list.with_child(hw);
             }
-            Node assignments_page =
-                element("body").with_child(navigation(spec.has_courses_nav, spec.has_all_courses));
-            if (spec.has_assignment_list) {
+            Node assignments_page = element("body").with_child(
+                navigation(course.has_courses_nav, course.has_all_courses));
+            if (course.has_assignment_list) {
                 assignments_page.with_child(std::move(list));
             }
             browser_->add_page(origins.lms + home + "/assignments", assignments_page);
@@ -403,12 +403,12 @@ void PrintTo(const LinklessCase& c, std::ostream* out) {
 class LinklessRow : public CourseManagerTest, public testing::WithParamInterface<LinklessCase> {};
 
 TEST_P(LinklessRow, AMatchingRowWithoutALinkEndsTheRunBeforeAnyVisit) {
-    std::vector<CourseSpec> specs = {
+    std::vector<FakeCourse> courses = {
         {"Biology 101\nFall 2026", "Biology 101", {homework("B")}},
         {"Chemistry 110\nSpring 2026", "Chemistry 110", {homework("C")}},
         {"Physics 7\nFall 2026", "Physics 7", {homework("P")}}};
-    specs[GetParam().linkless].has_link = false;
-    serve(specs);
+    courses[GetParam().linkless].has_link = false;
+    serve(courses);
     set_term(GetParam().term);
 
     if (GetParam().ends) {
@@ -416,7 +416,7 @@ TEST_P(LinklessRow, AMatchingRowWithoutALinkEndsTheRunBeforeAnyVisit) {
             courses_->get_all_assignments();
             FAIL() << "the walk went on";
         } catch (const NoSuchElementError& e) {
-            const std::string row = specs[GetParam().linkless].row_text;
+            const std::string row = courses[GetParam().linkless].row_text;
             EXPECT_THAT(e.what(), HasSubstr("the course row \"" + row.substr(0, row.find('\n')) +
                                             "\" has no course link"));
         }
@@ -498,7 +498,7 @@ TEST_F(CourseManagerTest, ACourseLinkWithoutATitleGivesNoCourseName) {
 
 struct MissingCase {
     const char* name;
-    void (*drop)(CourseSpec&);
+    void (*drop)(FakeCourse&);
     std::string message;  // for the course titled "Biology 101"
     std::size_t rows_kept;
 };
@@ -512,12 +512,12 @@ class MissingElement : public CourseManagerTest,
 
 TEST_P(MissingElement, EndsTheRunNamingTheCourseAndWhatIsMissing) {
     const auto& [c, titled] = GetParam();
-    CourseSpec spec{"Biology 101\nFall 2026", std::nullopt, {homework("Essay 1")}};
+    FakeCourse biology{"Biology 101\nFall 2026", std::nullopt, {homework("Essay 1")}};
     if (titled) {
-        spec.title = "Biology 101";
+        biology.title = "Biology 101";
     }
-    c.drop(spec);
-    serve({spec, {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+    c.drop(biology);
+    serve({biology, {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
 
     try {
         courses_->get_all_assignments();
@@ -536,13 +536,13 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, MissingElement,
     testing::Combine(
         testing::Values(
-            MissingCase{"assignments link", [](CourseSpec& s) { s.has_assignments_link = false; },
+            MissingCase{"assignments link", [](FakeCourse& s) { s.has_assignments_link = false; },
                         "the course page of {course} has no \"Assignments\" link: ", 0},
-            MissingCase{"assignment list", [](CourseSpec& s) { s.has_assignment_list = false; },
+            MissingCase{"assignment list", [](FakeCourse& s) { s.has_assignment_list = false; },
                         "the Assignments page of {course} has no assignment list", 0},
-            MissingCase{"courses button", [](CourseSpec& s) { s.has_courses_nav = false; },
+            MissingCase{"courses button", [](FakeCourse& s) { s.has_courses_nav = false; },
                         "after {course}, the page has no Courses button", 1},
-            MissingCase{"all courses link", [](CourseSpec& s) { s.has_all_courses = false; },
+            MissingCase{"all courses link", [](FakeCourse& s) { s.has_all_courses = false; },
                         "after {course}, the Courses menu has no \"All Courses\" link", 1}),
         testing::Bool()));
 
