@@ -135,31 +135,33 @@ void Courses::wait_for_login() {
 }
 
 std::vector<AssignmentRow> Courses::get_all_assignments() {
-    // The term's course links, in list order; every matching row must have one.
-    auto term_courses = [&] {
-        return in_context("reading the All Courses list", [&] {
-            std::vector<Element> links;
+    // Reads every course row of the page afresh and hands each row of the term,
+    // with its text, to `visit`, in list order.
+    auto for_each_term_row = [&](auto&& visit) {
+        in_context("reading the All Courses list", [&] {
             for (const Element& row : driver->find_elements(By::class_name, course_row_class)) {
                 const std::string text = driver->text(row);
-                if (text.find(TERM) == std::string::npos) {
-                    continue;
+                if (text.find(TERM) != std::string::npos) {
+                    visit(row, text);
                 }
-                links.push_back(find_or_explain(
-                    "the course row " + quoted(split_lines(text)[0]) + " has no course link",
-                    "looking for the link of course row " + quoted(split_lines(text)[0]),
-                    [&] { return driver->find_element(row, By::css_selector, "a"); }));
             }
-            return links;
         });
     };
+    // The term's course links, in list order; every matching row must have one.
+    auto term_courses = [&] {
+        std::vector<Element> links;
+        for_each_term_row([&](const Element& row, const std::string& text) {
+            const std::string name = quoted(split_lines(text)[0]);
+            links.push_back(
+                find_or_explain("the course row " + name + " has no course link",
+                                "looking for the link of course row " + name,
+                                [&] { return driver->find_element(row, By::css_selector, "a"); }));
+        });
+        return links;
+    };
 
-    const std::size_t n = in_context("reading the All Courses list", [&] {
-        std::size_t count = 0;
-        for (const Element& row : driver->find_elements(By::class_name, course_row_class)) {
-            count += driver->text(row).find(TERM) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    });
+    std::size_t n = 0;
+    for_each_term_row([&](const Element&, const std::string&) { ++n; });
 
     for (std::size_t i = 0; i < n; ++i) {
         const std::vector<Element> courses = term_courses();
