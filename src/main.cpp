@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include "platform/platform.h"
+#include "webdriver/driver_process.h"
 
 namespace tidewren {
 namespace {
@@ -222,6 +223,12 @@ QImage load_picture(const std::string& relative_path) {
     QImage picture = reader.read();
     if (picture.isNull()) {
         const QFileInfo where(path);
+        if (where.isFile()) {
+            throw Error("The picture '" + where.fileName().toStdString() + "' in the folder '" +
+                        QDir::toNativeSeparators(where.absolutePath()).toStdString() +
+                        "' is damaged and cannot be read (" + reader.errorString().toStdString() +
+                        "). Put back the pictures that came with Tidewren, then start it again.");
+        }
         throw Error("Cannot load the picture '" + where.fileName().toStdString() +
                     "' from the folder '" +
                     QDir::toNativeSeparators(where.absolutePath()).toStdString() +
@@ -404,6 +411,8 @@ void display_end_message() {
 }
 
 int run(int argc, char** argv) {
+    // Ending the program by a signal must not leave its browser behind.
+    webdriver::end_drivers_on_termination();
     QApplication application(argc, argv);
     try {
         build_window();

@@ -479,7 +479,24 @@ TEST(ChromeStartTest, AWindowWithoutADisplayCannotStart) {
     ScopedEnvironment environment;
     environment.set("DISPLAY", nullptr);
     environment.set("WAYLAND_DISPLAY", nullptr);
-    expect_start_fails({}, "run this from a desktop session", environment);
+    expect_start_fails({}, "no display to show Chrome's window on", environment);
+}
+
+// Chrome's lock socket lives under TMPDIR, and a socket's path is short.
+TEST(ChromeStartTest, ALongTemporaryFolderPathStillStartsChrome) {
+    ScopedEnvironment environment;
+    const std::string long_base =
+        "/tmp/tidewren-a-temporary-folder-whose-path-is-rather-long-" + std::to_string(::getpid());
+    ASSERT_GE(long_base.size(), 60u);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(long_base)));
+    environment.set("TMPDIR", long_base.c_str());
+    {
+        ChromeBrowser browser(headless());
+        browser.navigate("about:blank");
+        EXPECT_EQ(browser.current_url(), "about:blank");
+        EXPECT_LT(browser.temp_folder().size(), 60u) << browser.temp_folder();
+    }
+    EXPECT_TRUE(QDir(QString::fromStdString(long_base)).removeRecursively());
 }
 
 TEST(ChromeStartTest, OpenChromeGivesABrowser) {

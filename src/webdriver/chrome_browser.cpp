@@ -34,38 +34,6 @@ std::string dump(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-// An attribute's or property's value: null is absent, text is itself, and any
-// other JSON value is given in its JSON form.
-std::optional<std::string> optional_text(const json& value) {
-    if (value.is_null()) {
-        return std::nullopt;
-    }
-    if (value.is_string()) {
-        return value.get<std::string>();
-    }
-    return dump(value);
-}
-
-std::string shortened(const std::string& text) {
-    constexpr std::size_t limit = 200;
-    return text.size() <= limit ? text : text.substr(0, limit) + "...";
-}
-
-[[noreturn]] void throw_protocol_error(const std::string& what) {
-    throw BrowserError("protocol error", "ChromeDriver gave an answer this program cannot read (" +
-                                             what + "); check that chromedriver is a W3C driver");
-}
-
-Element to_element(const json& value) {
-    if (value.is_object()) {
-        const auto reference = value.find(element_key);
-        if (reference != value.end() && reference->is_string()) {
-            return Element{reference->get<std::string>()};
-        }
-    }
-    throw_protocol_error("not an element reference: " + shortened(dump(value)));
-}
-
 }  // namespace
 
 std::size_t command_count() noexcept {
@@ -82,12 +50,11 @@ std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments) {
 
 class TempFolder {
   public:
-    TempFolder() : folder_(QDir::tempPath() + "/tidewren-chrome-XXXXXX") {
+    TempFolder() : folder_(QString::fromStdString(temp_base()) + "/tidewren-chrome-XXXXXX") {
         if (!folder_.isValid()) {
             throw BrowserStartError("no temporary folder",
                                     "cannot create a temporary folder for Chrome in " +
-                                        QDir::tempPath().toStdString() + ": " +
-                                        folder_.errorString().toStdString());
+                                        temp_base() + ": " + folder_.errorString().toStdString());
         }
     }
     std::string path() const { return folder_.path().toStdString(); }
@@ -98,6 +65,7 @@ class TempFolder {
 };
 
 struct ChromeBrowser::Reply {
+    std::string command;  // how error messages name it, e.g. "POST .../element"
     json value;
 };
 
@@ -137,12 +105,8 @@ long long ChromeBrowser::driver_pid() const noexcept {
 void ChromeBrowser::wait_until_ready() {
     const auto deadline = std::chrono::steady_clock::now() + ready_timeout;
     while (true) {
-        if (auto result = http_->Get("/status")) {
-            const json reply = json::parse(result->body, nullptr, false);
-            if (reply.is_object() && reply.contains("value") && reply["value"].is_object() &&
-                reply["value"].value("ready", false)) {
-                return;
-            }
+        if (auto result = http_->Get("/status"); result && driver_ready(result->body)) {
+            return;
         }
         if (!driver_->running()) {
             throw BrowserStartError("driver not started",
@@ -178,29 +142,19 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
          {{"alwaysMatch", {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}}},
           {"firstMatch", json::array({json::object()})}}}};
     const Reply reply = command(Method::post, "/session", dump(request));
-
-    const json& value = reply.value;
-    if (!value.is_object() || !value.contains("sessionId") || !value["sessionId"].is_string()) {
-        throw_protocol_error("no session id in " + shortened(dump(value)));
-    }
-    session_id_ = value["sessionId"].get<std::string>();
+    const NewSession session = read_new_session(reply.command, reply.value);
+    session_id_ = session.id;
     session_path_ = "/session/" + path_segment(session_id_);
-
-    const json& capabilities = value.value("capabilities", json::object());
-    if (const auto pid = capabilities.find("goog:processID");
-        pid != capabilities.end() && pid->is_number_integer()) {
-        chrome_pid_ = pid->get<long long>();
-    }
-    if (const auto chrome = capabilities.find("chrome");
-        chrome != capabilities.end() && chrome->is_object()) {
-        profile_dir_ = chrome->value("userDataDir", "");
-    }
+    chrome_pid_ = session.chrome_pid;
+    profile_dir_ = session.profile_dir;
 }
 
 ChromeBrowser::Reply ChromeBrowser::command(Method method, const std::string& path,
                                             const std::string& body) {
     commands_sent.fetch_add(1, std::memory_order_relaxed);
     const std::string& full_path = path.front() == '/' ? path : session_path_ + "/" + path;
+    const char* verb = method == Method::get ? "GET" : method == Method::post ? "POST" : "DELETE";
+    std::string name = std::string(verb) + " " + (path.front() == '/' ? path : ".../" + path);
     const auto sent = std::chrono::steady_clock::now();
     httplib::Result result = [&] {
         switch (method) {
@@ -221,22 +175,11 @@ ChromeBrowser::Reply ChromeBrowser::command(Method method, const std::string& pa
         throw_gone("driver unreachable",
                    "ChromeDriver does not answer (" + httplib::to_string(result.error()) + ")");
     }
-    json reply = json::parse(result->body, nullptr, false);
-    if (reply.is_discarded() || !reply.is_object() || !reply.contains("value")) {
-        throw_protocol_error("HTTP " + std::to_string(result->status) + ": " +
-                             shortened(result->body));
-    }
-    json& value = reply["value"];
-    if (value.is_object()) {
-        const auto error = value.find("error");
-        if (error != value.end() && error->is_string()) {
-            const auto message = value.find("message");
-            throw_error(error->get<std::string>(), message != value.end() && message->is_string()
-                                                       ? message->get<std::string>()
-                                                       : std::string());
-        }
-    }
-    return Reply{std::move(value)};
+    // Before a session exists, a failure is Chrome's failure to start.
+    const std::string start_hint =
+        session_id_.empty() && temp_ ? chrome_start_hint(temp_->path()) : std::string();
+    json value = reply_value(name, result->status, result->body, start_hint);
+    return Reply{std::move(name), std::move(value)};
 }
 
 void ChromeBrowser::shut_down() noexcept {
@@ -279,10 +222,7 @@ std::string ChromeBrowser::current_url() {
         // What ChromeDriver answers while the window is being closed.
         throw_gone("no such window", "the browser has no address any more");
     }
-    if (!reply.value.is_string()) {
-        throw_protocol_error("address is not text");
-    }
-    return reply.value.get<std::string>();
+    return read_text(reply.command, reply.value);
 }
 
 // Elements: retrieval
@@ -291,7 +231,7 @@ Element ChromeBrowser::find(const std::string& base, By by, const std::string& v
     const auto [strategy, selector] = locator(by, value);
     const Reply reply = command(Method::post, base + "element",
                                 dump(json{{"using", strategy}, {"value", selector}}));
-    return to_element(reply.value);
+    return read_element(reply.command, reply.value);
 }
 
 std::vector<Element> ChromeBrowser::find_all(const std::string& base, By by,
@@ -299,15 +239,7 @@ std::vector<Element> ChromeBrowser::find_all(const std::string& base, By by,
     const auto [strategy, selector] = locator(by, value);
     const Reply reply = command(Method::post, base + "elements",
                                 dump(json{{"using", strategy}, {"value", selector}}));
-    if (!reply.value.is_array()) {
-        throw_protocol_error("element list is not a list");
-    }
-    std::vector<Element> elements;
-    elements.reserve(reply.value.size());
-    for (const json& item : reply.value) {
-        elements.push_back(to_element(item));
-    }
-    return elements;
+    return read_elements(reply.command, reply.value);
 }
 
 std::string ChromeBrowser::element_path(const Element& element) const {
@@ -335,21 +267,18 @@ std::vector<Element> ChromeBrowser::find_elements(const Element& from, By by,
 
 std::string ChromeBrowser::text(const Element& element) {
     const Reply reply = command(Method::get, element_path(element) + "text");
-    if (!reply.value.is_string()) {
-        throw_protocol_error("element text is not text");
-    }
-    return reply.value.get<std::string>();
+    return read_text(reply.command, reply.value);
 }
 
 std::optional<std::string> ChromeBrowser::attribute(const Element& element,
                                                     const std::string& name) {
-    return optional_text(
+    return read_optional_text(
         command(Method::get, element_path(element) + "attribute/" + path_segment(name)).value);
 }
 
 std::optional<std::string> ChromeBrowser::property(const Element& element,
                                                    const std::string& name) {
-    return optional_text(
+    return read_optional_text(
         command(Method::get, element_path(element) + "property/" + path_segment(name)).value);
 }
 

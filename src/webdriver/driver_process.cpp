@@ -1,8 +1,8 @@
 // Finding and running the ChromeDriver executable.
 #include "webdriver/driver_process.h"
 
+#include <cctype>
 #include <chrono>
-#include <regex>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
@@ -46,6 +46,25 @@ std::vector<QString> usual_places() {
 #endif
 }
 
+// The port in "ChromeDriver was started successfully on port N."; 0 until the
+// line is there.
+int reported_port(const std::string& output) {
+    static constexpr std::string_view label = "started successfully on port ";
+    const auto at = output.find(label);
+    if (at == std::string::npos) {
+        return 0;
+    }
+    int port = 0;
+    for (auto i = at + label.size();
+         i < output.size() && std::isdigit(static_cast<unsigned char>(output[i])); ++i) {
+        port = port * 10 + (output[i] - '0');
+        if (port > 65535) {
+            return 0;
+        }
+    }
+    return port;
+}
+
 }  // namespace
 
 std::string driver_not_found_message() {
@@ -75,7 +94,7 @@ std::string find_chromedriver() {
 }
 
 DriverProcess::DriverProcess(const std::string& program, const std::string& temp_folder)
-    : process_(std::make_unique<QProcess>()) {
+    : guard_(temp_folder), process_(std::make_unique<QProcess>()) {
     // ChromeDriver does not remove the profile of a session that failed to start,
     // nor Chrome its lock-socket folder: a folder of our own catches them all.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -88,6 +107,7 @@ DriverProcess::DriverProcess(const std::string& program, const std::string& temp
     process_->setProgram(QString::fromStdString(program));
     // Port 0: the driver picks a free port and says which.
     process_->setArguments({"--port=0"});
+    guard_.prepare(*process_);
     process_->start(QIODevice::ReadOnly);
     if (!process_->waitForStarted(
             static_cast<int>(std::chrono::milliseconds(start_timeout).count()))) {
@@ -100,8 +120,8 @@ DriverProcess::DriverProcess(const std::string& program, const std::string& temp
                                     process_->errorString().toStdString() +
                                     ". Check that it is executable and built for this system.");
     }
+    guard_.adopt(process_->processId());
 
-    static const std::regex port_line(R"(started successfully on port (\d+))");
     std::string output;
     const auto deadline = std::chrono::steady_clock::now() + start_timeout;
     while (port_ == 0) {
@@ -124,9 +144,7 @@ DriverProcess::DriverProcess(const std::string& program, const std::string& temp
             continue;
         }
         output += process_->readAllStandardOutput().toStdString();
-        if (std::smatch match; std::regex_search(output, match, port_line)) {
-            port_ = std::stoi(match[1].str());
-        }
+        port_ = reported_port(output);
     }
 }
 
@@ -143,14 +161,15 @@ bool DriverProcess::running() const {
 }
 
 void DriverProcess::stop() noexcept {
-    if (!process_ || process_->state() == QProcess::NotRunning) {
-        return;
+    if (process_ && process_->state() != QProcess::NotRunning) {
+        process_->terminate();
+        if (!process_->waitForFinished(3000)) {
+            process_->kill();
+            process_->waitForFinished(2000);
+        }
     }
-    process_->terminate();
-    if (!process_->waitForFinished(3000)) {
-        process_->kill();
-        process_->waitForFinished(2000);
-    }
+    // A driver that died or was stopped leaves its Chrome running.
+    guard_.end_all();
 }
 
 }  // namespace tidewren::webdriver

@@ -16,6 +16,44 @@ std::string find_chromedriver();
 // The message for a ChromeDriver that could not be found.
 std::string driver_not_found_message();
 
+// Ties the driver and everything it starts to this program's life, however the
+// program ends: killed, signalled or crashed. On Linux a small watcher process,
+// told of the driver's process group, ends the group and removes the temporary
+// folder once this process is gone; on Windows the driver runs in a job object
+// that the system ends when this process's handle to it closes.
+class ProcessGuard {
+  public:
+    explicit ProcessGuard(const std::string& temp_folder);
+    // Lets the watcher or the job go without ending anything more.
+    ~ProcessGuard();
+    ProcessGuard(const ProcessGuard&) = delete;
+    ProcessGuard& operator=(const ProcessGuard&) = delete;
+
+    // Before the driver starts: what its process must be made to do in the child.
+    void prepare(QProcess& process);
+    // After it started: the driver's process, and with it whatever it starts.
+    void adopt(long long pid);
+    // Ends the driver and everything it started, now, waiting a few seconds at most.
+    void end_all() noexcept;
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// SIGTERM, SIGINT and SIGHUP end every guarded driver's processes before the
+// program ends with the signal's usual status. Signals already ignored stay
+// ignored. Nothing to do on Windows, where the job objects see to it.
+void end_drivers_on_termination();
+
+// What is known of why Chrome may fail to start here, with its temporary files
+// in `temp_folder`; empty when nothing is.
+std::string chrome_start_hint(const std::string& temp_folder);
+
+// Where the private temporary folder of a session goes: the system's, unless
+// its path is too long for Chrome's lock socket.
+std::string temp_base();
+
 // A running ChromeDriver on a loopback port of its choosing. The destructor
 // stops it: asks it to shut down, then terminates, then kills.
 class DriverProcess {
@@ -34,13 +72,14 @@ class DriverProcess {
     void stop() noexcept;
 
   private:
+    ProcessGuard guard_;
     std::unique_ptr<QProcess> process_;
     int port_ = 0;
 };
 
 // Ends, and waits a little for, every process whose command line names `marker`,
 // and the process `pid` where command lines cannot be read (a reused id is thus
-// left alone where they can).
+// left alone where they can). On Windows the driver's job has ended them already.
 void end_processes(long long pid, const std::string& marker) noexcept;
 
 // Chrome refuses to start its sandbox as root on Linux.

@@ -1,28 +1,99 @@
-// The few Windows calls the driver layer needs: ending a leftover browser.
+// The few Windows calls the driver layer needs: tying the driver and its Chrome
+// to this program's life through a job object.
 #include <windows.h>
 
+#include <string>
+#include <system_error>
+
+#include <QtCore/QDir>
+#include <QtCore/QProcess>
+
+#include "browser.h"
 #include "webdriver/driver_process.h"
 
 namespace tidewren::webdriver {
 
-// Windows does not show another process's command line cheaply: only Chrome's
-// main process is ended, whose id came from the driver; its children follow it.
-void end_processes(long long pid, const std::string& /*marker*/) noexcept {
-    if (pid <= 0) {
-        return;
-    }
-    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
-    if (process == nullptr) {
-        return;
-    }
-    TerminateProcess(process, 1);
-    WaitForSingleObject(process, 5000);
-    CloseHandle(process);
+namespace {
+
+std::string last_error_text() {
+    return std::system_category().message(static_cast<int>(GetLastError()));
 }
 
-}  // namespace tidewren::webdriver
+}  // namespace
 
-namespace tidewren::webdriver {
+// The job ends every process in it when its last handle closes, which the
+// system does when this program ends in any way, End task included. Chrome,
+// started by the driver, is in the job too: children inherit their parent's job.
+struct ProcessGuard::State {
+    HANDLE job = nullptr;
+    bool adopted = false;
+};
+
+ProcessGuard::ProcessGuard(const std::string& /*temp_folder*/) : state_(std::make_unique<State>()) {
+    state_->job = CreateJobObjectW(nullptr, nullptr);
+    if (state_->job == nullptr) {
+        throw BrowserStartError("no job",
+                                "cannot make a job object for ChromeDriver: " + last_error_text());
+    }
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (!SetInformationJobObject(state_->job, JobObjectExtendedLimitInformation, &limits,
+                                 sizeof limits)) {
+        const std::string reason = last_error_text();
+        CloseHandle(state_->job);
+        throw BrowserStartError("no job", "cannot set up a job object for ChromeDriver: " + reason);
+    }
+}
+
+ProcessGuard::~ProcessGuard() {
+    CloseHandle(state_->job);
+}
+
+void ProcessGuard::prepare(QProcess& /*process*/) {
+    // Nothing before the start: the driver starts Chrome only when asked for a
+    // session, which is after adopt() has put it in the job.
+}
+
+void ProcessGuard::adopt(long long pid) {
+    // QProcess holds a handle to its child, so this id cannot have been reused.
+    HANDLE process =
+        OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid));
+    if (process == nullptr) {
+        throw BrowserStartError("no job",
+                                "cannot open ChromeDriver's process: " + last_error_text());
+    }
+    const bool assigned = AssignProcessToJobObject(state_->job, process) != 0;
+    const std::string reason = assigned ? std::string() : last_error_text();
+    CloseHandle(process);
+    if (!assigned) {
+        throw BrowserStartError(
+            "no job", "cannot tie ChromeDriver to Tidewren's life (job object): " + reason);
+    }
+    state_->adopted = true;
+}
+
+void ProcessGuard::end_all() noexcept {
+    // Ends the processes of this job only: never a stranger that got a reused id.
+    if (state_->adopted) {
+        TerminateJobObject(state_->job, 1);
+        state_->adopted = false;
+    }
+}
+
+void end_drivers_on_termination() {}
+
+std::string chrome_start_hint(const std::string& /*temp_folder*/) {
+    return {};
+}
+
+std::string temp_base() {
+    return QDir::tempPath().toStdString();
+}
+
+void end_processes(long long /*pid*/, const std::string& /*marker*/) noexcept {
+    // The driver's job object has ended Chrome with it; an id alone could name
+    // another program by now.
+}
 
 bool needs_no_sandbox() {
     return false;

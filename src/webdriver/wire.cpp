@@ -2,7 +2,6 @@
 #include "webdriver/wire.h"
 
 #include <array>
-#include <regex>
 
 namespace tidewren::webdriver {
 
@@ -47,6 +46,70 @@ std::string with_code(const std::string& code, const std::string& message) {
 
 bool contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
+}
+
+std::string shortened(std::string_view text, std::size_t limit = 200) {
+    return text.size() <= limit ? std::string(text) : std::string(text.substr(0, limit)) + "...";
+}
+
+// The version-like run of digits and dots right after `label`, at most a
+// version's length; nothing when there is none.
+std::optional<std::string> number_after(const std::string& text, std::string_view label) {
+    const auto at = text.find(label);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    constexpr std::size_t longest = 24;
+    std::string number;
+    for (std::size_t i = at + label.size(); i < text.size() && number.size() < longest; ++i) {
+        if (!is_digit(text[i]) && !(text[i] == '.' && !number.empty())) {
+            break;
+        }
+        number += text[i];
+    }
+    while (!number.empty() && number.back() == '.') {
+        number.pop_back();
+    }
+    if (number.empty()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+void append_brief(std::string& out, const nlohmann::json& value, std::size_t limit, int depth) {
+    constexpr int deepest = 8;
+    if (out.size() > limit) {
+        return;
+    }
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        out += nlohmann::json(text.substr(0, limit))
+                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    if (!value.is_structured()) {
+        out += value.dump();
+        return;
+    }
+    const bool object = value.is_object();
+    if (depth >= deepest) {
+        out += object ? "{...}" : "[...]";
+        return;
+    }
+    out += object ? '{' : '[';
+    bool first = true;
+    for (auto item = value.begin(); item != value.end() && out.size() <= limit; ++item) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        if (object) {
+            append_brief(out, nlohmann::json(item.key()), limit, depth + 1);
+            out += ':';
+        }
+        append_brief(out, *item, limit, depth + 1);
+    }
+    out += object ? '}' : ']';
 }
 
 }  // namespace
@@ -96,7 +159,8 @@ void throw_gone(const std::string& code, const std::string& detail) {
                                first_line(detail) + ")");
 }
 
-void throw_error(const std::string& code, const std::string& message) {
+void throw_error(const std::string& code, const std::string& message,
+                 const std::string& start_hint) {
     if (code == "stale element reference") {
         throw StaleElementError(code, with_code(code, message));
     }
@@ -111,22 +175,20 @@ void throw_error(const std::string& code, const std::string& message) {
         throw_gone(code, with_code(code, message));
     }
     if (code == "session not created") {
-        throw_session_error(code, message);
+        throw_session_error(code, message, start_hint);
     }
     throw BrowserError(code, with_code(code, message));
 }
 
-void throw_session_error(const std::string& code, const std::string& message) {
-    std::smatch match;
-    static const std::regex supports(R"(only supports Chrome version (\d+))");
-    if (std::regex_search(message, match, supports)) {
+void throw_session_error(const std::string& code, const std::string& message,
+                         const std::string& hint) {
+    if (const auto supported = number_after(message, "only supports Chrome version ")) {
         std::string text =
             "ChromeDriver and Chrome are of different major versions: this ChromeDriver "
             "works only with Chrome " +
-            match[1].str();
-        static const std::regex current(R"(Current browser version is ([0-9.]+))");
-        if (std::smatch found; std::regex_search(message, found, current)) {
-            text += ", but Chrome is " + found[1].str();
+            *supported;
+        if (const auto current = number_after(message, "Current browser version is ")) {
+            text += ", but Chrome is " + *current;
         }
         text +=
             ". Both need the same major version: update them together (on Debian: "
@@ -139,10 +201,15 @@ void throw_session_error(const std::string& code, const std::string& message) {
                                 "Chrome was not found. Install it (on Debian: sudo apt-get install "
                                 "chromium; on Windows: install Google Chrome), then start again.");
     }
-    throw BrowserStartError(
-        code, "Chrome could not start (ChromeDriver: " + with_code(code, message) +
-                  "). Chrome needs a desktop to show its window: run this from a desktop session, "
-                  "not over a plain SSH or text console, and check that Chrome itself starts.");
+    std::string text = "Chrome could not start.";
+    if (!hint.empty()) {
+        text += " " + hint;
+    }
+    text +=
+        " Check that Chrome opens by itself on this computer, then press Submit again. "
+        "(ChromeDriver: " +
+        shortened(with_code(code, message)) + ")";
+    throw BrowserStartError(code, text);
 }
 
 std::string path_segment(std::string_view text) {
@@ -159,6 +226,118 @@ std::string path_segment(std::string_view text) {
         }
     }
     return out;
+}
+
+// ---- Replies ----
+
+std::string brief(const nlohmann::json& value, std::size_t limit) {
+    std::string out;
+    append_brief(out, value, limit, 0);
+    return shortened(out, limit);
+}
+
+void throw_protocol_error(const std::string& command, const std::string& what) {
+    throw BrowserError("protocol error", "ChromeDriver gave an answer to " + command +
+                                             " that this program cannot read (" + what +
+                                             "); check that chromedriver is a W3C driver");
+}
+
+nlohmann::json reply_value(const std::string& command, int http_status, std::string_view body,
+                           const std::string& start_hint) {
+    nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    if (reply.is_discarded() || !reply.is_object() || !reply.contains("value")) {
+        throw_protocol_error(command,
+                             "HTTP " + std::to_string(http_status) + ": " + shortened(body));
+    }
+    nlohmann::json value = std::move(reply["value"]);
+    if (value.is_object()) {
+        const auto error = value.find("error");
+        if (error != value.end() && error->is_string()) {
+            const auto message = value.find("message");
+            throw_error(error->get<std::string>(),
+                        message != value.end() && message->is_string() ? message->get<std::string>()
+                                                                       : std::string(),
+                        start_hint);
+        }
+    }
+    return value;
+}
+
+bool driver_ready(std::string_view body) {
+    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    if (!reply.is_object()) {
+        return false;
+    }
+    const auto value = reply.find("value");
+    if (value == reply.end() || !value->is_object()) {
+        return false;
+    }
+    const auto ready = value->find("ready");
+    return ready != value->end() && ready->is_boolean() && ready->get<bool>();
+}
+
+NewSession read_new_session(const std::string& command, const nlohmann::json& value) {
+    const auto id = value.is_object() ? value.find("sessionId") : value.end();
+    if (!value.is_object() || id == value.end() || !id->is_string()) {
+        throw_protocol_error(command, "no session id in " + brief(value));
+    }
+    NewSession session{id->get<std::string>(), 0, {}};
+    const auto capabilities = value.find("capabilities");
+    if (capabilities == value.end() || !capabilities->is_object()) {
+        return session;
+    }
+    // Both are only for cleaning up after Chrome: an odd value is ignored.
+    if (const auto pid = capabilities->find("goog:processID");
+        pid != capabilities->end() && pid->is_number_integer()) {
+        session.chrome_pid = pid->get<long long>();
+    }
+    if (const auto chrome = capabilities->find("chrome");
+        chrome != capabilities->end() && chrome->is_object()) {
+        if (const auto folder = chrome->find("userDataDir");
+            folder != chrome->end() && folder->is_string()) {
+            session.profile_dir = folder->get<std::string>();
+        }
+    }
+    return session;
+}
+
+Element read_element(const std::string& command, const nlohmann::json& value) {
+    if (value.is_object()) {
+        const auto reference = value.find(element_key);
+        if (reference != value.end() && reference->is_string()) {
+            return Element{reference->get<std::string>()};
+        }
+    }
+    throw_protocol_error(command, "not an element reference: " + brief(value));
+}
+
+std::vector<Element> read_elements(const std::string& command, const nlohmann::json& value) {
+    if (!value.is_array()) {
+        throw_protocol_error(command, "not a list of elements: " + brief(value));
+    }
+    std::vector<Element> elements;
+    elements.reserve(value.size());
+    for (const nlohmann::json& item : value) {
+        elements.push_back(read_element(command, item));
+    }
+    return elements;
+}
+
+std::string read_text(const std::string& command, const nlohmann::json& value) {
+    if (!value.is_string()) {
+        throw_protocol_error(command, "not text: " + brief(value));
+    }
+    return value.get<std::string>();
+}
+
+std::optional<std::string> read_optional_text(const nlohmann::json& value) {
+    if (value.is_null()) {
+        return std::nullopt;
+    }
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    return brief(value);
 }
 
 }  // namespace tidewren::webdriver

@@ -1,9 +1,13 @@
 // The pure parts of the WebDriver wire format: locators, escaping, error kinds.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "browser.h"
 
@@ -21,16 +25,51 @@ std::string css_identifier(std::string_view value);
 std::pair<std::string, std::string> locator(By by, const std::string& value);
 
 // Throws the exception that fits a W3C error reply. `code` is the reply's
-// `error`, `message` its `message`.
-[[noreturn]] void throw_error(const std::string& code, const std::string& message);
+// `error`, `message` its `message`; `start_hint` as for throw_session_error.
+[[noreturn]] void throw_error(const std::string& code, const std::string& message,
+                              const std::string& start_hint = {});
 
-// Throws BrowserStartError with plain words for a failed "new session".
-[[noreturn]] void throw_session_error(const std::string& code, const std::string& message);
+// Throws BrowserStartError with plain words for a failed "new session". `hint`,
+// when not empty, is what this program knows of why Chrome may not start.
+[[noreturn]] void throw_session_error(const std::string& code, const std::string& message,
+                                      const std::string& hint = {});
 
 // Chrome went away, or its driver did.
 [[noreturn]] void throw_gone(const std::string& code, const std::string& detail);
 
 // `text` made safe to stand in one segment of a URL path.
 std::string path_segment(std::string_view text);
+
+// ---- Replies ----
+// Every reader below takes the command it reads the answer of ("POST /session",
+// "GET .../text") and throws BrowserError naming it when the answer is not what
+// the W3C text says it is; no answer, however made, escapes as another error.
+
+// The `value` of a reply body, or the exception its W3C error object calls for.
+nlohmann::json reply_value(const std::string& command, int http_status, std::string_view body,
+                           const std::string& start_hint = {});
+
+// Whether a GET /status body says the driver is ready; false for anything else.
+bool driver_ready(std::string_view body);
+
+// What a new-session reply tells of the session.
+struct NewSession {
+    std::string id;
+    long long chrome_pid = 0;  // 0 when the driver does not say
+    std::string profile_dir;   // empty when the driver does not say
+};
+NewSession read_new_session(const std::string& command, const nlohmann::json& value);
+
+Element read_element(const std::string& command, const nlohmann::json& value);
+std::vector<Element> read_elements(const std::string& command, const nlohmann::json& value);
+std::string read_text(const std::string& command, const nlohmann::json& value);
+// An attribute's or property's value: null is absent, text is itself, and any
+// other JSON value is given in its (shortened) JSON form.
+std::optional<std::string> read_optional_text(const nlohmann::json& value);
+
+// `value` as JSON text of at most about `limit` bytes, however large or deep.
+std::string brief(const nlohmann::json& value, std::size_t limit = 200);
+
+[[noreturn]] void throw_protocol_error(const std::string& command, const std::string& what);
 
 }  // namespace tidewren::webdriver

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -132,6 +134,86 @@ TEST(SessionErrorTest, SaysChromeIsMissingOrCouldNotStart) {
     EXPECT_THAT(start_message("session not created: Chrome instance exited. Examine ChromeDriver "
                               "verbose log to determine the cause."),
                 HasSubstr("Chrome could not start"));
+}
+
+TEST(SessionErrorTest, AVersionFollowedByEndlessDigitsIsReadWithoutRecursion) {
+    const std::string text = start_message(
+        "session not created: This version of ChromeDriver only supports Chrome "
+        "version 1" +
+        std::string(30000, '4'));
+    EXPECT_THAT(text, HasSubstr("only with Chrome 1444"));
+    EXPECT_LT(text.size(), 1000u);
+}
+
+TEST(SessionErrorTest, SaysWhatIsKnownOfWhyChromeCouldNotStart) {
+    try {
+        throw_session_error("session not created", "session not created: Chrome instance exited.",
+                            "There is no display.");
+    } catch (const BrowserStartError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Chrome could not start. There is no display."));
+        EXPECT_THAT(error.what(), HasSubstr("Chrome instance exited"));
+    }
+}
+
+std::string nested_array(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// Replies a broken or hostile driver could send: each must end as a
+// BrowserError naming the command, with a message of bounded size.
+TEST(ReplyTest, AnAnswerTheProtocolDoesNotAllowIsABrowserErrorNamingTheCommand) {
+    using Reader = std::function<void(const nlohmann::json&)>;
+    struct Case {
+        std::string what;
+        std::string body;
+        Reader read;
+    };
+    const std::string find = "POST .../element";
+    const Case cases[] = {
+        {"not JSON", "<html>Bad gateway</html>", [](const nlohmann::json&) {}},
+        {"no value", R"({"status":0})", [](const nlohmann::json&) {}},
+        {"session id not text", R"({"value":{"sessionId":5}})",
+         [&](const nlohmann::json& v) { read_new_session(find, v); }},
+        {"element nested deep", R"({"value":)" + nested_array(100000) + "}",
+         [&](const nlohmann::json& v) { read_element(find, v); }},
+        {"element list of numbers", R"({"value":[1,2]})",
+         [&](const nlohmann::json& v) { read_elements(find, v); }},
+        {"text that is an object", R"({"value":{"a":1}})",
+         [&](const nlohmann::json& v) { read_text(find, v); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.read(reply_value(find, 200, c.body));
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const BrowserError& error) {
+            EXPECT_EQ(error.code(), "protocol error");
+            EXPECT_THAT(error.what(), HasSubstr(find));
+            EXPECT_LT(std::string(error.what()).size(), 1000u);
+        }
+    }
+}
+
+TEST(ReplyTest, OddValuesWhereTheProgramOnlyPeeksAreIgnored) {
+    EXPECT_TRUE(driver_ready(R"({"value":{"ready":true}})"));
+    for (const char* body : {R"({"value":{"ready":"yes"}})", R"({"value":[]})", "[", "{}"}) {
+        EXPECT_FALSE(driver_ready(body)) << body;
+    }
+    const nlohmann::json odd = nlohmann::json::parse(
+        R"({"sessionId":"s1","capabilities":{"goog:processID":"12","chrome":{"userDataDir":5}}})");
+    const NewSession session = read_new_session("POST /session", odd);
+    EXPECT_EQ(session.id, "s1");
+    EXPECT_EQ(session.chrome_pid, 0);
+    EXPECT_EQ(session.profile_dir, "");
+}
+
+TEST(ReplyTest, AnAttributeThatIsDeepJsonIsGivenShortened) {
+    const nlohmann::json value =
+        reply_value("GET .../attribute/title", 200, R"({"value":)" + nested_array(100000) + "}");
+    const auto text = read_optional_text(value);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_LT(text->size(), 300u);
+    EXPECT_EQ(text->substr(0, 3), "[[[");
 }
 
 TEST(PathSegmentTest, EscapesEverythingButUnreservedCharacters) {
