@@ -1,0 +1,53 @@
+// The processes of one test's runs, told apart by the HOME their environment holds.
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tidewren::test {
+
+inline std::string read_proc_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Live processes (zombies are ended) whose environment has HOME=`home`, each as
+// "pid: command line"; ChromeDriver, Chrome and the program inherit it.
+inline std::vector<std::string> processes_with_home(const std::string& home) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> found;
+    const std::string marker = "HOME=" + home;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string pid = entry.path().filename();
+        if (pid.find_first_not_of("0123456789") != std::string::npos ||
+            pid == std::to_string(::getpid())) {
+            continue;
+        }
+        std::istringstream variables(read_proc_file(entry.path() / "environ"));
+        std::string variable;
+        while (std::getline(variables, variable, '\0')) {
+            if (variable == marker) {
+                const std::string stat = read_proc_file(entry.path() / "stat");
+                const auto state = stat.rfind(')');
+                if (state == std::string::npos || state + 2 >= stat.size() ||
+                    stat[state + 2] != 'Z') {
+                    std::string command = read_proc_file(entry.path() / "cmdline");
+                    std::replace(command.begin(), command.end(), '\0', ' ');
+                    found.push_back(pid + ": " + command.substr(0, 120));
+                }
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace tidewren::test
