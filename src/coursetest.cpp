@@ -222,9 +222,33 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
         } catch (StaleElementError&) {
             // The page changed under this visit: keep what it collected and go
             // on with the next course from wherever the browser now is.
+        } catch (const BrowserGoneError&) {
+            throw;
+        } catch (const Error& e) {
+            throw_if_lms_unreachable(e);
+            throw;
         }
     }
     return assignment_list;
+}
+
+void Courses::throw_if_lms_unreachable(const Error& failure) {
+    // When the LMS does not answer, Chrome shows an error page of its own whose
+    // document lives at an address of Chrome's, whatever the address bar says.
+    std::optional<std::string> document;
+    try {
+        document = driver->property(driver->find_element(By::css_selector, "html"), "baseURI");
+    } catch (const Error&) {
+        return;
+    }
+    if (!document || document->rfind("chrome-error:", 0) != 0) {
+        return;
+    }
+    throw Error("The LMS at " + origins_.lms +
+                " could not be reached: Chrome shows its own error page instead of the LMS's. "
+                "Check your internet connection and that " +
+                origins_.lms +
+                " opens in Chrome, then press Submit again. (Detail: " + failure.what() + ")");
 }
 
 void Courses::get_assignment_details(const std::vector<Element>& hws,

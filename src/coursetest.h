@@ -78,6 +78,10 @@ class Courses {
     std::vector<AssignmentRow> assignment_list;
 
   private:
+    // Throws an error that says the LMS could not be reached when the browser
+    // shows Chrome's own error page; returns otherwise, for `failure` to go on.
+    void throw_if_lms_unreachable(const Error& failure);
+
     Pause pause_;
     Origins origins_;
 };

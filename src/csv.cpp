@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "main.h"
+#include "platform/platform.h"
 
 namespace tidewren {
 namespace {
@@ -59,9 +60,33 @@ std::string explain(std::error_code error) {
     return error.message();
 }
 
+// The path in UTF-8 whatever the system's code page, for messages.
+std::string utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
 [[noreturn]] void fail(const fs::path& folder, std::error_code error) {
-    throw CsvWriteError("could not write " + std::string(file_name) + " in " + folder.string() +
-                        ": " + explain(error));
+    throw CsvWriteError("could not write " + std::string(file_name) + " in " + utf8(folder) + ": " +
+                        explain(error));
+}
+
+std::error_code errno_code(int fallback = EIO) {
+    return {errno != 0 ? errno : fallback, std::generic_category()};
+}
+
+// Writes and closes `file`; the error of the first step that failed, if any.
+std::error_code write_and_close(std::FILE* file, const std::string& bytes) {
+    errno = 0;
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    const std::error_code write_error = written ? std::error_code() : errno_code();
+    errno = 0;
+    const bool closed = std::fclose(file) == 0;
+    if (!written) {
+        return write_error;
+    }
+    return closed ? std::error_code() : errno_code();
 }
 
 // A name next to the target that no other file has; created exclusively.
@@ -71,7 +96,7 @@ std::FILE* create_temporary(const fs::path& folder, fs::path& path) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         path = folder / ("." + std::string(file_name) + "." +
                          std::to_string(random() % 1000000000) + ".tmp");
-        if (std::FILE* file = std::fopen(path.string().c_str(), "wbx")) {
+        if (std::FILE* file = platform::create_new_file(path)) {
             return file;
         }
         if (errno != EEXIST) {
@@ -79,6 +104,24 @@ std::FILE* create_temporary(const fs::path& folder, fs::path& path) {
         }
     }
     return nullptr;
+}
+
+// A folder that takes no new file may still hold a file that can be written:
+// then it is rewritten where it is, and only then can a failure part-way cost
+// the old content. `refused` is why no file could be made beside it.
+void write_in_place(const fs::path& folder, const std::string& bytes, std::error_code refused) {
+    std::FILE* file = platform::open_existing_file(folder / file_name);
+    if (file == nullptr) {
+        fail(folder, refused);
+    }
+    if (!platform::empty_file(file)) {
+        const std::error_code cause = errno_code();
+        std::fclose(file);
+        fail(folder, cause);
+    }
+    if (const std::error_code cause = write_and_close(file, bytes)) {
+        fail(folder, cause);
+    }
 }
 
 }  // namespace
@@ -109,19 +152,16 @@ void create_csv(const std::vector<AssignmentRow>& assignments) {
     fs::path temporary;
     std::FILE* file = create_temporary(folder, temporary);
     if (file == nullptr) {
-        fail(folder, std::error_code(errno, std::generic_category()));
-    }
-    const bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-    const int write_errno = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        int cause = written ? errno : write_errno;
-        if (cause == 0) {
-            cause = EIO;
+        const std::error_code cause = errno_code();
+        if (cause == std::errc::permission_denied || cause == std::errc::operation_not_permitted) {
+            write_in_place(folder, bytes, cause);
+            return;
         }
+        fail(folder, cause);
+    }
+    if (const std::error_code cause = write_and_close(file, bytes)) {
         fs::remove(temporary, error);
-        fail(folder, std::error_code(cause, std::generic_category()));
+        fail(folder, cause);
     }
 
     fs::rename(temporary, folder / file_name, error);

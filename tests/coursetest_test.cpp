@@ -546,6 +546,33 @@ INSTANTIATE_TEST_SUITE_P(
                         "after {course}, the Courses menu has no \"All Courses\" link", 1}),
         testing::Bool()));
 
+// What Chrome shows when the LMS does not answer: the address bar keeps the LMS's
+// address, the document is Chrome's own.
+Node chrome_error_page() {
+    return element("body").with_child(
+        element("html")
+            .with_property("baseURI", "chrome-error://chromewebdata/")
+            .with_child(
+                element().with_id("main-frame-error").with_text("This site can't be reached")));
+}
+
+TEST_F(CourseManagerTest, ALookupOnChromesErrorPageSaysTheLmsCouldNotBeReached) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
+           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+    browser_->add_page(origins.lms + "/courses/2", chrome_error_page());
+
+    try {
+        courses_->get_all_assignments();
+        FAIL() << "the walk went on";
+    } catch (const Error& e) {
+        EXPECT_THAT(e.what(), StartsWith("The LMS at https://lms.test could not be reached: "
+                                         "Chrome shows its own error page"));
+        EXPECT_THAT(e.what(), HasSubstr("press Submit again. (Detail: the course page of course "
+                                        "\"Chemistry 110\" has no \"Assignments\" link"));
+    }
+    EXPECT_EQ(courses_->assignment_list.size(), 1u);
+}
+
 TEST_F(CourseManagerTest, AnAssignmentErrorNamesTheCourseAndTheAssignment) {
     serve({{"Biology 101\nFall 2026",
             "Biology 101",

@@ -1,6 +1,8 @@
 // The assignment CSV file: its exact bytes, and replacing it all or nothing.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -139,20 +141,72 @@ TEST_F(CreateCsv, FailingToReplaceLeavesNoTemporary) {
     EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
 }
 
-TEST_F(CreateCsv, UnwritableFolderKeepsTheOldFileAndSaysWhatToDo) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root; the file-size test covers the failure";
+// Runs create_csv as an ordinary user: as root, in a child that gives up root,
+// since permissions do not bind root. Returns the error's text, empty on success.
+std::string create_csv_as_ordinary_user(const std::vector<AssignmentRow>& rows) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) {
+        return "no pipe";
     }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe_ends[0]);
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) {
+            ::_exit(2);
+        }
+        std::string outcome;
+        try {
+            create_csv(rows);
+        } catch (const std::exception& error) {
+            outcome = error.what();
+        }
+        const ssize_t ignored = ::write(pipe_ends[1], outcome.data(), outcome.size());
+        static_cast<void>(ignored);
+        ::_exit(0);
+    }
+    ::close(pipe_ends[1]);
+    std::string outcome;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
+        outcome.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(pipe_ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "the child failed, status " + std::to_string(status);
+    }
+    return outcome;
+}
+
+TEST_F(CreateCsv, UnwritableFolderAndFileKeepTheOldFileAndSayWhatToDo) {
     write("assignments.csv", old_bytes_);
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    try {
-        create_csv(rows_);
-        FAIL() << "no error";
-    } catch (const CsvWriteError& error) {
-        EXPECT_NE(std::string(error.what()).find("access was denied"), std::string::npos)
-            << error.what();
-    }
+    fs::permissions("assignments.csv", fs::perms::all, fs::perm_options::remove);
+    fs::permissions("assignments.csv",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder_, fs::perms::all, fs::perm_options::remove);
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+
+    EXPECT_THAT(create_csv_as_ordinary_user(rows_), testing::HasSubstr("access was denied"));
     EXPECT_EQ(read("assignments.csv"), old_bytes_);
+    EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
+}
+
+// A folder that takes no new file but holds a writable assignments.csv: the
+// file is rewritten where it is, as a plain write would.
+TEST_F(CreateCsv, UnwritableFolderWithAWritableFileWritesItInPlace) {
+    write("assignments.csv", std::string(5000, 'x'));
+    fs::permissions("assignments.csv", fs::perms::all, fs::perm_options::remove);
+    fs::permissions("assignments.csv", fs::perms::owner_read | fs::perms::owner_write |
+                                           fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(folder_, fs::perms::all, fs::perm_options::remove);
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+
+    EXPECT_EQ(create_csv_as_ordinary_user(rows_), "");
+    EXPECT_EQ(read("assignments.csv"), csv_of(rows_));
     EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
 }
 

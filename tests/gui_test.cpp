@@ -474,14 +474,18 @@ TEST(StartUp, FailsBeforeTheEventLoopWithoutItsPictures) {
         const char* name;
         std::vector<std::pair<const char*, const char*>> files;  // copied from assets, or written
         const char* named;
+        const char* advice;  // a missing file is the folder's fault, a broken one is not
     };
+    const char* wrong_folder = "Start Tidewren from the folder that holds its 'assets' folder";
+    const char* damaged = "is damaged and cannot be read";
     const Case cases[] = {
-        {"no assets folder", {}, "hwbg3.png"},
-        {"no background", {{"cvlogo.png", nullptr}}, "hwbg3.png"},
+        {"no assets folder", {}, "hwbg3.png", wrong_folder},
+        {"no background", {{"cvlogo.png", nullptr}}, "hwbg3.png", wrong_folder},
         {"background not a picture",
          {{"hwbg3.png", "not a PNG"}, {"cvlogo.png", nullptr}},
-         "hwbg3.png"},
-        {"no logo", {{"hwbg3.png", nullptr}}, "cvlogo.png"},
+         "hwbg3.png",
+         damaged},
+        {"no logo", {{"hwbg3.png", nullptr}}, "cvlogo.png", wrong_folder},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -518,6 +522,7 @@ TEST(StartUp, FailsBeforeTheEventLoopWithoutItsPictures) {
         EXPECT_NE(error_output.find(c.named), std::string::npos) << error_output;
         EXPECT_NE(error_output.find((folder / "assets").string()), std::string::npos)
             << error_output;
+        EXPECT_NE(error_output.find(c.advice), std::string::npos) << error_output;
     }
 }
 
