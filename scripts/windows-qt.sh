@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Qt for 64-bit Windows, built once from Debian's source with mingw-w64 into a cache
-# folder outside the clone. Usage: scripts/windows-qt.sh build|configure
-#   build      build and install Qt unless the cache has it (about an hour on 2 cores)
+# folder outside the clone. Usage: scripts/windows-qt.sh build|configure|where
+#   build      build and install Qt unless the cache has it (about an hour on 2 cores);
+#              an interrupted build goes on where it stopped
 #   configure  configure Qt only, which gives the headers (about a minute)
-# Prints the path of the installed (or configured) Qt on its last line.
+#   where      print the cache folder of this Qt and exit
+# Prints the path of the installed Qt (build) or of its configured tree (configure)
+# on its last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mode=${1:?usage: scripts/windows-qt.sh build|configure}
+mode=${1:?usage: scripts/windows-qt.sh build|configure|where}
 qt_version=6.4.2
 cache=${TIDEWREN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidewren-windows}
 
@@ -28,6 +31,10 @@ key=$( { echo "$qt_version"; printf '%s\n' "${qt_flags[@]}"; cat "$toolchain";
 here=$cache/qt-$qt_version-$key
 prefix=$here/install
 
+if [ "$mode" = where ]; then
+    echo "$here"
+    exit 0
+fi
 if [ -f "$here/complete" ]; then
     echo "$prefix"
     exit 0
@@ -39,19 +46,24 @@ cp "$toolchain" "$here/toolchain.cmake"
 
 if [ ! -d "$here/source" ]; then
     work=$(mktemp -d "$here/fetch.XXXXXX")
-    (cd "$work" && apt-get source qt6-base >/dev/null 2>&1)
+    trap 'rm -rf "$work"' EXIT
+    (cd "$work" && apt-get source qt6-base >/dev/null 2>&1) ||
+        { echo "cannot get Qt's source: apt-get source qt6-base failed (deb-src missing?)" >&2; exit 1; }
     mv "$work"/qt6-base-"$qt_version"*/ "$here/source"
     rm -rf "$work"
+    trap - EXIT
 fi
 
 build=$here/build-$mode
-rm -rf "$build" && mkdir -p "$build"
-cd "$build"
-"$here/source/configure" -prefix "$prefix" "${qt_flags[@]}" -- \
-    -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$build/configure.log" 2>&1 ||
-    { tail -n 40 "$build/configure.log" >&2; echo "Qt's configure failed; see $build/configure.log" >&2; exit 1; }
+if [ ! -f "$build/build.ninja" ]; then
+    rm -rf "$build" && mkdir -p "$build"
+    (cd "$build" && "$here/source/configure" -prefix "$prefix" "${qt_flags[@]}" -- \
+        -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$here/configure-$mode.log" 2>&1 ||
+        { tail -n 40 "$here/configure-$mode.log" >&2; rm -rf "$build";
+          echo "Qt's configure failed; see $here/configure-$mode.log" >&2; exit 1; }
+fi
 
 if [ "$mode" = configure ]; then
     echo "$build"
@@ -59,10 +71,10 @@ if [ "$mode" = configure ]; then
 fi
 
 echo "Building Qt $qt_version for Windows into $here: about an hour on 2 cores, once." >&2
-cmake --build . --parallel "$(nproc)" >"$build/build.log" 2>&1 ||
-    { tail -n 40 "$build/build.log" >&2; echo "Qt's build failed; see $build/build.log" >&2; exit 1; }
-cmake --install . >"$build/install.log" 2>&1
+cmake --build "$build" --parallel "$(nproc)" >>"$here/build.log" 2>&1 ||
+    { tail -n 40 "$here/build.log" >&2; echo "Qt's build failed; see $here/build.log" >&2; exit 1; }
+cmake --install "$build" >"$here/install.log" 2>&1
 cp "$build/config.summary" "$here/" 2>/dev/null || true
-rm -rf "$build"
+rm -rf "$build" "$here/build-configure"
 touch "$here/complete"
 echo "$prefix"

@@ -1,18 +1,24 @@
 // The assignment CSV file: its exact bytes, and replacing it all or nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "main.h"
+#include "platform/platform.h"
+#include "support/portable.h"
 
 namespace tidewren {
 namespace {
@@ -52,11 +58,7 @@ TEST(WriteCsv, QuotesOnlyWhereNeededAndKeepsEveryRecordSixFieldsWide) {
 class CreateCsv : public testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("tidewren-csv-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = test::make_temporary_folder("tidewren-csv-");
         previous_ = fs::current_path();
         fs::current_path(folder_);
     }
@@ -105,6 +107,9 @@ TEST_F(CreateCsv, ReplacesAnExistingFileInsteadOfAppending) {
 }
 
 TEST_F(CreateCsv, WriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporary) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a file-size limit (RLIMIT_FSIZE), which Windows does not have";
+#else
     write("assignments.csv", old_bytes_);
     std::vector<AssignmentRow> many(200, rows_.front());
 
@@ -130,6 +135,7 @@ TEST_F(CreateCsv, WriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporary) {
         << message;
     EXPECT_EQ(read("assignments.csv"), old_bytes_);
     EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
+#endif
 }
 
 TEST_F(CreateCsv, FailingToReplaceLeavesNoTemporary) {
@@ -141,6 +147,29 @@ TEST_F(CreateCsv, FailingToReplaceLeavesNoTemporary) {
     EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
 }
 
+// A folder whose name is not in the system's code page, as many students' are.
+TEST_F(CreateCsv, WritesInAFolderWhoseNameIsNotAscii) {
+    const fs::path inner = folder_ / fs::path(u8"José 小林");
+    fs::create_directory(inner);
+    fs::current_path(inner);
+    create_csv(rows_);
+    fs::current_path(folder_);
+    EXPECT_EQ(read(inner / "assignments.csv"), csv_of(rows_));
+}
+
+TEST_F(CreateCsv, ANewFileIsNeverOneThatExists) {
+    write("taken", old_bytes_);
+    errno = 0;
+    std::FILE* file = platform::create_new_file(folder_ / "taken");
+    EXPECT_EQ(file, nullptr);
+    EXPECT_EQ(errno, EEXIST);
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+    EXPECT_EQ(read("taken"), old_bytes_);
+}
+
+#ifndef _WIN32
 // Runs create_csv as an ordinary user: as root, in a child that gives up root,
 // since permissions do not bind root. Returns the error's text, empty on success.
 std::string create_csv_as_ordinary_user(const std::vector<AssignmentRow>& rows) {
@@ -209,6 +238,7 @@ TEST_F(CreateCsv, UnwritableFolderWithAWritableFileWritesItInPlace) {
     EXPECT_EQ(read("assignments.csv"), csv_of(rows_));
     EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
 }
+#endif  // Folder permissions as these tests set them have no Windows meaning.
 
 }  // namespace
 }  // namespace tidewren

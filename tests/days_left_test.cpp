@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "coursetest.h"
+#include "support/portable.h"
 
 namespace tidewren {
 namespace {
@@ -103,8 +104,7 @@ TEST(DaysLeftErrors, MessageQuotesTheTextAndSaysWhatWasExpected) {
 
 TEST(DaysLeftToday, ReadsTheLocalCalendar) {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = test::local_time(now);
     char text[32];
     std::strftime(text, sizeof text, "%b %d at 11:59pm", &local);
     const int days = get_days_left(text);

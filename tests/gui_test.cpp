@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "main.h"
+#include "support/portable.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;
@@ -147,11 +148,7 @@ std::string read_file(const fs::path& path) {
 }
 
 fs::path make_temporary_folder() {
-    std::string pattern = (fs::temp_directory_path() / "tidewren-gui-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    return pattern;
+    return test::make_temporary_folder("tidewren-gui-");
 }
 
 // Each test runs in a folder of its own that holds the pictures, as the
@@ -438,6 +435,25 @@ INSTANTIATE_TEST_SUITE_P(
                         [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> { throw 42; },
                         "unknown kind"}),
     [](const testing::TestParamInfo<Failure>& failure) { return std::string(failure.param.name); });
+
+// Without a native window system (offscreen, minimal) the colour key has no
+// window to work on and must not try.
+TEST(ColourKey, IsLeftAloneWithoutANativeWindow) {
+    static int warnings = 0;
+    warnings = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg && text.contains("transparent colour")) {
+                ++warnings;
+            }
+        });
+    QWidget window;
+    platform::apply_colour_key(window, 0xFF0000);
+    window.show();
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, 0);
+}
 
 #ifndef _WIN32
 // The colour key cuts exactly the pixels of its colour out of the window.

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 namespace tidewren::platform {
@@ -89,6 +90,10 @@ class ColourSetWatcher final : public QAbstractNativeEventFilter {
 }  // namespace
 
 void apply_colour_key(QWidget& window, unsigned rgb) {
+    // On the offscreen and minimal platforms a window id is a counter, not an HWND.
+    if (QGuiApplication::platformName() != QLatin1String("windows")) {
+        return;
+    }
     const COLORREF key = colour_ref(rgb);
     make_colour_keyed(window, key);
     new ColourKeyKeeper(window, key);

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# The Windows program, cross-built with mingw-w64: its tests run under Wine and a
+# zip a student unzips and runs. Usage: scripts/windows-build.sh [--check]
+#   (no option)  builds Qt for Windows first if the cache lacks it (about an hour, once)
+#   --check      never builds Qt: with a cached Qt it does everything; without one it
+#                configures Qt for its headers and compile-checks every Windows source
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+
+check=false
+if [ "${1:-}" = --check ]; then
+    check=true
+fi
+cache=${TIDEWREN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidewren-windows}
+export TIDEWREN_WINDOWS_CACHE=$cache
+triplet=x86_64-w64-mingw32
+cxx=$triplet-g++-posix
+step_started=$SECONDS
+step() {
+    echo "== $1 (after $((SECONDS - step_started)) s)"
+}
+
+# ---- What it needs, from Debian's packages and source packages ----
+step "packages"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+fi
+packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools
+          libgtest-dev nlohmann-json3-dev zip unzip xvfb xauth imagemagick xdotool)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    # Source packages come from the same archive as the binary ones.
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+        "${sudo[@]}" tee /etc/apt/sources.list.d/tidewren-deb-src.sources >/dev/null
+    missing+=(--update)
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+    "${sudo[@]}" apt-get update >/dev/null
+    packages_to_install=()
+    for p in "${missing[@]}"; do
+        [ "$p" = --update ] || packages_to_install+=("$p")
+    done
+    if [ ${#packages_to_install[@]} -gt 0 ]; then
+        echo "Installing: ${packages_to_install[*]}"
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y --no-install-recommends "${packages_to_install[@]}" >/dev/null
+    fi
+fi
+
+# ---- Header-only libraries and GoogleTest, for Windows ----
+step "dependencies"
+deps_key=$( { dpkg-query -W -f='${Version}' nlohmann-json3-dev libgtest-dev; "$cxx" --version | head -n 1;
+              apt-cache showsrc cpp-httplib 2>/dev/null | grep -m1 '^Version'; } | sha256sum | cut -c1-12)
+deps=$cache/deps-$deps_key
+if [ ! -f "$deps/complete" ]; then
+    rm -rf "$deps" && mkdir -p "$deps/include" "$deps/share/cmake"
+    work=$(mktemp -d)
+    (cd "$work" && apt-get source cpp-httplib >/dev/null 2>&1)
+    cp "$work"/cpp-httplib-*/httplib.h "$deps/include/"
+    cp -r /usr/include/nlohmann "$deps/include/"
+    cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
+    cmake -S /usr/src/googletest -B "$work/gtest" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$deps" -Dgtest_disable_pthreads=OFF >/dev/null
+    cmake --build "$work/gtest" >/dev/null
+    cmake --install "$work/gtest" >/dev/null
+    rm -rf "$work"
+    touch "$deps/complete"
+fi
+
+# ---- Qt ----
+qt_cache=$(scripts/windows-qt.sh where)
+if [ -f "$qt_cache/complete" ]; then
+    qt=$(scripts/windows-qt.sh build | tail -n 1)
+elif $check; then
+    step "Qt configure (no cached Qt: compile check only)"
+    qt_tree=$(scripts/windows-qt.sh configure | tail -n 1)
+else
+    step "Qt build (about an hour, once)"
+    qt=$(scripts/windows-qt.sh build | tail -n 1)
+fi
+
+# The tests with a meaning on Windows: no browser, no display of their own.
+windows_tests=(tests/days_left_test.cpp tests/csv_test.cpp tests/coursetest_test.cpp
+               tests/fakes/fake_browser.cpp tests/webdriver/wire_test.cpp tests/gui_test.cpp)
+warnings=(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
+          -Wnull-dereference -Wimplicit-fallthrough -Wformat=2 -Werror)
+
+if [ -z "${qt:-}" ]; then
+    # Every translation unit the Windows build compiles, against Qt's configured headers.
+    step "compile check"
+    generated=$(mktemp -d)
+    trap 'rm -rf "$generated"' EXIT
+    sed 's|@LMS_ORIGIN@|https://canvas.example.edu|; s|@IDP_ORIGIN@|https://idp.example.edu|' \
+        src/config.h.in >"$generated/config.h"
+    includes=(-isystem "$qt_tree/include" -isystem "$qt_tree/mkspecs/win32-g++")
+    for module in QtCore QtGui QtWidgets QtNetwork QtTest; do
+        includes+=(-isystem "$qt_tree/include/$module")
+    done
+    includes+=(-isystem "$deps/include" -I src -I tests -I "$generated")
+    defines=(-DUNICODE -D_UNICODE -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_TESTLIB_LIB
+             -DQT_NO_DEBUG -DTIDEWREN_SOURCE_DIR=\"x\" -DTIDEWREN_PROGRAM=\"x\")
+    # The product's sources but the other systems' own, and the tests that run on Windows.
+    mapfile -t units < <(find src -name '*.cpp' ! -name '*_posix.cpp' ! -name '*_x11.cpp' | sort
+                         printf '%s\n' "${windows_tests[@]}")
+    failed=0
+    for unit in "${units[@]}"; do
+        if ! "$cxx" -std=c++20 -fsyntax-only "${warnings[@]}" "${defines[@]}" "${includes[@]}" "$unit"; then
+            failed=1
+        fi
+    done
+    if [ $failed -ne 0 ]; then
+        echo "windows-build: the compile check failed" >&2
+        exit 1
+    fi
+    echo "windows-build: compile check passed for ${#units[@]} Windows sources (no cached Qt, so nothing was linked or run; scripts/windows-build.sh builds Qt once)"
+    exit 0
+fi
+
+# ---- The full build, the tests under Wine, the bundle ----
+step "build"
+build=build/windows
+cmake -S . -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_FIND_ROOT_PATH="$deps" -DCMAKE_PREFIX_PATH="$deps" \
+    -DCMAKE_BUILD_TYPE=Release -DTIDEWREN_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build "$build"
+
+step "tests under Wine"
+runtime=$(dirname "$("$cxx" -print-file-name=libstdc++-6.dll)")
+export WINEPATH="$runtime;/usr/$triplet/lib;$qt/bin;$deps/bin"
+export WINEDEBUG=-all WINEQT_QPA_PLATFORM=offscreen
+export WINEPREFIX=${WINEPREFIX:-$cache/wine}
+ctest --test-dir "$build" --output-on-failure
+wineserver -k 2>/dev/null || true
+
+step "bundle"
+scripts/windows-bundle.sh "$build" "$qt" "$runtime"
+step "done"
