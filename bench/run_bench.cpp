@@ -35,10 +35,11 @@ void write_scenario(const std::string& path) {
     nlohmann::json courses = nlohmann::json::array();
     for (int c = 0; c < course_count; ++c) {
         nlohmann::json assignments = nlohmann::json::array();
+        // All still to come, so that the page's first list, by date, holds every one.
         for (int a = 0; a < assignments_per_course; ++a) {
             assignments.push_back({{"id", c * 100 + a + 1},
                                    {"name", "Assignment " + std::to_string(a + 1)},
-                                   {"due", {{"days", a - 5}, {"time", "23:59"}}},
+                                   {"due", {{"days", a + 1}, {"time", "23:59"}}},
                                    {"points", 10}});
         }
         courses.push_back(

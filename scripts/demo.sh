@@ -4,11 +4,25 @@
 # tool from the repository root (assignments.csv lands there), and stops the
 # site and removes the temporary files when the tool exits.
 #
+# Usage: scripts/demo.sh [--older]
+# The site draws its pages as the LMS does for a student in 2026; --older
+# draws them the older way (assignments by group, points possible).
+#
 # Needs a desktop session. Without one, TIDEWREN_DEMO_XVFB=1 runs it all on a
 # virtual display (useful only for checking that it starts).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+
+drawing=2026
+case "${1:-}" in
+    "") ;;
+    --older) drawing=older ;;
+    *)
+        echo "usage: scripts/demo.sh [--older]" >&2
+        exit 2
+        ;;
+esac
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     if [ "${TIDEWREN_DEMO_XVFB:-}" = 1 ]; then
@@ -38,7 +52,8 @@ trap 'exit 143' TERM
 
 scripts/make-test-ca.sh "$work/tls"
 build/demo/tests/site/tidewren_site --cert "$work/tls/server.pem" --key "$work/tls/server.key" \
-    --scenario tests/site/scenarios/demo.json --lms-port 8443 --idp-port 8444 >"$work/site.log" 2>&1 &
+    --scenario tests/site/scenarios/demo.json --lms-port 8443 --idp-port 8444 \
+    --drawing "$drawing" >"$work/site.log" 2>&1 &
 site_pid=$!
 for _ in $(seq 100); do
     if grep -qx ready "$work/site.log"; then
@@ -57,8 +72,13 @@ if ! grep -qx ready "$work/site.log"; then
     exit 1
 fi
 
+if [ "$drawing" = 2026 ]; then
+    echo "The demo LMS draws its pages as the LMS does for a student in 2026 (scripts/demo.sh --older: the older way)."
+else
+    echo "The demo LMS draws its pages the older way: assignments by group, points possible."
+fi
 cat <<'TEXT'
-The demo LMS runs at https://localhost:8443 and its sign-in page at https://127.0.0.1:8444.
+It runs at https://localhost:8443 and its sign-in page at https://127.0.0.1:8444.
 In the Tidewren window type   Fall 2026   and press Submit. Chrome opens on the sign-in page:
 sign in as   student   with password   tidewren-demo   (the page shows them too).
 The tool then walks the term's three courses (about 10 seconds each) and writes

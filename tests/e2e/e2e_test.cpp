@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -114,14 +115,15 @@ void close_browser_window(long long chrome_pid) {
     ASSERT_TRUE(run_command(search + " 2>/dev/null").empty()) << "Chrome's window did not close";
 }
 
-// Processes whose environment holds `home`: ChromeDriver and Chrome of these tests only.
-std::vector<std::string> processes_with_home(const std::string& home) {
+// Processes whose environment holds `home`: ChromeDriver and Chrome of these
+// tests only, once the `shared` site is left out.
+std::vector<std::string> processes_with_home(const std::string& home, pid_t shared) {
     std::vector<std::string> found;
     const std::string marker = "HOME=" + home;
     for (const auto& entry : fs::directory_iterator("/proc")) {
         const std::string pid = entry.path().filename();
         if (pid.find_first_not_of("0123456789") != std::string::npos ||
-            pid == std::to_string(::getpid())) {
+            pid == std::to_string(::getpid()) || pid == std::to_string(shared)) {
             continue;
         }
         const std::string environment = read_file(entry.path() / "environ");
@@ -197,6 +199,53 @@ int expected_days_left(const site::When& when, chr::year_month_day today) {
     return static_cast<int>((chr::sys_days(when.date) - chr::sys_days(today)).count());
 }
 
+// `offset` days from today at that time of day.
+site::When day(chr::year_month_day today, int offset, int hour, int minute) {
+    return site::When{chr::sys_days(today) + chr::days(offset), hour * 60 + minute};
+}
+
+// One row of assignments.csv as the site's scenario makes it.
+struct ExpectedRow {
+    std::string name;
+    site::When due;
+    std::string points;
+    std::string course;
+    std::string path;  // the assignment's page on the LMS
+};
+
+std::vector<std::string> record_of(const ExpectedRow& e, const std::string& lms,
+                                   chr::year_month_day today) {
+    return {e.name,
+            site::lms_date_text(e.due, today.year()),
+            std::to_string(expected_days_left(e.due, today)),
+            e.points,
+            e.course,
+            lms + e.path};
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// Polls `done` until it holds or `limit` has passed; says whether it held.
+template <typename Done>
+bool wait_until(chr::seconds limit, Done&& done) {
+    const auto end = chr::steady_clock::now() + limit;
+    while (!done()) {
+        if (chr::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(chr::milliseconds(100));
+    }
+    return true;
+}
+
 struct BoxSeen {
     std::string name;  // "end_message_box", "error_box", ...
     std::string text;
@@ -240,6 +289,7 @@ class EndToEnd : public ::testing::Test {
         if (application_ == nullptr) {
             return;
         }
+        lms_2026_.reset();
         // The window and its pictures go before the application that made them.
         close_window();
         delete application_;
@@ -262,10 +312,11 @@ class EndToEnd : public ::testing::Test {
         }
         set_course_manager_factory(nullptr);
         // Nothing of any browser may outlive its run.
-        std::vector<std::string> left = processes_with_home(home_);
+        const pid_t shared = lms_2026_ ? lms_2026_->pid() : 0;
+        std::vector<std::string> left = processes_with_home(home_, shared);
         for (int i = 0; i < 50 && !left.empty(); ++i) {
             std::this_thread::sleep_for(chr::milliseconds(100));
-            left = processes_with_home(home_);
+            left = processes_with_home(home_, shared);
         }
         EXPECT_THAT(left, ::testing::IsEmpty()) << "ChromeDriver or Chrome left running";
         std::vector<std::string> files;
@@ -288,6 +339,16 @@ class EndToEnd : public ::testing::Test {
             return std::make_unique<Courses>(quarter, std::move(browser), sleep_seconds,
                                              Origins{site.lms(), site.idp()});
         });
+    }
+
+    // The LMS as it draws its pages for a student in 2026, one term per case:
+    // started once and shared by the cases that run in this process.
+    static site::SiteProcess& lms_2026() {
+        if (!lms_2026_) {
+            lms_2026_ = std::make_unique<site::SiteProcess>(TIDEWREN_SITE, tls_,
+                                                            scenario_path("e2e-2026.json"));
+        }
+        return *lms_2026_;
     }
 
     QLineEdit* entry() { return main_window()->findChild<QLineEdit*>("entry_quarter"); }
@@ -334,12 +395,15 @@ class EndToEnd : public ::testing::Test {
     static inline std::string home_;
     static inline std::string browser_tmp_;
     static inline std::string work_;
+    static inline std::unique_ptr<site::SiteProcess> lms_2026_;
 
     std::vector<BoxSeen> boxes_;
     std::vector<WatchedBrowser*> browsers_;  // valid only during a run
 };
 
-TEST_F(EndToEnd, SubmitWritesEveryAssignmentOfTheTermsCourses) {
+// The older drawing: the teacher's groups, the points possible on the
+// second-to-last line.
+TEST_F(EndToEnd, OlderDrawingSubmitWritesEveryAssignmentOfTheTermsCourses) {
     site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-happy.json"));
     use_site(site);
 
@@ -359,38 +423,22 @@ TEST_F(EndToEnd, SubmitWritesEveryAssignmentOfTheTermsCourses) {
 
     const auto today = site::local_today();
     const auto year = today.year();
-    const auto day = [&](int offset, int hour, int minute) {
-        return site::When{chr::sys_days(today) + chr::days(offset), hour * 60 + minute};
-    };
-    struct Expected {
-        std::string name;
-        site::When due;
-        std::string points;
-        std::string course;
-        std::string path;
-    };
     const std::string cafe = "Café – résumé, \"Writing\" 2";
-    const std::vector<Expected> expected = {
-        {"Essay 1: \"Why, and how\"", day(0, 23, 59), "10 Points Possible", cafe,
+    const std::vector<ExpectedRow> expected = {
+        {"Essay 1: \"Why, and how\"", day(today, 0, 23, 59), "10 Points Possible", cafe,
          "/courses/5101/assignments/11001"},
-        {"Résumé draft", day(-3, 23, 0), "5 Points Possible", cafe,
+        {"Résumé draft", day(today, -3, 23, 0), "5 Points Possible", cafe,
          "/courses/5101/assignments/11002"},
         {"Portfolio", site::When{(year + chr::years(1)) / chr::January / 10, 23 * 60 + 59},
          "50 Points Possible", "Zoology 200", "/courses/5102/assignments/21001"},
-        {"Peer review", day(1, 0, 0), "None", "Zoology 200", "/courses/5102/assignments/21002"},
+        {"Peer review", day(today, 1, 0, 0), "None", "Zoology 200",
+         "/courses/5102/assignments/21002"},
     };
 
     const auto records = parse_csv(read_file(work_ + "/assignments.csv"));
     ASSERT_EQ(records.size(), expected.size() + 1);
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const Expected& e = expected[i];
-        const std::vector<std::string> want = {e.name,
-                                               site::lms_date_text(e.due, year),
-                                               std::to_string(expected_days_left(e.due, today)),
-                                               e.points,
-                                               e.course,
-                                               site.lms() + e.path};
-        EXPECT_EQ(records[i + 1], want) << "row " << i + 1;
+        EXPECT_EQ(records[i + 1], record_of(expected[i], site.lms(), today)) << "row " << i + 1;
     }
     // The page's own texts, so that a fault in the site's date writer shows here too.
     EXPECT_THAT(records[3][1],
@@ -483,6 +531,183 @@ TEST_F(EndToEnd, SelfSubmittingFirstSignInPageKeepsTheWaitPolling) {
     }
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].name, "error_box");
+}
+
+// ---- The LMS as it draws its pages for a student in 2026 -----------------------
+
+// What WebDriver's visible text makes of each kind of assignment row: the
+// title, then each detail item on lines of its own, screen-reader copies
+// included; the score display comes before its screen-reader sentence.
+TEST_F(EndToEnd, VisibleTextOfEachKindOfAssignmentSplitsAsOnTheLms) {
+    site::SiteProcess& site = lms_2026();
+    const auto today = site::local_today();
+    const auto date = [&](int offset, int hour, int minute) {
+        return site::lms_date_text(day(today, offset, hour, minute), today.year());
+    };
+    auto browser = webdriver::open_chrome();
+    browser->navigate(site.lms() + "/courses/");
+    ASSERT_TRUE(wait_until(chr::seconds(30),
+                           [&] { return browser->current_url() == site.lms() + "/courses"; }))
+        << "the demo sign-in did not complete; the browser is at " << browser->current_url();
+    browser->navigate(site.lms() + "/courses/6201/assignments");
+    ASSERT_TRUE(wait_until(chr::seconds(30), [&] {
+        return !browser->find_elements(By::class_name, "score-display").empty();
+    })) << "the grades were never drawn";
+
+    struct Kind {
+        const char* what;
+        int id;
+        std::vector<std::string> lines;
+    };
+    const std::string due = date(2, 23, 59);
+    const std::vector<Kind> kinds = {
+        {"not submitted",
+         62001,
+         {"Essay 1", "Due " + due, due, "-/10 pts",
+          "No submission for this assignment. 10 points possible."}},
+        {"graded",
+         62002,
+         {"Lab report", "Due " + date(3, 23, 0), date(3, 23, 0), "9/10 pts",
+          "Score: 9 out of 10 points."}},
+        {"excused",
+         62003,
+         {"Reflection", "Due " + date(4, 17, 30), date(4, 17, 30), "Excused",
+          "This assignment is excused."}},
+        {"submitted, not yet graded",
+         62004,
+         {"Project proposal", "Due " + date(5, 12, 0), date(5, 12, 0),
+          "-/10 pts  |  Not Yet Graded", "Submitted, not yet graded. 10 points possible."}},
+        {"worth no points (hidden score item)",
+         62005,
+         {"Practice quiz", "Due " + date(6, 9, 5), date(6, 9, 5)}},
+        {"ungraded discussion (no score item)",
+         62006,
+         {"Introductions", "Due " + date(7, 23, 59), date(7, 23, 59)}},
+        {"with an availability item",
+         62007,
+         {"Peer review", "Available until " + date(3, 23, 0), "Available until", date(3, 23, 0),
+          "Due " + date(1, 0, 0), date(1, 0, 0), "-/10 pts",
+          "No submission for this assignment. 10 points possible."}},
+    };
+    for (const Kind& kind : kinds) {
+        const Element info = browser->find_element(
+            By::css_selector, "#assignment_" + std::to_string(kind.id) + " .ig-info");
+        EXPECT_EQ(split_lines(browser->text(info)), kind.lines) << kind.what;
+    }
+}
+
+// A term's courses as a student sees them by date: the first list of each is
+// read whole, whatever it is, and nothing after it. Biology's first list is
+// its upcoming assignments, of every kind; Chemistry's is the overdue ones.
+TEST_F(EndToEnd, SubmitReadsTheFirstDateListOfEachCourse) {
+    site::SiteProcess& site = lms_2026();
+    use_site(site);
+
+    const std::string output = submit("Fall 2026");
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "end_message_box") << boxes_[0].text;
+    EXPECT_EQ(lines_of(output).size(), 4u) << output;
+
+    const auto today = site::local_today();
+    const auto year = today.year();
+    const std::string biology = "Biology 101";
+    const std::string chemistry = "Chemistry 110";
+    const std::vector<ExpectedRow> expected = {
+        {"Peer review", day(today, 1, 0, 0), "-/10 pts", biology,
+         "/courses/6201/assignments/62007"},
+        {"Essay 1", day(today, 2, 23, 59), "-/10 pts", biology, "/courses/6201/assignments/62001"},
+        {"Lab report", day(today, 3, 23, 0), "9/10 pts", biology,
+         "/courses/6201/assignments/62002"},
+        {"Reflection", day(today, 4, 17, 30), "Excused", biology,
+         "/courses/6201/assignments/62003"},
+        {"Project proposal", day(today, 5, 12, 0), "-/10 pts  |  Not Yet Graded", biology,
+         "/courses/6201/assignments/62004"},
+        {"Practice quiz", day(today, 6, 9, 5), "None", biology, "/courses/6201/assignments/62005"},
+        {"Introductions", day(today, 7, 23, 59), "None", biology,
+         "/courses/6201/assignments/62006"},
+        {"Portfolio", site::When{(year + chr::years(1)) / chr::January / 10, 23 * 60 + 59},
+         "-/50 pts", biology, "/courses/6201/assignments/62008"},
+        {"Problem set 3", day(today, -2, 23, 0), "-/10 pts", chemistry,
+         "/courses/6202/assignments/63002"},
+        {"Problem set 4", day(today, -1, 8, 0), "-/10 pts", chemistry,
+         "/courses/6202/assignments/63001"},
+    };
+    const auto records = parse_csv(read_file(work_ + "/assignments.csv"));
+    ASSERT_EQ(records.size(), expected.size() + 1);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(records[i + 1], record_of(expected[i], site.lms(), today)) << "row " << i + 1;
+    }
+    // The page's own date texts: midnight, on the hour, another year.
+    EXPECT_THAT(records[1][1], ::testing::EndsWith(" at 12am"));
+    EXPECT_THAT(records[3][1], ::testing::EndsWith(" at 11pm"));
+    EXPECT_THAT(records[8][1],
+                HasSubstr(", " + std::to_string(static_cast<int>(year) + 1) + " at 11:59pm"));
+}
+
+// Grades that arrive after the walk's pause redraw the list while it is being
+// read: that visit ends as a stale element, keeping the rows read before, and
+// the run goes on. Statistics is the term's last course, so the run ends well.
+TEST_F(EndToEnd, GradesArrivingDuringTheReadsCutOnlyThatVisitShort) {
+    site::SiteProcess& site = lms_2026();
+    use_site(site);
+    const std::size_t mark = site.lines().size();
+
+    const std::string output = submit("Winter 2027");
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "end_message_box") << boxes_[0].text;
+    EXPECT_EQ(lines_of(output).size(), 4u) << output;
+
+    const auto today = site::local_today();
+    const auto records = parse_csv(read_file(work_ + "/assignments.csv"));
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(records[1], record_of({"Monologue", day(today, 3, 14, 0), "-/20 pts", "Drama 150",
+                                     "/courses/6203/assignments/64001"},
+                                    site.lms(), today));
+    EXPECT_EQ(records[2], record_of({"Script reading", day(today, 4, 23, 59), "None", "Drama 150",
+                                     "/courses/6203/assignments/64002"},
+                                    site.lms(), today));
+    // Statistics: the rows read before the redraw, in order, each with the
+    // points possible that the page showed until the grades came.
+    const std::size_t read = records.size() - 3;
+    EXPECT_LT(read, 40u) << "the whole list was read: the grades did not come during the reads";
+    for (std::size_t k = 0; k < read; ++k) {
+        const int n = static_cast<int>(k) + 1;
+        EXPECT_EQ(
+            records[3 + k],
+            record_of({"Exercise " + std::to_string(n), day(today, n, 9, 0), "10 Points Possible",
+                       "Statistics 300", "/courses/6204/assignments/" + std::to_string(65000 + n)},
+                      site.lms(), today))
+            << "Statistics row " << n;
+    }
+
+    // The grades did come, and the cut-short visit never went back to the course list.
+    const auto log = site.lines();
+    const std::vector<std::string> run(log.begin() + static_cast<std::ptrdiff_t>(mark), log.end());
+    const auto statistics =
+        std::find(run.begin(), run.end(), "lms GET /courses/6204/assignments 200");
+    ASSERT_NE(statistics, run.end());
+    EXPECT_NE(
+        std::find(statistics, run.end(), "lms GET /api/v1/courses/6204/students/submissions 200"),
+        run.end());
+    EXPECT_EQ(std::find(statistics, run.end(), "lms GET /courses 200"), run.end());
+}
+
+// The first list of Music's page is its undated assignments, which have no
+// due date to read: the run ends naming the course and the assignment.
+TEST_F(EndToEnd, FirstListOfUndatedAssignmentsEndsTheRunNamingIt) {
+    site::SiteProcess& site = lms_2026();
+    use_site(site);
+
+    submit("Spring 2027");
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "error_box");
+    EXPECT_THAT(boxes_[0].text, HasSubstr("\"Music 120\""));
+    EXPECT_THAT(boxes_[0].text, HasSubstr("\"Listening journal\" has no due date"));
+    EXPECT_EQ(entry()->text(), "Spring 2027");
+    EXPECT_FALSE(fs::exists(work_ + "/assignments.csv"));
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // pages and sign-in flow behave like the real ones, content from a scenario file.
 //
 // Usage: tidewren_site --cert server.pem --key server.key --scenario FILE
-//                      [--lms-port 8443] [--idp-port 8444]
-// A port of 0 takes any free port. Once both origins listen it prints
+//                      [--lms-port 8443] [--idp-port 8444] [--drawing 2026|older]
+// A port of 0 takes any free port; --drawing overrides the scenario's.
+// Once both origins listen it prints
 //   lms https://localhost:PORT
 //   idp https://127.0.0.1:PORT
 //   ready
@@ -152,6 +153,22 @@ std::string cookie(const httplib::Request& req, const std::string& name) {
     return {};
 }
 
+// "2026-10-10T23:59": sorts as the times do.
+std::string sortable_time(const When& when) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d", static_cast<int>(when.date.year()),
+                  static_cast<unsigned>(when.date.month()), static_cast<unsigned>(when.date.day()),
+                  when.minute_of_day / 60, when.minute_of_day % 60);
+    return text;
+}
+
+// Points as the LMS writes them: "10", "2.5".
+std::string number_text(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 // ---- pages ------------------------------------------------------------------
 
 // The visually-hidden rule of the real LMS: clipped to one pixel, still in the
@@ -167,16 +184,68 @@ body { font-family: "Lato", "DejaVu Sans", sans-serif; margin: 0; color: #2d3b45
   background: #fff; box-shadow: 2px 0 8px rgba(0,0,0,.3); padding: 12px; }
 #nav-tray-portal .courses-tray li { list-style: none; margin: 8px 0; }
 .course-list-table td, .course-list-table th { padding: 6px 10px; text-align: left; }
-.ig-details { display: flex; flex-wrap: wrap; }
-.ig-details__item { flex: 0 0 100%; }
 .ig-title { font-weight: bold; }
 .ig-list { list-style: none; padding: 0; }
 li.assignment { border-bottom: 1px solid #c7cdd1; padding: 8px 0; }
+.ig-header h2 { font-size: 1.1em; background: #f5f5f5; margin: 12px 0 0; padding: 8px; }
 )";
 
-// Opens the Courses tray instead of following the link, as the real global
-// navigation does, a moment after the click.
-constexpr const char* nav_script = R"(
+// The detail items of an assignment: the 2026 LMS lays them side by side in a
+// wrapping flex box, the older one gave each a row of its own. Either way
+// WebDriver's text puts each item on a line of its own.
+constexpr const char* details_css_2026 = R"(
+.ig-details { display: flex; flex-wrap: wrap; align-items: baseline; font-size: .9em; }
+.ig-details__item { margin-right: 12px; padding-right: 12px; border-right: 1px solid #c7cdd1; }
+.ig-details__item:last-child { border-right: 0; }
+)";
+constexpr const char* details_css_older = R"(
+.ig-details { display: flex; flex-wrap: wrap; }
+.ig-details__item { flex: 0 0 100%; }
+)";
+
+// The Courses tray of the global navigation: "All Courses", then the favourites.
+constexpr const char* tray_script = R"(
+function makeCoursesTray(onClose) {
+  var tray = document.createElement('div');
+  tray.className = 'navigation-tray-container courses-tray';
+  var heading = document.createElement('h2');
+  heading.textContent = 'Courses';
+  tray.appendChild(heading);
+  var list = document.createElement('ul');
+  var links = [['/courses', 'All Courses']].concat(window.favoriteCourses || []);
+  links.forEach(function (pair) {
+    var item = document.createElement('li');
+    var a = document.createElement('a');
+    a.href = pair[0];
+    a.textContent = pair[1];
+    item.appendChild(a);
+    list.appendChild(item);
+  });
+  tray.appendChild(list);
+  var close = document.createElement('button');
+  close.type = 'button';
+  close.textContent = 'Close';
+  close.addEventListener('click', onClose);
+  tray.appendChild(close);
+  return tray;
+}
+)";
+
+// The Courses button opens the tray instead of following its link, a moment
+// after the click. The 2026 LMS draws it into the page's empty portal, and
+// the first time in a session it fetches the tray's code, so it comes slower.
+constexpr const char* nav_script_2026 = R"(
+document.getElementById('global_nav_courses_link').addEventListener('click', function (event) {
+  event.preventDefault();
+  var portal = document.getElementById('nav-tray-portal');
+  if (portal.firstChild) { portal.replaceChildren(); return; }
+  var first = sessionStorage.getItem('coursesTrayLoaded') === null;
+  sessionStorage.setItem('coursesTrayLoaded', '1');
+  var close = function () { portal.replaceChildren(); };
+  setTimeout(function () { portal.replaceChildren(makeCoursesTray(close)); }, first ? 700 : 200);
+});
+)";
+constexpr const char* nav_script_older = R"(
 document.getElementById('global_nav_courses_link').addEventListener('click', function (event) {
   event.preventDefault();
   var old = document.getElementById('nav-tray-portal');
@@ -184,28 +253,7 @@ document.getElementById('global_nav_courses_link').addEventListener('click', fun
   setTimeout(function () {
     var portal = document.createElement('div');
     portal.id = 'nav-tray-portal';
-    var tray = document.createElement('div');
-    tray.className = 'navigation-tray-container courses-tray';
-    var heading = document.createElement('h2');
-    heading.textContent = 'Courses';
-    tray.appendChild(heading);
-    var list = document.createElement('ul');
-    var links = [['/courses', 'All Courses']].concat(window.favoriteCourses || []);
-    links.forEach(function (pair) {
-      var item = document.createElement('li');
-      var a = document.createElement('a');
-      a.href = pair[0];
-      a.textContent = pair[1];
-      item.appendChild(a);
-      list.appendChild(item);
-    });
-    tray.appendChild(list);
-    var close = document.createElement('button');
-    close.type = 'button';
-    close.textContent = 'Close';
-    close.addEventListener('click', function () { portal.remove(); });
-    tray.appendChild(close);
-    portal.appendChild(tray);
+    portal.appendChild(makeCoursesTray(function () { portal.remove(); }));
     document.body.appendChild(portal);
   }, 150);
 });
@@ -262,10 +310,12 @@ class Site {
 
     std::string lms_page(const std::string& title, const std::string& body,
                          const std::string& scripts = "") const;
+    std::string favorite_star(const Course& c) const;
     std::string courses_page() const;
     std::string course_home(const Course& c) const;
     std::string assignments_shell(const Course& c) const;
     json assignment_groups(const Course& c) const;
+    json submissions(const Course& c) const;
     std::string login_page(const std::string& execution, bool failed) const;
     std::string idp_page(const std::string& title, const std::string& body) const;
 
@@ -285,6 +335,7 @@ class Site {
 
 std::string Site::lms_page(const std::string& title, const std::string& body,
                            const std::string& scripts) const {
+    const bool older = scenario_.drawing == Drawing::older;
     json favorites = json::array();
     for (const auto& c : scenario_.courses) {
         if (c.favorite && c.can_open) {
@@ -293,6 +344,7 @@ std::string Site::lms_page(const std::string& title, const std::string& body,
     }
     return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>" +
            html(title) + "</title><style>" + common_css +
+           (older ? details_css_older : details_css_2026) +
            "</style></head><body>\n"
            "<header id=\"header\" class=\"ic-app-header\"><nav aria-label=\"Global navigation\">"
            "<a href=\"/\" class=\"ic-app-header__logomark\">LMS</a>"
@@ -305,8 +357,31 @@ std::string Site::lms_page(const std::string& title, const std::string& body,
            "class=\"ic-app-header__menu-list-link\">"
            "<div class=\"menu-item__text\">Calendar</div></a>"
            "</nav></header>\n<div id=\"main\">" +
-           body + "</div>\n<script>window.favoriteCourses = " + script_json(favorites) + ";\n" +
-           nav_script + "</script>" + scripts + "</body></html>\n";
+           body + "</div>\n" + (older ? "" : "<div id=\"nav-tray-portal\"></div>\n") +
+           "<script>window.favoriteCourses = " + script_json(favorites) + ";\n" + tray_script +
+           (older ? nav_script_older : nav_script_2026) + "</script>" + scripts +
+           "</body></html>\n";
+}
+
+// The star that adds a course to the Courses menu: a button that is not a
+// link, so the row's first link stays the course's. The older LMS named the
+// course in its tooltip; the 2026 one does not, and repeats the tooltip for
+// screen readers.
+std::string Site::favorite_star(const Course& c) const {
+    const char* icon = c.favorite ? "<i class=\"icon-star\" aria-hidden=\"true\"></i>"
+                                  : "<i class=\"icon-star-light\" aria-hidden=\"true\"></i>";
+    if (scenario_.drawing == Drawing::older) {
+        return "<span class=\"course-list-favorite-course\" role=\"button\" tabindex=\"0\" "
+               "title=\"" +
+               std::string(c.favorite ? "Click to remove " : "Click to add ") + html(c.name) +
+               (c.favorite ? " from the courses menu." : " to the courses menu.") + "\">" + icon +
+               "</span>";
+    }
+    const std::string sentence =
+        c.favorite ? "Click to remove from the courses menu." : "Click to add to the courses menu.";
+    return "<span class=\"course-list-favoritable\" role=\"button\" tabindex=\"0\" title=\"" +
+           sentence + "\">" + icon + "<span class=\"screenreader-only\">" + sentence +
+           "</span></span>";
 }
 
 std::string Site::courses_page() const {
@@ -347,12 +422,7 @@ std::string Site::courses_page() const {
         for (const Course* c : rows) {
             const std::string name = html(c->name);
             body += "<tr class=\"course-list-table-row\">";
-            body +=
-                "<td class=\"course-list-star-column\"><span class=\"course-list-favorite-course\" "
-                "role=\"button\" tabindex=\"0\" title=\"" +
-                std::string(c->favorite ? "Click to remove " : "Click to add ") + name +
-                (c->favorite ? " from the courses menu." : " to the courses menu.") +
-                "\"><i class=\"icon-star\" aria-hidden=\"true\"></i></span></td>";
+            body += "<td class=\"course-list-star-column\">" + favorite_star(*c) + "</td>";
             body +=
                 "<td class=\"course-list-course-title-column course-list-no-left-border\">"
                 "<span class=\"course-color-block\" style=\"color: #0b874b\"></span>";
@@ -397,7 +467,13 @@ std::string Site::course_home(const Course& c) const {
     return lms_page(c.name, body);
 }
 
+// The course's assignments as the page's script fetches them. The 2026 page
+// gets the student's scores by a request of their own (`submissions`).
 json Site::assignment_groups(const Course& c) const {
+    static constexpr const char* kinds[] = {"assignment", "quiz", "discussion"};
+    static constexpr const char* score_items[] = {"shown", "hidden", "none"};
+    static constexpr const char* buckets[] = {"overdue", "upcoming", "undated", "past"};
+    const When now = local_now();
     json groups = json::array();
     for (const auto& g : c.groups) {
         json assignments = json::array();
@@ -406,26 +482,26 @@ json Site::assignment_groups(const Course& c) const {
                    {"name", a.name},
                    {"html_url",
                     "/courses/" + std::to_string(c.id) + "/assignments/" + std::to_string(a.id)},
-                   {"score", a.score}};
+                   {"kind", kinds[static_cast<int>(a.kind)]},
+                   {"score_item", score_items[static_cast<int>(score_item(a))]},
+                   {"bucket", buckets[static_cast<int>(bucket_of(a, now))]}};
+            if (scenario_.drawing == Drawing::older) {
+                j["score"] = a.score;
+            }
             j["due"] = json::array();
             for (const auto& d : a.due) {
                 j["due"].push_back(lms_date_text(d, today_.year()));
             }
+            j["due_at"] = a.due.empty() ? json(nullptr) : json(sortable_time(a.due.front()));
             if (a.available) {
-                static const char* kinds[] = {"Available until", "Not available until", "Closed"};
+                static const char* labels[] = {"Available until", "Not available until", "Closed"};
                 const auto& av = *a.available;
-                j["available"] = {{"label", kinds[static_cast<int>(av.kind)]},
+                j["available"] = {{"label", labels[static_cast<int>(av.kind)]},
                                   {"date", av.kind == Availability::Kind::closed
                                                ? ""
                                                : lms_date_text(av.when, today_.year())}};
             }
-            if (a.points) {
-                char text[32];
-                std::snprintf(text, sizeof text, "%g", *a.points);
-                j["points"] = text;
-            } else {
-                j["points"] = nullptr;
-            }
+            j["points"] = a.points ? json(number_text(*a.points)) : json(nullptr);
             assignments.push_back(std::move(j));
         }
         groups.push_back({{"id", g.id}, {"name", g.name}, {"assignments", std::move(assignments)}});
@@ -433,9 +509,19 @@ json Site::assignment_groups(const Course& c) const {
     return groups;
 }
 
-// The list is drawn by script once the page has loaded, from the groups
-// fetched over the API; the score line is replaced for students shortly after.
-constexpr const char* assignments_script = R"(
+json Site::submissions(const Course& c) const {
+    json scores = json::array();
+    for (const auto& g : c.groups) {
+        for (const auto& a : g.assignments) {
+            scores.push_back({{"assignment_id", a.id}, {"score", a.score}});
+        }
+    }
+    return scores;
+}
+
+// The older page: the teacher's groups, drawn by script once the page has
+// loaded; the visible score is written into the points line shortly after.
+constexpr const char* assignments_script_older = R"(
 <script>
 function el(tag, cls, text) {
   var e = document.createElement(tag);
@@ -537,6 +623,171 @@ window.addEventListener('load', function () {
 </script>
 )";
 
+// The 2026 page for a student: the assignments in date buckets, drawn once the
+// page has loaded and drawn again, every node new, when the student's grades
+// arrive by a request of their own. Until then each score item is the
+// template's "points possible"; the grades replace it whole, the visible score
+// first and a sentence for screen readers after it.
+constexpr const char* assignments_script_2026 = R"(
+<script>
+function el(tag, cls, text) {
+  var e = document.createElement(tag);
+  if (cls) e.className = cls;
+  if (text !== undefined) e.textContent = text;
+  return e;
+}
+function unread(e) { e.setAttribute('aria-hidden', 'true'); return e; }
+function tooltipDate(text) {
+  var shown = unread(el('span', '', ' ' + text + ' '));
+  shown.setAttribute('data-tooltip', '');
+  return shown;
+}
+var buckets = [['overdue', 'Overdue Assignments'], ['upcoming', 'Upcoming Assignments'],
+               ['undated', 'Undated Assignments'], ['past', 'Past Assignments']];
+var typeNames = {assignment: 'Assignment', quiz: 'Quiz', discussion: 'Discussion Topic'};
+function availableItem(a) {
+  var item = el('div', 'ig-details__item assignment-date-available');
+  item.appendChild(el('strong', '', a.available.label));
+  if (a.available.date) {
+    item.appendChild(document.createTextNode(' '));
+    item.appendChild(tooltipDate(a.available.date));
+    item.appendChild(el('span', 'screenreader-only', a.available.label));
+    item.appendChild(el('span', 'screenreader-only', a.available.date));
+  }
+  return item;
+}
+function dueItem(a) {
+  var item = el('div', 'ig-details__item assignment-date-due');
+  item.appendChild(el('strong', '', 'Due'));
+  item.appendChild(document.createTextNode(' '));
+  if (a.due.length === 1) {
+    item.appendChild(tooltipDate(a.due[0]));
+    item.appendChild(document.createTextNode(' '));
+    item.appendChild(el('span', 'screenreader-only', a.due[0]));
+    return item;
+  }
+  var link = el('a', 'vdd_tooltip_link', 'Multiple Dates');
+  link.href = '#';
+  item.appendChild(link);
+  var hidden = el('div', 'vdd_tooltip_content');
+  hidden.style.display = 'none';
+  a.due.forEach(function (d) {
+    var line = el('div', 'clearfix');
+    line.appendChild(el('span', 'vdd_tooltip_date', d));
+    line.appendChild(el('span', 'vdd_tooltip_section', 'Section'));
+    hidden.appendChild(line);
+  });
+  item.appendChild(hidden);
+  return item;
+}
+function scoreItem(a, score) {
+  if (a.score_item === 'none') return null;
+  var item = el(a.score_item === 'hidden' ? 'span' : 'div', 'ig-details__item js-score');
+  if (a.score_item === 'hidden') item.style.display = 'none';
+  var points = a.points === null ? '0' : a.points;
+  if (score === undefined) {
+    item.appendChild(el('span', 'screenreader-only', points + ' Points Possible'));
+    item.appendChild(unread(el('span', 'non-screenreader', points + ' pts')));
+    return item;
+  }
+  var display = el('span', 'score-display');
+  var sentence;
+  if (score === 'excused') {
+    display.title = 'Excused';
+    display.textContent = 'Excused';
+    sentence = 'This assignment is excused.';
+  } else if (score === '-' || score === 'submitted') {
+    display.title = score === '-' ? 'No Submission' : 'Not Yet Graded';
+    display.textContent = '-/' + points + ' pts';
+    sentence = (score === '-' ? 'No submission for this assignment. '
+                              : 'Submitted, not yet graded. ') + points + ' points possible.';
+  } else {
+    display.title = 'Score';
+    display.textContent = score + '/' + points + ' pts';
+    sentence = 'Score: ' + score + ' out of ' + points + ' points.';
+  }
+  var shown = unread(el('span', 'non-screenreader'));
+  shown.appendChild(display);
+  if (score === 'submitted') {
+    shown.appendChild(document.createTextNode('\u00a0\u00a0|\u00a0\u00a0Not Yet Graded'));
+  }
+  item.appendChild(shown);
+  item.appendChild(el('span', 'screenreader-only', sentence));
+  return item;
+}
+function row(a, scores) {
+  var li = el('li', 'assignment');
+  li.id = 'assignment_' + a.id;
+  var rowDiv = el('div', 'ig-row');
+  var layout = el('div', 'ig-row__layout');
+  var icon = el('div', 'ig-type-icon');
+  icon.appendChild(unread(el('i', 'icon-' + a.kind)));
+  icon.appendChild(el('span', 'screenreader-only', typeNames[a.kind]));
+  layout.appendChild(icon);
+  var info = el('div', 'ig-info');
+  var title = el('a', 'ig-title', '\n            ' + a.name + '\n          ');
+  title.href = a.html_url;
+  info.appendChild(title);
+  var details = el('div', 'ig-details');
+  if (a.available) details.appendChild(availableItem(a));
+  if (a.due.length > 0) details.appendChild(dueItem(a));
+  var score = scoreItem(a, scores ? scores[a.id] : undefined);
+  if (score) details.appendChild(score);
+  info.appendChild(details);
+  layout.appendChild(info);
+  rowDiv.appendChild(layout);
+  li.appendChild(rowDiv);
+  return li;
+}
+function draw(groups, scores) {
+  var all = [];
+  groups.forEach(function (g) { all = all.concat(g.assignments); });
+  var drawn = [];
+  buckets.forEach(function (b) {
+    var items = all.filter(function (a) { return a.bucket === b[0]; });
+    if (items.length === 0) return;
+    if (b[0] !== 'undated') {
+      items.sort(function (x, y) {
+        var order = x.due_at < y.due_at ? -1 : x.due_at > y.due_at ? 1 : 0;
+        return b[0] === 'past' ? -order : order;
+      });
+    }
+    var group = el('div', 'item-group-condensed assignment_group');
+    group.id = 'assignment_group_' + b[0];
+    var header = el('div', 'ig-header');
+    header.appendChild(el('h2', 'element_toggler', b[1]));
+    group.appendChild(header);
+    var body = el('div', 'assignment-list');
+    body.id = 'assignment_group_' + b[0] + '_assignments';
+    var ul = el('ul', 'ig-list');
+    items.forEach(function (a) { ul.appendChild(row(a, scores)); });
+    body.appendChild(ul);
+    group.appendChild(body);
+    drawn.push(group);
+  });
+  var list = document.getElementById('ag-list');
+  list.replaceChildren.apply(list, drawn);
+}
+function fetchJson(path) {
+  return fetch(path).then(function (r) { return r.text(); })
+    .then(function (t) { return JSON.parse(t.replace(/^while\(1\);/, '')); });
+}
+window.addEventListener('load', function () {
+  var api = window.location.pathname.replace('/courses/', '/api/v1/courses/').replace(/\/assignments$/, '');
+  fetchJson(api + '/assignment_groups').then(function (groups) {
+    draw(groups);
+    setTimeout(function () {
+      fetchJson(api + '/students/submissions').then(function (submissions) {
+        var scores = {};
+        submissions.forEach(function (s) { scores[s.assignment_id] = s.score; });
+        draw(groups, scores);
+      });
+    }, window.gradesDelay);
+  });
+});
+</script>
+)";
+
 std::string Site::assignments_shell(const Course& c) const {
     const std::string base = "/courses/" + std::to_string(c.id);
     const std::string body =
@@ -549,7 +800,12 @@ std::string Site::assignments_shell(const Course& c) const {
         "/assignments\" class=\"assignments active\">Assignments</a></li>"
         "</ul></nav><h1 class=\"screenreader-only\">Assignments</h1>"
         "<div id=\"ag-list\" class=\"item-group-container\"></div>";
-    return lms_page("Assignments: " + c.name, body, assignments_script);
+    if (scenario_.drawing == Drawing::older) {
+        return lms_page("Assignments: " + c.name, body, assignments_script_older);
+    }
+    return lms_page("Assignments: " + c.name, body,
+                    "<script>window.gradesDelay = " + std::to_string(c.grades_ms) + ";</script>" +
+                        assignments_script_2026);
 }
 
 std::string Site::idp_page(const std::string& title, const std::string& body) const {
@@ -670,18 +926,22 @@ void Site::routes_lms(httplib::Server& server) {
             }
             res.set_content(assignments_shell(*c), "text/html; charset=utf-8");
         });
-    server.Get(R"(/api/v1/courses/(\d+)/assignment_groups)",
-               [this](const httplib::Request& req, httplib::Response& res) {
-                   const Course* c = course(std::stoi(req.matches[1]));
-                   if (!signed_in(req) || c == nullptr || !c->can_open) {
-                       res.status = 401;
-                       res.set_content(R"({"errors":[{"message":"user authorization required"}]})",
-                                       "application/json");
-                       return;
-                   }
-                   res.set_content("while(1);" + assignment_groups(*c).dump(),
-                                   "application/json; charset=utf-8");
-               });
+    // The page's own requests for its data; the body starts as the LMS's does.
+    auto api = [this](json (Site::*answer)(const Course&) const) {
+        return [this, answer](const httplib::Request& req, httplib::Response& res) {
+            const Course* c = course(std::stoi(req.matches[1]));
+            if (!signed_in(req) || c == nullptr || !c->can_open) {
+                res.status = 401;
+                res.set_content(R"({"errors":[{"message":"user authorization required"}]})",
+                                "application/json");
+                return;
+            }
+            res.set_content("while(1);" + (this->*answer)(*c).dump(),
+                            "application/json; charset=utf-8");
+        };
+    };
+    server.Get(R"(/api/v1/courses/(\d+)/assignment_groups)", api(&Site::assignment_groups));
+    server.Get(R"(/api/v1/courses/(\d+)/students/submissions)", api(&Site::submissions));
     server.Get(R"(/courses/(\d+)/assignments/(\d+))",
                [this, need_sign_in](const httplib::Request& req, httplib::Response& res) {
                    if (need_sign_in(req, res)) {
@@ -840,6 +1100,7 @@ struct Options {
     std::string cert;
     std::string key;
     std::string scenario;
+    std::string drawing;  // empty: the scenario's
     int lms_port = 8443;
     int idp_port = 8444;
 };
@@ -862,6 +1123,11 @@ Options parse_options(int argc, char** argv) {
             o.lms_port = std::stoi(value);
         } else if (arg == "--idp-port") {
             o.idp_port = std::stoi(value);
+        } else if (arg == "--drawing") {
+            if (value != "2026" && value != "older") {
+                throw std::runtime_error("--drawing takes 2026 or older, not " + value);
+            }
+            o.drawing = value;
         } else {
             throw std::runtime_error("unknown option " + arg);
         }
@@ -869,7 +1135,7 @@ Options parse_options(int argc, char** argv) {
     if (o.cert.empty() || o.key.empty() || o.scenario.empty()) {
         throw std::runtime_error(
             "usage: tidewren_site --cert server.pem --key server.key --scenario FILE "
-            "[--lms-port 8443] [--idp-port 8444]");
+            "[--lms-port 8443] [--idp-port 8444] [--drawing 2026|older]");
     }
     return o;
 }
@@ -890,6 +1156,9 @@ int bind(httplib::Server& server, int port, const char* what) {
 int run(int argc, char** argv) {
     const Options options = parse_options(argc, argv);
     Scenario scenario = load_scenario(options.scenario, local_today());
+    if (!options.drawing.empty()) {
+        scenario.drawing = options.drawing == "older" ? Drawing::older : Drawing::lms2026;
+    }
 
     httplib::SSLServer lms(options.cert.c_str(), options.key.c_str());
     httplib::SSLServer idp(options.cert.c_str(), options.key.c_str());

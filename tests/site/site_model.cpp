@@ -48,6 +48,17 @@ Assignment parse_assignment(const json& j, chr::year_month_day today) {
     Assignment a;
     a.id = j.at("id").get<int>();
     a.name = j.at("name").get<std::string>();
+    const std::string type = j.value("kind", "assignment");
+    if (type == "assignment") {
+        a.kind = Assignment::Kind::assignment;
+    } else if (type == "quiz") {
+        a.kind = Assignment::Kind::quiz;
+    } else if (type == "discussion") {
+        a.kind = Assignment::Kind::discussion;
+    } else {
+        throw std::runtime_error(a.name + ": kind \"" + type +
+                                 "\" is not assignment, quiz or discussion");
+    }
     if (j.contains("due")) {
         const auto& due = j.at("due");
         if (due.is_array()) {
@@ -83,11 +94,34 @@ Assignment parse_assignment(const json& j, chr::year_month_day today) {
     if (j.contains("score")) {
         a.score =
             j.at("score").is_number() ? j.at("score").dump() : j.at("score").get<std::string>();
+        if (!j.at("score").is_number() && a.score != "-" && a.score != "submitted" &&
+            a.score != "excused") {
+            throw std::runtime_error(a.name + ": score \"" + a.score +
+                                     "\" is not a number, \"-\", \"submitted\" or \"excused\"");
+        }
     }
     return a;
 }
 
 }  // namespace
+
+ScoreItem score_item(const Assignment& a) {
+    if (!a.points && a.kind == Assignment::Kind::discussion) {
+        return ScoreItem::none;
+    }
+    return a.points && *a.points > 0 ? ScoreItem::shown : ScoreItem::hidden;
+}
+
+Bucket bucket_of(const Assignment& a, const When& now) {
+    if (a.due.empty()) {
+        return Bucket::undated;
+    }
+    if (!(a.due.front() < now)) {
+        return Bucket::upcoming;
+    }
+    const bool expected = score_item(a) == ScoreItem::shown;
+    return expected && a.score == "-" ? Bucket::overdue : Bucket::past;
+}
 
 std::string lms_date_text(const When& when, chr::year current_year) {
     static constexpr std::array<const char*, 12> months = {
@@ -109,12 +143,17 @@ std::string lms_date_text(const When& when, chr::year current_year) {
 }
 
 chr::year_month_day local_today() {
+    return local_now().date;
+}
+
+When local_now() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return chr::year_month_day(chr::year(local.tm_year + 1900),
-                               chr::month(static_cast<unsigned>(local.tm_mon + 1)),
-                               chr::day(static_cast<unsigned>(local.tm_mday)));
+    return When{chr::year_month_day(chr::year(local.tm_year + 1900),
+                                    chr::month(static_cast<unsigned>(local.tm_mon + 1)),
+                                    chr::day(static_cast<unsigned>(local.tm_mday))),
+                local.tm_hour * 60 + local.tm_min};
 }
 
 Scenario load_scenario(const std::string& path, chr::year_month_day today) {
@@ -129,6 +168,15 @@ Scenario load_scenario(const std::string& path, chr::year_month_day today) {
         s.password = j.value("password", s.password);
         s.auto_sign_in_ms = j.value("auto_sign_in_ms", 0);
         s.loading_page = j.value("loading_page", false);
+        const auto drawing = j.value("drawing", "2026");
+        if (drawing == "2026") {
+            s.drawing = Drawing::lms2026;
+        } else if (drawing == "older") {
+            s.drawing = Drawing::older;
+        } else {
+            throw std::runtime_error("drawing \"" + drawing + "\" is not 2026 or older");
+        }
+        const int grades_ms = j.value("grades_ms", 1000);
         for (const auto& jc : j.at("courses")) {
             Course c;
             c.id = jc.at("id").get<int>();
@@ -145,6 +193,7 @@ Scenario load_scenario(const std::string& path, chr::year_month_day today) {
             c.can_open = jc.value("can_open", c.published);
             c.favorite = jc.value("favorite", false);
             c.assignments_tab = jc.value("assignments_tab", true);
+            c.grades_ms = jc.value("grades_ms", grades_ms);
             for (const auto& jg : jc.value("groups", json::array())) {
                 AssignmentGroup g;
                 g.id = jg.at("id").get<int>();

@@ -12,6 +12,8 @@ namespace tidewren::site {
 struct When {
     std::chrono::year_month_day date;
     int minute_of_day = 23 * 60 + 59;
+
+    friend auto operator<=>(const When&, const When&) = default;
 };
 
 // "Jan 10 at 11:59pm"; "Jan 10, 2027 at 11pm" when the year is not `current_year`.
@@ -23,19 +25,37 @@ struct Availability {
 };
 
 struct Assignment {
+    enum class Kind { assignment, quiz, discussion };
     int id = 0;
     std::string name;
+    Kind kind = Kind::assignment;
     std::vector<When> due;  // none, one, or several ("Multiple Dates")
     std::optional<Availability> available;
     std::optional<double> points;
-    std::string score = "-";  // "-" (not submitted), a number, or "excused"
+    // "-" (not submitted), "submitted" (not yet graded), a number, or "excused"
+    std::string score = "-";
 };
+
+// What an assignment's row shows of its score: an ungraded discussion shows
+// nothing, one worth no points keeps the item but hides it.
+enum class ScoreItem { shown, hidden, none };
+ScoreItem score_item(const Assignment& a);
+
+// The by-date lists of a student's Assignments page, in the order they are drawn.
+enum class Bucket { overdue, upcoming, undated, past };
+// Overdue: past its (first) due date, still expected and not submitted.
+Bucket bucket_of(const Assignment& a, const When& now);
 
 struct AssignmentGroup {
     int id = 0;
     std::string name;
     std::vector<Assignment> assignments;
 };
+
+// How the LMS draws its pages for a student: as in 2026 (date buckets redrawn
+// when the grades arrive, score display first), or as it did before (the
+// teacher's groups, points possible first, the course named in the star).
+enum class Drawing { lms2026, older };
 
 struct Course {
     int id = 0;
@@ -48,6 +68,9 @@ struct Course {
     bool can_open = true;  // a student cannot open an unpublished course
     bool favorite = false;
     bool assignments_tab = true;
+    // How long after the Assignments page is drawn the student's grades arrive
+    // and the page is drawn again; the scenario's value unless the course sets one.
+    int grades_ms = 0;
     std::vector<AssignmentGroup> groups;
 };
 
@@ -59,6 +82,7 @@ struct Scenario {
     // An identity provider that first shows a self-submitting "Loading Session
     // Information" page at step 1 and the login form at step 2.
     bool loading_page = false;
+    Drawing drawing = Drawing::lms2026;
     std::vector<Course> courses;
 };
 
@@ -68,5 +92,7 @@ Scenario load_scenario(const std::string& path, std::chrono::year_month_day toda
 
 // Today's date on the local calendar.
 std::chrono::year_month_day local_today();
+// The local date and time of day now, to the minute.
+When local_now();
 
 }  // namespace tidewren::site

@@ -67,6 +67,7 @@ class SiteProcess {
     SiteProcess(const SiteProcess&) = delete;
     SiteProcess& operator=(const SiteProcess&) = delete;
 
+    pid_t pid() const { return pid_; }
     const std::string& lms() const { return lms_; }
     const std::string& idp() const { return idp_; }
     std::vector<std::string> lines() const {
