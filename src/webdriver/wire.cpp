@@ -116,6 +116,11 @@ void throw_error(const std::string& code, const std::string& message) {
     throw BrowserError(code, with_code(code, message));
 }
 
+std::string chrome_not_found_message() {
+    return "Chrome was not found. Install it (on Debian: sudo apt-get install chromium; on "
+           "Windows: install Google Chrome), then start again.";
+}
+
 void throw_session_error(const std::string& code, const std::string& message) {
     std::smatch match;
     static const std::regex supports(R"(only supports Chrome version (\d+))");
@@ -135,9 +140,7 @@ void throw_session_error(const std::string& code, const std::string& message) {
         throw BrowserStartError(code, text);
     }
     if (contains(message, "cannot find Chrome binary") || contains(message, "no chrome binary")) {
-        throw BrowserStartError(code,
-                                "Chrome was not found. Install it (on Debian: sudo apt-get install "
-                                "chromium; on Windows: install Google Chrome), then start again.");
+        throw BrowserStartError(code, chrome_not_found_message());
     }
     throw BrowserStartError(
         code, "Chrome could not start (ChromeDriver: " + with_code(code, message) +

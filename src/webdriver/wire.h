@@ -24,6 +24,9 @@ std::pair<std::string, std::string> locator(By by, const std::string& value);
 // `error`, `message` its `message`.
 [[noreturn]] void throw_error(const std::string& code, const std::string& message);
 
+// What to do when Chrome is not installed.
+std::string chrome_not_found_message();
+
 // Throws BrowserStartError with plain words for a failed "new session".
 [[noreturn]] void throw_session_error(const std::string& code, const std::string& message);
 
