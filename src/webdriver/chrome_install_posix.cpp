@@ -19,7 +19,7 @@ bool is_program(const QString& path) {
 
 InstalledChrome installed_chrome(const QString& binary) {
     if (!binary.isEmpty()) {
-        return {std::nullopt, binary};
+        return is_program(binary) ? InstalledChrome{std::nullopt, binary} : InstalledChrome{};
     }
     // The names ChromeDriver itself tries, in its order.
     for (const char* name :

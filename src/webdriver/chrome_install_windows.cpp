@@ -65,7 +65,8 @@ std::vector<QString> install_folders() {
 InstalledChrome installed_chrome(const QString& binary) {
     // chrome.exe --version prints nothing on Windows; it may even open a window.
     if (!binary.isEmpty()) {
-        return {file_version(binary), {}};
+        return QFileInfo(binary).isFile() ? InstalledChrome{file_version(binary), {}}
+                                          : InstalledChrome{};
     }
     for (const auto& [root, view] : {std::pair{HKEY_CURRENT_USER, DWORD{0}},
                                      std::pair{HKEY_LOCAL_MACHINE, DWORD{RRF_SUBKEY_WOW6464KEY}},

@@ -228,7 +228,9 @@ void extract_entry(std::string_view zip, const std::string& entry, const QString
     if (!reader) {
         throw std::bad_alloc();
     }
-    archive_read_support_format_zip(reader.get());
+    // The central directory at the end is the zip's index: a zip cut short has
+    // none, and is not read even where its first entries are whole.
+    archive_read_support_format_zip_seekable(reader.get());
     if (archive_read_open_memory(reader.get(), zip.data(), zip.size()) != ARCHIVE_OK) {
         throw damaged(reader.get());
     }
