@@ -195,7 +195,10 @@ std::string fetch(const std::string& url, std::size_t max_bytes) {
                                std::to_string(stall_limit.count()) + " seconds)");
             }
             if (reply->error() != QNetworkReply::NoError && status == 0) {
-                transfer_error(host + ": " + reply->errorString().toStdString());
+                // "Connection refused", "Host x not found", "SSL handshake failed: ...".
+                const std::string reason = reply->errorString().toStdString();
+                transfer_error(reason.find(host) == std::string::npos ? host + ": " + reason
+                                                                      : reason);
             }
             if (status != 200) {
                 // An error page with no body, which readyRead never saw.

@@ -102,9 +102,10 @@ BrowserStartError could_not_download(const Version& chrome, const std::string& r
 BrowserStartError not_published(const Version& chrome, const std::string& platform) {
     return BrowserStartError(
         "driver not published",
-        needs(chrome) + " (" + chrome.text() + "), but Chrome for Testing lists none for " +
-            platform + " yet; it usually follows a new Chrome within days. Press Submit again " +
-            "later, or " + or_put_on_path(chrome));
+        needs(chrome) + " (" + chrome.text() +
+            "), but the ChromeDriver downloads (Chrome for Testing) list none for " + platform +
+            " yet; they usually follow a new Chrome within days. Press Submit again later, or " +
+            or_put_on_path(chrome));
 }
 
 BrowserStartError failed_check(const Version& chrome, const DriverDownload& download,

@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                            {"1.0.0.0"}, "linux64", zip_url)});
                      return s.trusted.base() + "/cft";
                  },
-                 "driver not published", "lists none for linux64"},
+                 "driver not published", "list none for linux64"},
         FailCase{"ZipAddressIsNotHttps",
                  [](const Servers& s) {
                      s.trusted.serve(latest, {200, fake::latest_patch_document(
