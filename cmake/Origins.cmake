@@ -1,4 +1,5 @@
-# The two build-time origins: the institution's LMS and its SAML identity provider.
+# The build-time addresses: the institution's LMS and its SAML identity provider, and
+# where ChromeDriver downloads are listed.
 set(LMS_ORIGIN "https://canvas.example.edu" CACHE STRING
     "Origin of the institution's LMS, e.g. https://canvas.example.edu (no path, no trailing slash)")
 set(IDP_ORIGIN "https://idp.example.edu" CACHE STRING
@@ -13,3 +14,14 @@ foreach(setting LMS_ORIGIN IDP_ORIGIN)
             "for example: cmake -D${setting}=https://canvas.example.edu ...")
     endif()
 endforeach()
+
+set(CFT_BASE_URL "https://googlechromelabs.github.io/chrome-for-testing" CACHE STRING
+    "Base address of the Chrome for Testing JSON endpoints that list ChromeDriver downloads")
+# An origin as above, then an optional path of plain segments; no trailing slash.
+if(NOT "${CFT_BASE_URL}" MATCHES
+   "^https://[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?(:[0-9]+)?(/[A-Za-z0-9._~-]+)*$")
+    message(FATAL_ERROR
+        "CFT_BASE_URL is \"${CFT_BASE_URL}\", which is not an https address.\n"
+        "Give it as https://host[:port][/path], with no trailing slash, for example: "
+        "cmake -DCFT_BASE_URL=https://googlechromelabs.github.io/chrome-for-testing ...")
+endif()

@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libcpp-httplib-dev nlohmann-json3-dev libssl-dev
     libgtest-dev libgmock-dev
+    # the zip that ChromeDriver downloads come in
+    libarchive-dev
     # the browser and its driver
     chromium chromium-driver
     # a display for the window and the browser, and hands to drive them

@@ -28,7 +28,7 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools
-          libgtest-dev nlohmann-json3-dev zip unzip xvfb xauth imagemagick xdotool)
+          libgtest-dev nlohmann-json3-dev libarchive-dev zip unzip xvfb xauth imagemagick xdotool)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -63,6 +63,8 @@ if [ ! -f "$deps/complete" ]; then
     (cd "$work" && apt-get source cpp-httplib >/dev/null 2>&1)
     cp "$work"/cpp-httplib-*/httplib.h "$deps/include/"
     cp -r /usr/include/nlohmann "$deps/include/"
+    # libarchive's headers serve every system; its Windows library is not built yet.
+    cp /usr/include/archive.h /usr/include/archive_entry.h "$deps/include/"
     cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
     cmake -S /usr/src/googletest -B "$work/gtest" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \

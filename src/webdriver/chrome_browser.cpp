@@ -11,6 +11,7 @@
 #include <QtCore/QTemporaryDir>
 #include <nlohmann/json.hpp>
 
+#include "webdriver/driver_lookup.h"
 #include "webdriver/driver_process.h"
 #include "webdriver/wire.h"
 
@@ -70,8 +71,9 @@ struct ChromeBrowser::Reply {
 };
 
 ChromeBrowser::ChromeBrowser(ChromeOptions options) {
-    const std::string program =
-        options.driver_path.empty() ? find_chromedriver() : options.driver_path;
+    const std::string program = options.driver_path.empty()
+                                    ? find_or_obtain_chromedriver(options.chrome_binary)
+                                    : options.driver_path;
     temp_ = std::make_unique<TempFolder>();
     driver_ = std::make_unique<DriverProcess>(program, temp_->path());
     port_ = driver_->port();

@@ -31,7 +31,7 @@ double command_seconds() noexcept;
 // How to start a session. Only tests and benchmarks set anything but the defaults.
 struct ChromeOptions {
     std::vector<std::string> arguments;  // added to Chrome's command line
-    std::string driver_path;             // empty: look for chromedriver
+    std::string driver_path;             // empty: find or download one that fits Chrome
     std::string chrome_binary;           // empty: ChromeDriver finds Chrome itself
 };
 

@@ -5,11 +5,9 @@
 #include <chrono>
 
 #include <QtCore/QByteArray>
-#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
-#include <QtCore/QStandardPaths>
 
 #include "browser.h"
 
@@ -20,31 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto start_timeout = 20s;
-
-#ifdef _WIN32
-constexpr const char* driver_name = "chromedriver.exe";
-#else
-constexpr const char* driver_name = "chromedriver";
-#endif
-
-std::vector<QString> usual_places() {
-#ifdef _WIN32
-    std::vector<QString> places;
-    for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)", "LOCALAPPDATA"}) {
-        const QString base = qEnvironmentVariable(variable);
-        if (!base.isEmpty()) {
-            places.push_back(base + "/Google/Chrome/Application/chromedriver.exe");
-            places.push_back(base + "/ChromeDriver/chromedriver.exe");
-        }
-    }
-    places.push_back("C:/chromedriver/chromedriver.exe");
-    return places;
-#else
-    return {"/usr/bin/chromedriver", "/usr/lib/chromium/chromedriver",
-            "/usr/lib/chromium-browser/chromedriver", "/usr/local/bin/chromedriver",
-            "/snap/bin/chromium.chromedriver"};
-#endif
-}
 
 // The port in "ChromeDriver was started successfully on port N."; 0 until the
 // line is there.
@@ -77,20 +50,6 @@ std::string driver_not_found_message() {
            "/usr/lib/chromium. Install it with Chromium: on Debian, sudo apt-get install chromium "
            "chromium-driver; then start again.";
 #endif
-}
-
-std::string find_chromedriver() {
-    const QString on_path = QStandardPaths::findExecutable(driver_name);
-    if (!on_path.isEmpty()) {
-        return on_path.toStdString();
-    }
-    for (const QString& place : usual_places()) {
-        const QFileInfo info(place);
-        if (info.isFile() && info.isExecutable()) {
-            return QDir::toNativeSeparators(info.absoluteFilePath()).toStdString();
-        }
-    }
-    throw BrowserStartError("driver not found", driver_not_found_message());
 }
 
 DriverProcess::DriverProcess(const std::string& program, const std::string& temp_folder)

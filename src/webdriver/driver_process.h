@@ -9,10 +9,6 @@ class QProcess;
 
 namespace tidewren::webdriver {
 
-// chromedriver on PATH, else in the places packages and users usually put it.
-// Throws BrowserStartError, saying how to install it, when there is none.
-std::string find_chromedriver();
-
 // The message for a ChromeDriver that could not be found.
 std::string driver_not_found_message();
 

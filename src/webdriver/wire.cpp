@@ -180,6 +180,11 @@ void throw_error(const std::string& code, const std::string& message,
     throw BrowserError(code, with_code(code, message));
 }
 
+std::string chrome_not_found_message() {
+    return "Chrome was not found. Install it (on Debian: sudo apt-get install chromium; on "
+           "Windows: install Google Chrome), then start again.";
+}
+
 void throw_session_error(const std::string& code, const std::string& message,
                          const std::string& hint) {
     if (const auto supported = number_after(message, "only supports Chrome version ")) {
@@ -197,9 +202,7 @@ void throw_session_error(const std::string& code, const std::string& message,
         throw BrowserStartError(code, text);
     }
     if (contains(message, "cannot find Chrome binary") || contains(message, "no chrome binary")) {
-        throw BrowserStartError(code,
-                                "Chrome was not found. Install it (on Debian: sudo apt-get install "
-                                "chromium; on Windows: install Google Chrome), then start again.");
+        throw BrowserStartError(code, chrome_not_found_message());
     }
     std::string text = "Chrome could not start.";
     if (!hint.empty()) {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -31,11 +32,15 @@
 #include <gtest/gtest.h>
 
 #include "coursetest.h"
+#include "fakes/driver_downloads.h"
 #include "fakes/forwarding_browser.h"
 #include "main.h"
 #include "site_model.h"
 #include "site_process.h"
 #include "webdriver/chrome_browser.h"
+#include "webdriver/chrome_version.h"
+#include "webdriver/driver_download.h"
+#include "webdriver/driver_lookup.h"
 
 namespace tidewren {
 namespace {
@@ -505,6 +510,76 @@ TEST_F(EndToEnd, BrowserClosedDuringSignInEndsTheRunAndTheNextSubmitWorks) {
     const auto records = parse_csv(read_file(work_ + "/assignments.csv"));
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1][0], "Scales");
+}
+
+// Sets environment variables for one scope.
+class ScopedEnvironment {
+  public:
+    void set(const char* name, const std::string& value) {
+        const char* old = std::getenv(name);
+        saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) {
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            } else {
+                ::unsetenv(it->first.c_str());
+            }
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// A machine whose PATH has no chromedriver: the run downloads the one that fits
+// the installed Chromium from a stand-in for Chrome for Testing, keeps it in the
+// user's cache, and completes.
+TEST_F(EndToEnd, SubmitWithoutChromeDriverDownloadsTheMatchingOneAndCompletes) {
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-happy.json"));
+    const auto chrome = webdriver::browser_version_in(
+        webdriver::version_outputs({"chromium"}, chr::seconds(20)).front());
+    ASSERT_TRUE(chrome);
+    const std::string debian_driver = fs::canonical("/usr/bin/chromedriver");
+    const std::string latest = "/cft/" + std::string(webdriver::latest_patch_document);
+    const std::string zip = "/cft/chromedriver-linux64.zip";
+    fake::DownloadServer downloads(tls_ + "/server.pem", tls_ + "/server.key");
+    downloads.serve(latest, {200, fake::latest_patch_document(chrome->text(), "linux64",
+                                                              downloads.base() + zip)});
+    downloads.serve(zip, {200, fake::zip_of({{"chromedriver-linux64/chromedriver",
+                                              fake::read_file(debian_driver)}})});
+    fake::trust_for_this_process(tls_ + "/ca.pem");
+
+    ScopedEnvironment environment;
+    fake::link_path_without_chromedriver(base_ + "/bin");
+    environment.set("PATH", base_ + "/bin");
+    environment.set("XDG_CACHE_HOME", base_ + "/cache");
+    set_course_manager_factory([this, &site, &downloads](const std::string& quarter) {
+        // What the program does, with only the usual places and the address changed.
+        const std::string driver = webdriver::find_or_obtain_chromedriver(
+            {}, {std::vector<std::string>{}, downloads.base() + "/cft"});
+        auto browser = std::make_unique<WatchedBrowser>(
+            std::make_unique<webdriver::ChromeBrowser>(webdriver::ChromeOptions{{}, driver, {}}),
+            WatchedBrowser::Hook{});
+        browsers_.push_back(browser.get());
+        return std::make_unique<Courses>(quarter, std::move(browser), sleep_seconds,
+                                         Origins{site.lms(), site.idp()});
+    });
+
+    const std::string output = submit("Fall 2026");
+
+    ASSERT_EQ(boxes_.size(), 1u) << (boxes_.empty() ? "" : boxes_[0].text);
+    EXPECT_EQ(boxes_[0].name, "end_message_box");
+    EXPECT_THAT(downloads.requests(), ::testing::ElementsAre(latest, zip));
+    EXPECT_TRUE(
+        fs::exists(base_ + "/cache/tidewren/chromedriver/" + chrome->text() + "/chromedriver"));
+    const auto out = lines_of(output);
+    ASSERT_EQ(out.size(), 4u) << output;
+    EXPECT_EQ(out[0], "Fall 2026");
+    EXPECT_EQ(out[1], "starting wait");
+    EXPECT_EQ(parse_csv(read_file(work_ + "/assignments.csv")).size(), 5u);
 }
 
 // Known limit: an identity provider whose first page submits itself is never

@@ -1,0 +1,39 @@
+// Where this system keeps Chrome and ChromeDriver, and where Tidewren keeps its own
+// drivers: the part of finding a driver that differs by operating system.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QtCore/QString>
+
+#include "webdriver/chrome_version.h"
+
+namespace tidewren::webdriver {
+
+// The Chrome that ChromeDriver would start, as far as it can be told without starting it.
+struct InstalledChrome {
+    std::optional<Version> version;  // when the system records it (Windows)
+    QString version_program;         // else a program that prints it when run with --version
+    bool found() const { return version.has_value() || !version_program.isEmpty(); }
+};
+
+// The installed Chrome, or `binary` when one is given.
+InstalledChrome installed_chrome(const QString& binary);
+
+// "chromedriver.exe" or "chromedriver".
+QString driver_file_name();
+
+// Files where chromedriver is commonly put besides PATH, most likely first.
+std::vector<QString> usual_driver_places();
+
+// Chrome for Testing's name for this system ("win64", "linux64", ...); empty when
+// it publishes no driver for it.
+std::string download_platform();
+
+// The folder of Tidewren's own drivers, one folder per version inside:
+// %LOCALAPPDATA%\Tidewren\chromedriver, or $XDG_CACHE_HOME/tidewren/chromedriver.
+QString driver_cache_folder();
+
+}  // namespace tidewren::webdriver

@@ -1,0 +1,45 @@
+// Chrome and ChromeDriver version numbers, and asking programs for theirs.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QtCore/QString>
+
+namespace tidewren::webdriver {
+
+// A Chrome version, MAJOR.MINOR.BUILD.PATCH. A driver fits a browser when the
+// majors are equal.
+struct Version {
+    std::array<int, 4> parts{};
+
+    int major() const noexcept { return parts[0]; }
+    // "156.0.8078": the key under which Chrome for Testing lists a build's patches.
+    std::string build() const;
+    std::string text() const;
+    auto operator<=>(const Version&) const = default;
+};
+
+// "156.0.8078.73" exactly; anything else, including parts too long to be real, is nullopt.
+std::optional<Version> parse_version(std::string_view text);
+
+// The version in what `chromedriver --version` prints:
+// "ChromeDriver 156.0.8078.73 (hash-refs/branch-heads/8078@{#1})".
+std::optional<Version> driver_version_in(std::string_view output);
+
+// The version in what a browser's `--version` prints: "Chromium 156.0.8078.149 built on
+// Debian ...", "Google Chrome 156.0.8078.149".
+std::optional<Version> browser_version_in(std::string_view output);
+
+// Runs every program with --version, all at once, and returns what each printed
+// on standard output (at most a few KiB; empty when it could not run or took
+// longer than `limit`). Nothing is left running.
+std::vector<std::string> version_outputs(const std::vector<QString>& programs,
+                                         std::chrono::milliseconds limit);
+
+}  // namespace tidewren::webdriver

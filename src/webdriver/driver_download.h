@@ -1,0 +1,66 @@
+// ChromeDriver from Chrome for Testing: which download fits a Chrome, fetching it
+// over HTTPS, and taking the driver out of its zip.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <QtCore/QString>
+
+#include "webdriver/chrome_version.h"
+
+namespace tidewren::webdriver {
+
+// Chrome for Testing's two documents, each at <base address>/<name>.
+inline constexpr std::string_view latest_patch_document =
+    "latest-patch-versions-per-build-with-downloads.json";
+inline constexpr std::string_view known_good_document = "known-good-versions-with-downloads.json";
+
+struct DriverDownload {
+    Version version;
+    std::string url;
+};
+
+// A download that failed, or a document or zip that is not what it should be;
+// what() says why in a few plain words, for the end of a sentence.
+class DownloadError : public std::runtime_error {
+  public:
+    enum class Kind {
+        transfer,  // no connection, an HTTP error, a stall: the network's fault
+        content,   // arrived, but is not a usable list or zip
+    };
+    DownloadError(Kind kind, const std::string& reason) : std::runtime_error(reason), kind_(kind) {}
+    Kind kind() const noexcept { return kind_; }
+
+  private:
+    Kind kind_;
+};
+
+// The newest patch of `chrome`'s MAJOR.MINOR.BUILD, from the per-build document;
+// nullopt when it lists no driver of that build for `platform`. Throws
+// DownloadError (content) for a document of another shape.
+std::optional<DriverDownload> pick_latest_patch(std::string_view document, const Version& chrome,
+                                                const std::string& platform);
+
+// The newest driver of `chrome`'s major version, from the known-good document;
+// nullopt when there is none for `platform`. Throws as above.
+std::optional<DriverDownload> pick_known_good(std::string_view document, const Version& chrome,
+                                              const std::string& platform);
+
+// GETs `url`, which must be https, and returns its body: the system's proxy
+// settings and certificate store, full certificate and host name checks, a
+// bound on waiting for the answer and on any stall, at most `max_bytes`.
+// The transfer runs on a thread of its own while the caller waits, so the
+// caller's event loop takes no input meanwhile. Needs a QCoreApplication.
+// Throws DownloadError (transfer).
+std::string fetch(const std::string& url, std::size_t max_bytes);
+
+// Writes the file `entry` ("chromedriver-linux64/chromedriver") of the zip
+// `zip` to `target`, which must not exist, and makes it executable. Throws
+// DownloadError (content) when the zip is damaged, lacks the entry or the entry
+// is implausibly large; `target` may then hold part of it.
+void extract_entry(std::string_view zip, const std::string& entry, const QString& target);
+
+}  // namespace tidewren::webdriver

@@ -1,0 +1,316 @@
+// Finding the ChromeDriver that fits the installed Chrome, or downloading it into
+// Tidewren's own cache.
+#include "webdriver/driver_lookup.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSysInfo>
+#include <QtCore/QTemporaryDir>
+
+#include "browser.h"
+#include "config.h"
+#include "webdriver/chrome_install.h"
+#include "webdriver/chrome_version.h"
+#include "webdriver/driver_download.h"
+#include "webdriver/driver_process.h"
+#include "webdriver/wire.h"
+
+namespace tidewren::webdriver {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// `--version` of a driver or of Chromium takes well under a second.
+constexpr auto version_limit = 10s;
+// A program just written to disk may first be scanned by antivirus software.
+constexpr auto new_driver_limit = 60s;
+constexpr std::size_t document_limit = 64u << 20;
+constexpr std::size_t zip_limit = 128u << 20;
+
+bool is_program(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+std::string native(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdString();
+}
+
+// Every chromedriver on PATH, then in `places`, each file once.
+std::vector<QString> driver_candidates(const DriverSearch& search) {
+    std::vector<QString> files;
+    for (QString folder : qEnvironmentVariable("PATH").split(QDir::listSeparator())) {
+        if (folder.size() >= 2 && folder.startsWith('"') && folder.endsWith('"')) {
+            folder = folder.mid(1, folder.size() - 2);
+        }
+        if (!folder.isEmpty()) {
+            files.push_back(QDir::fromNativeSeparators(folder) + "/" + driver_file_name());
+        }
+    }
+    if (search.places) {
+        for (const std::string& place : *search.places) {
+            files.push_back(QString::fromStdString(place));
+        }
+    } else {
+        const auto usual = usual_driver_places();
+        files.insert(files.end(), usual.begin(), usual.end());
+    }
+    std::vector<QString> candidates;
+    std::vector<QString> seen;
+    for (const QString& file : files) {
+        const QString real = QFileInfo(file).canonicalFilePath();
+        if (is_program(file) && std::find(seen.begin(), seen.end(), real) == seen.end()) {
+            seen.push_back(real);
+            candidates.push_back(QFileInfo(file).absoluteFilePath());
+        }
+    }
+    return candidates;
+}
+
+bool reports(const QString& program, const Version& version, std::chrono::milliseconds limit) {
+    return driver_version_in(version_outputs({program}, limit).front()) == version;
+}
+
+// Messages, in the student's words.
+
+std::string driver_name() {
+    return driver_file_name().toStdString();
+}
+
+std::string needs(const Version& chrome) {
+    const std::string major = std::to_string(chrome.major());
+    return "Tidewren needs ChromeDriver " + major + " for your Chrome " + major;
+}
+
+std::string or_put_on_path(const Version& chrome) {
+    return "put " + driver_name() + " " + std::to_string(chrome.major()) + " on PATH.";
+}
+
+BrowserStartError could_not_download(const Version& chrome, const std::string& reason) {
+    return BrowserStartError("driver download failed",
+                             needs(chrome) + " and could not download it: " + reason +
+                                 ". Connect to the internet and press Submit again, or " +
+                                 or_put_on_path(chrome));
+}
+
+BrowserStartError not_published(const Version& chrome, const std::string& platform) {
+    return BrowserStartError(
+        "driver not published",
+        needs(chrome) + " (" + chrome.text() +
+            "), but the ChromeDriver downloads (Chrome for Testing) list none for " + platform +
+            " yet; they usually follow a new Chrome within days. Press Submit again later, or " +
+            or_put_on_path(chrome));
+}
+
+BrowserStartError failed_check(const Version& chrome, const DriverDownload& download,
+                               const std::string& reason) {
+    return BrowserStartError(
+        "driver download unusable",
+        "Tidewren downloaded ChromeDriver " + download.version.text() + " for your Chrome " +
+            std::to_string(chrome.major()) + ", but the download failed its check: " + reason +
+            ". Nothing of it was kept. Press Submit again; if this happens again, " +
+            or_put_on_path(chrome));
+}
+
+BrowserStartError cannot_keep(const Version& chrome, const QString& folder,
+                              const std::string& reason) {
+    return BrowserStartError("driver cache failed",
+                             needs(chrome) + " and could not keep it in " + native(folder) + ": " +
+                                 reason + ". Check that this folder can be written, or " +
+                                 or_put_on_path(chrome));
+}
+
+// The cache
+
+// The cached driver of Chrome's major version, its build first, newest first.
+std::optional<QString> cached_driver(const QString& cache, const Version& chrome) {
+    std::vector<Version> fitting;
+    for (const QString& name : QDir(cache).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto version = parse_version(name.toStdString());
+        if (version && version->major() == chrome.major()) {
+            fitting.push_back(*version);
+        }
+    }
+    std::sort(fitting.begin(), fitting.end(), [&chrome](const Version& a, const Version& b) {
+        const bool a_build = a.build() == chrome.build();
+        const bool b_build = b.build() == chrome.build();
+        return a_build != b_build ? a_build : b < a;
+    });
+    for (const Version& version : fitting) {
+        const QString program =
+            cache + "/" + QString::fromStdString(version.text()) + "/" + driver_file_name();
+        // A file that antivirus software took away or damaged is passed over.
+        if (is_program(program) && reports(program, version, version_limit)) {
+            return program;
+        }
+    }
+    return std::nullopt;
+}
+
+// Folders that a Tidewren stopped mid-download left behind. A day is far longer
+// than any download, so no running one loses its folder.
+void remove_leftovers(const QString& cache) {
+    const QDateTime day_ago = QDateTime::currentDateTimeUtc().addDays(-1);
+    for (const QFileInfo& folder : QDir(cache).entryInfoList(
+             {"*.partial-*", "*.stale-*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (folder.lastModified().toUTC() < day_ago) {
+            QDir(folder.absoluteFilePath()).removeRecursively();
+        }
+    }
+}
+
+// Windows refuses to rename a folder while antivirus software still has a file
+// in it open, for a moment; an existing target is final.
+bool move_into_place(const QString& from, const QString& to) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (QDir().rename(from, to)) {
+            return true;
+        }
+        if (QFileInfo::exists(to)) {
+            return false;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// Downloads, unpacks and checks the driver in a folder of its own beside its
+// cache entry, then renames that folder into place: an entry is whole or absent,
+// and of two Tidewrens racing, the second uses the first one's.
+QString install(const QString& cache, const Version& chrome, const DriverDownload& download,
+                const std::string& platform) {
+    if (!QDir().mkpath(cache)) {
+        throw cannot_keep(chrome, cache, "the folder cannot be created");
+    }
+    remove_leftovers(cache);
+    std::string zip;
+    try {
+        zip = fetch(download.url, zip_limit);
+    } catch (const DownloadError& error) {
+        throw could_not_download(chrome, error.what());
+    }
+
+    const QString version = QString::fromStdString(download.version.text());
+    QTemporaryDir partial(cache + "/" + version + ".partial-XXXXXX");
+    if (!partial.isValid()) {
+        throw cannot_keep(chrome, cache, partial.errorString().toStdString());
+    }
+    const QString program = partial.path() + "/" + driver_file_name();
+    try {
+        extract_entry(zip, "chromedriver-" + platform + "/" + driver_name(), program);
+    } catch (const DownloadError& error) {
+        throw failed_check(chrome, download, error.what());
+    }
+    zip = {};
+    const auto reported = driver_version_in(version_outputs({program}, new_driver_limit).front());
+    if (reported != download.version) {
+        throw failed_check(chrome, download,
+                           reported ? "the driver in it reports version " + reported->text()
+                                    : "the driver in it does not run on this system");
+    }
+
+    const QString entry = cache + "/" + version;
+    const QString entry_program = entry + "/" + driver_file_name();
+    if (move_into_place(partial.path(), entry)) {
+        partial.setAutoRemove(false);
+        return entry_program;
+    }
+    if (is_program(entry_program) && reports(entry_program, download.version, version_limit)) {
+        return entry_program;  // another Tidewren's; ours goes with `partial`
+    }
+    // A damaged entry: set it aside, then take its place.
+    QTemporaryDir stale(cache + "/" + version + ".stale-XXXXXX");
+    if (stale.isValid() && stale.remove() && QDir().rename(entry, stale.path())) {
+        QDir(stale.path()).removeRecursively();
+    }
+    if (move_into_place(partial.path(), entry)) {
+        partial.setAutoRemove(false);
+        return entry_program;
+    }
+    throw cannot_keep(chrome, cache, "a damaged " + native(entry) + " cannot be replaced");
+}
+
+QString obtain(const Version& chrome, const std::string& base) {
+    const std::string platform = download_platform();
+    if (platform.empty()) {
+        throw BrowserStartError("driver not published",
+                                needs(chrome) + ", and none is published for this system (" +
+                                    QSysInfo::prettyProductName().toStdString() + ", " +
+                                    QSysInfo::currentCpuArchitecture().toStdString() +
+                                    "). Install ChromeDriver " + std::to_string(chrome.major()) +
+                                    " and put it on PATH.");
+    }
+    std::optional<DriverDownload> download;
+    try {
+        download = pick_latest_patch(
+            fetch(base + "/" + std::string(latest_patch_document), document_limit), chrome,
+            platform);
+        if (!download) {
+            download = pick_known_good(
+                fetch(base + "/" + std::string(known_good_document), document_limit), chrome,
+                platform);
+        }
+    } catch (const DownloadError& error) {
+        throw could_not_download(chrome, error.what());
+    }
+    if (!download) {
+        throw not_published(chrome, platform);
+    }
+    return install(driver_cache_folder(), chrome, *download, platform);
+}
+
+}  // namespace
+
+std::string find_or_obtain_chromedriver(const std::string& chrome_binary,
+                                        const DriverSearch& search) {
+    const InstalledChrome chrome = installed_chrome(QString::fromStdString(chrome_binary));
+    const std::vector<QString> candidates = driver_candidates(search);
+
+    // Chrome's version and every candidate's, asked at once: Chromium alone
+    // takes a quarter of a second to answer.
+    std::vector<QString> programs = candidates;
+    const bool ask_chrome = !chrome.version && !chrome.version_program.isEmpty();
+    if (ask_chrome) {
+        programs.push_back(chrome.version_program);
+    }
+    const std::vector<std::string> outputs = version_outputs(programs, version_limit);
+    const std::optional<Version> chrome_version =
+        ask_chrome ? browser_version_in(outputs.back()) : chrome.version;
+
+    if (!chrome_version) {
+        // The driver then starts Chrome, or says plainly why it cannot.
+        if (!candidates.empty()) {
+            return native(candidates.front());
+        }
+        if (!chrome.found()) {
+            throw BrowserStartError("chrome not found", chrome_not_found_message());
+        }
+        const std::string which = chrome.version_program.isEmpty()
+                                      ? std::string()
+                                      : " (" + native(chrome.version_program) + ")";
+        throw BrowserStartError("driver not found",
+                                "Tidewren cannot tell which version your Chrome" + which +
+                                    " is, so it cannot choose a ChromeDriver for it. Check that "
+                                    "Chrome starts, or put the " +
+                                    driver_name() + " that matches it on PATH.");
+    }
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const auto version = driver_version_in(outputs[i]);
+        if (version && version->major() == chrome_version->major()) {
+            return native(candidates[i]);
+        }
+    }
+    if (const auto cached = cached_driver(driver_cache_folder(), *chrome_version)) {
+        return native(*cached);
+    }
+    return native(obtain(*chrome_version,
+                         search.downloads.empty() ? config::CFT_BASE_URL : search.downloads));
+}
+
+}  // namespace tidewren::webdriver

@@ -1,0 +1,28 @@
+// Finding the ChromeDriver that fits the installed Chrome, or downloading it into
+// Tidewren's own cache.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tidewren::webdriver {
+
+// Where a driver is looked for and got from. The defaults are the program's;
+// tests narrow them.
+struct DriverSearch {
+    // Files to try after those on PATH; nullopt: where chromedriver is commonly put.
+    std::optional<std::vector<std::string>> places;
+    // Chrome for Testing's base address; empty: the build's CFT_BASE_URL.
+    std::string downloads;
+};
+
+// A chromedriver whose major version equals Chrome's: the first such on PATH or
+// in the usual places, else one in the cache, else the matching one downloaded
+// into the cache. `chrome_binary` is the Chrome to match; empty: the installed
+// one. When Chrome's version cannot be read, the first driver found is given and
+// left to report the problem. Throws BrowserStartError saying what to do.
+std::string find_or_obtain_chromedriver(const std::string& chrome_binary = {},
+                                        const DriverSearch& search = {});
+
+}  // namespace tidewren::webdriver

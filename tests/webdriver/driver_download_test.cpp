@@ -1,0 +1,193 @@
+// Versions, Chrome for Testing's documents and the driver's zip, without a network.
+#include "webdriver/driver_download.h"
+
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include "fakes/driver_downloads.h"
+#include "webdriver/chrome_version.h"
+
+namespace tidewren::webdriver {
+namespace {
+
+using ::testing::HasSubstr;
+
+Version v(const std::string& text) {
+    return parse_version(text).value();
+}
+
+struct VersionCase {
+    std::string output;
+    std::optional<std::string> driver;   // what driver_version_in reads
+    std::optional<std::string> browser;  // what browser_version_in reads
+};
+
+class VersionOutputTest : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(VersionOutputTest, ReadsTheVersionOrNothing) {
+    const auto text = [](const std::optional<Version>& version) {
+        return version ? std::optional(version->text()) : std::nullopt;
+    };
+    EXPECT_EQ(text(driver_version_in(GetParam().output)), GetParam().driver);
+    EXPECT_EQ(text(browser_version_in(GetParam().output)), GetParam().browser);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VersionOutputTest,
+    ::testing::Values(
+        VersionCase{"ChromeDriver 156.0.8078.73 (9f3b-refs/branch-heads/8078@{#2633})\n",
+                    "156.0.8078.73", "156.0.8078.73"},
+        VersionCase{"Chromium 156.0.8078.149 built on Debian GNU/Linux 12 (bookworm)\n",
+                    std::nullopt, "156.0.8078.149"},
+        VersionCase{"Google Chrome 156.0.8078.149 \n", std::nullopt, "156.0.8078.149"},
+        VersionCase{"Google Chrome for Testing 120.0.6099.109\r\n", std::nullopt, "120.0.6099.109"},
+        // Only the first line counts: a banner below it is not the version.
+        VersionCase{"Starting...\nChromeDriver 156.0.8078.73\n", std::nullopt, std::nullopt},
+        VersionCase{"ChromeDriver 156.0.8078\n", std::nullopt, std::nullopt},
+        VersionCase{"ChromeDriver 156.0.8078.73.1", std::nullopt, std::nullopt},
+        VersionCase{"ChromeDriver 156..8078.73", std::nullopt, std::nullopt},
+        VersionCase{"ChromeDriver -156.0.8078.73", std::nullopt, std::nullopt},
+        VersionCase{"ChromeDriver 1560000000.0.8078.73", std::nullopt, std::nullopt},
+        VersionCase{"ChromeDriver156.0.8078.73", std::nullopt, std::nullopt},
+        VersionCase{"", std::nullopt, std::nullopt}));
+
+TEST(VersionTest, OrdersByEachPartInTurnAndNamesTheBuild) {
+    EXPECT_LT(v("156.0.8078.73"), v("156.0.8078.149"));
+    EXPECT_LT(v("99.9.9999.999"), v("100.0.0.0"));
+    EXPECT_EQ(v("156.0.8078.149").build(), "156.0.8078");
+    EXPECT_EQ(v("156.0.8078.149").major(), 156);
+}
+
+const std::string zip = "https://dl.example/chromedriver-linux64.zip";
+
+struct PickCase {
+    std::string name;
+    std::string document;
+    std::string chrome;
+    std::optional<std::string> picked;
+};
+
+class PickLatestPatchTest : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(PickLatestPatchTest, PicksTheDriverOfChromesBuild) {
+    const auto picked = pick_latest_patch(GetParam().document, v(GetParam().chrome), "linux64");
+    ASSERT_EQ(picked.has_value(), GetParam().picked.has_value());
+    if (picked) {
+        EXPECT_EQ(picked->version.text(), *GetParam().picked);
+        EXPECT_EQ(picked->url, zip);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PickLatestPatchTest,
+    ::testing::Values(PickCase{"NewerPatchOfTheSameBuild",
+                               fake::latest_patch_document("156.0.8078.149", "linux64", zip),
+                               "156.0.8078.73", "156.0.8078.149"},
+                      PickCase{"OtherBuildOfTheSameMajor",
+                               fake::latest_patch_document("156.0.8078.149", "linux64", zip),
+                               "156.0.8079.2", std::nullopt},
+                      PickCase{"OtherPlatformOnly",
+                               fake::latest_patch_document("156.0.8078.149", "win64", zip),
+                               "156.0.8078.149", std::nullopt},
+                      PickCase{"EntryWithoutDownloads",
+                               fake::latest_patch_document("156.0.8078.149", "linux64", zip),
+                               "113.0.5672.12", std::nullopt}),
+    [](const auto& row) { return row.param.name; });
+
+class PickKnownGoodTest : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(PickKnownGoodTest, PicksTheNewestDriverOfChromesMajor) {
+    const auto picked = pick_known_good(GetParam().document, v(GetParam().chrome), "linux64");
+    ASSERT_EQ(picked.has_value(), GetParam().picked.has_value());
+    if (picked) {
+        EXPECT_EQ(picked->version.text(), *GetParam().picked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PickKnownGoodTest,
+    ::testing::Values(
+        // Numeric, not textual, order: 8078.149 is newer than 8078.73 and 8079.5 than both.
+        PickCase{"NewestOfTheMajor",
+                 fake::known_good_document({"155.0.7999.200", "156.0.8078.149", "156.0.8079.5",
+                                            "156.0.8078.73", "157.0.8100.1"},
+                                           "linux64", zip),
+                 "156.0.8078.20", "156.0.8079.5"},
+        PickCase{"NoneOfTheMajor",
+                 fake::known_good_document({"155.0.7999.200", "157.0.8100.1"}, "linux64", zip),
+                 "156.0.8078.20", std::nullopt},
+        PickCase{"NoneForThePlatform", fake::known_good_document({"156.0.8078.149"}, "win32", zip),
+                 "156.0.8078.20", std::nullopt}),
+    [](const auto& row) { return row.param.name; });
+
+TEST(PickTest, ADocumentOfAnotherShapeIsAnError) {
+    for (const std::string document :
+         {"<html>Not Found</html>", "[]", R"({"builds": []})", R"({"versions": {}})", ""}) {
+        const auto chrome = v("156.0.8078.149");
+        EXPECT_THROW(pick_latest_patch(document, chrome, "linux64"), DownloadError) << document;
+        EXPECT_THROW(pick_known_good(document, chrome, "linux64"), DownloadError) << document;
+    }
+}
+
+TEST(FetchTest, OnlyHttpsAddressesAreFetched) {
+    for (const std::string address : {"http://127.0.0.1:1/x.json", "file:///etc/passwd", "x"}) {
+        try {
+            fetch(address, 100);
+            ADD_FAILURE() << address;
+        } catch (const DownloadError& error) {
+            EXPECT_EQ(error.kind(), DownloadError::Kind::transfer);
+            EXPECT_THAT(error.what(), HasSubstr("not an https address")) << address;
+        }
+    }
+}
+
+struct ZipCase {
+    std::string name;
+    std::string zip;
+    std::optional<std::string> error;  // nullopt: the entry is written
+};
+
+class ExtractEntryTest : public ::testing::TestWithParam<ZipCase> {};
+
+const std::string entry = "chromedriver-linux64/chromedriver";
+const std::string driver = "#!/bin/sh\necho ChromeDriver 1.2.3.4\n";
+const std::string good_zip = fake::zip_of({{"chromedriver-linux64/LICENSE.chromedriver", "terms"},
+                                           {entry, driver},
+                                           {"chromedriver-linux64/THIRD_PARTY_NOTICES", "more"}});
+
+TEST_P(ExtractEntryTest, WritesTheEntryOrSaysWhatIsWrong) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.path() + "/chromedriver";
+    try {
+        extract_entry(GetParam().zip, entry, target);
+        ASSERT_FALSE(GetParam().error) << "no error";
+        EXPECT_EQ(fake::read_file(target.toStdString()), driver);
+        EXPECT_TRUE(QFileInfo(target).isExecutable());
+    } catch (const DownloadError& error) {
+        ASSERT_TRUE(GetParam().error) << error.what();
+        EXPECT_EQ(error.kind(), DownloadError::Kind::content);
+        EXPECT_THAT(error.what(), HasSubstr(*GetParam().error));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExtractEntryTest,
+    ::testing::Values(ZipCase{"Whole", good_zip, std::nullopt},
+                      ZipCase{"CutShort", good_zip.substr(0, good_zip.size() * 2 / 3), "damaged"},
+                      ZipCase{"NotAZip", "<html>Not Found</html>", "damaged"},
+                      ZipCase{"OtherPlatformsDriver",
+                              fake::zip_of({{"chromedriver-win64/chromedriver.exe", driver}}),
+                              "holds no chromedriver-linux64/chromedriver"},
+                      ZipCase{"DriverAtTheTop", fake::zip_of({{"chromedriver", driver}}),
+                              "holds no"}),
+    [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace tidewren::webdriver

@@ -1,0 +1,422 @@
+// Finding or downloading the driver that fits the installed Chromium, against a
+// local HTTPS stand-in for Chrome for Testing serving Debian's own chromedriver.
+#include "webdriver/driver_lookup.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+
+#include "browser.h"
+#include "fakes/driver_downloads.h"
+#include "webdriver/chrome_browser.h"
+#include "webdriver/chrome_version.h"
+#include "webdriver/driver_download.h"
+#include "webdriver/wire.h"
+
+namespace tidewren::webdriver {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+const std::string latest = "/cft/" + std::string(latest_patch_document);
+const std::string known_good = "/cft/" + std::string(known_good_document);
+const std::string zip_path = "/cft/dl/chromedriver-linux64.zip";
+const std::string entry_name = "chromedriver-linux64/chromedriver";
+
+std::string script_reporting(const std::string& version) {
+    return "#!/bin/sh\necho 'ChromeDriver " + version + " (test-refs/heads/main@{#1})'\n";
+}
+
+void write_program(const fs::path& file, const std::string& content) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+    fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
+std::optional<Version> reported_by(const std::string& driver) {
+    return driver_version_in(
+        version_outputs({QString::fromStdString(driver)}, std::chrono::seconds(10)).front());
+}
+
+class DriverObtainTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "driver_obtain_tests";
+        static char* argv[] = {name, nullptr};
+        application_ = new QCoreApplication(argc, argv);
+
+        std::string pattern = (fs::temp_directory_path() / "tidewren-obtain.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        base_ = pattern;
+        for (const char* tls : {"/tls", "/other-tls"}) {
+            const std::string make_ca = std::string(TIDEWREN_SOURCE_DIR) +
+                                        "/scripts/make-test-ca.sh " + base_ + tls + " >/dev/null";
+            ASSERT_EQ(std::system(make_ca.c_str()), 0) << make_ca;
+        }
+        fake::trust_for_this_process(base_ + "/tls/ca.pem");
+
+        const auto chromium = version_outputs({"chromium"}, std::chrono::seconds(20));
+        const auto version = browser_version_in(chromium.front());
+        ASSERT_TRUE(version) << "chromium --version said: " << chromium.front();
+        chrome_ = *version;
+        const QString debian_driver = QStandardPaths::findExecutable("chromedriver");
+        ASSERT_FALSE(debian_driver.isEmpty()) << "Debian's chromium-driver is needed";
+        ASSERT_EQ(reported_by(debian_driver.toStdString()), chrome_);
+        driver_zip_ = fake::zip_of({{"chromedriver-linux64/LICENSE.chromedriver", "terms"},
+                                    {entry_name, fake::read_file(debian_driver.toStdString())}});
+
+        for (const char* variable : {"PATH", "XDG_CACHE_HOME"}) {
+            const char* value = std::getenv(variable);
+            saved_.emplace_back(
+                variable, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+        }
+        path_without_driver_ = base_ + "/bin";
+        fake::link_path_without_chromedriver(path_without_driver_);
+        stale_folder_ = base_ + "/stale";
+        write_program(stale_folder_ + "/chromedriver", script_reporting("120.0.6099.109"));
+    }
+
+    static void TearDownTestSuite() {
+        for (const auto& [variable, value] : saved_) {
+            if (value) {
+                ::setenv(variable.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(variable.c_str());
+            }
+        }
+        std::error_code ignored;
+        fs::remove_all(base_, ignored);
+        delete application_;
+        application_ = nullptr;
+    }
+
+    void SetUp() override {
+        static int count = 0;
+        cache_home_ = base_ + "/cache-" + std::to_string(++count);
+        ::setenv("XDG_CACHE_HOME", cache_home_.c_str(), 1);
+        use_path({});
+    }
+
+    // PATH as this machine's without any chromedriver, after `first`.
+    static void use_path(const std::string& first) {
+        const std::string path =
+            first.empty() ? path_without_driver_ : first + ":" + path_without_driver_;
+        ::setenv("PATH", path.c_str(), 1);
+    }
+
+    static DriverSearch search(const std::string& base) {
+        return {std::vector<std::string>{}, base + "/cft"};
+    }
+
+    std::string cache() const { return cache_home_ + "/tidewren/chromedriver"; }
+    std::string cached_driver() const { return cache() + "/" + chrome_.text() + "/chromedriver"; }
+
+    std::vector<std::string> cache_entries() const {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(cache(), error)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Serves the installed Chromium's driver, listed under its own build.
+    void publish(fake::DownloadServer& server, std::string zip = driver_zip_) const {
+        server.serve(latest, {200, fake::latest_patch_document(chrome_.text(), "linux64",
+                                                               server.base() + zip_path)});
+        server.serve(zip_path, {200, std::move(zip)});
+    }
+
+    static inline QCoreApplication* application_ = nullptr;
+    static inline std::string base_;
+    static inline Version chrome_;
+    static inline std::string driver_zip_;
+    static inline std::string path_without_driver_;
+    static inline std::string stale_folder_;
+    static inline std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    std::string cache_home_;
+};
+
+TEST_F(DriverObtainTest, NoDriverAnywhereIsDownloadedRunsASessionAndTheNextRunAsksNothing) {
+    fake::DownloadServer downloads(base_ + "/tls/server.pem", base_ + "/tls/server.key");
+    publish(downloads);
+
+    const std::string driver = find_or_obtain_chromedriver({}, search(downloads.base()));
+
+    EXPECT_EQ(driver, cached_driver());
+    EXPECT_THAT(downloads.requests(), ElementsAre(latest, zip_path));
+    EXPECT_THAT(cache_entries(), ElementsAre(chrome_.text()));
+    {
+        ChromeBrowser browser({{"--headless=new"}, driver, {}});
+        browser.navigate("about:blank");
+        EXPECT_EQ(browser.current_url(), "about:blank");
+    }
+
+    EXPECT_EQ(find_or_obtain_chromedriver({}, search(downloads.base())), driver);
+    EXPECT_EQ(downloads.requests().size(), 2u) << "the second run asked the server again";
+}
+
+struct FoundCase {
+    std::string name;
+    bool stale_first_on_path;
+    enum class Cache { empty, filled, damaged } cache;
+    bool build_listed;  // in the per-build document, else only as known-good
+    std::vector<std::string> requests;
+};
+
+class DriverFoundTest : public DriverObtainTest, public ::testing::WithParamInterface<FoundCase> {};
+
+TEST_P(DriverFoundTest, UsesTheDriverOfChromesMajorVersion) {
+    const FoundCase& test = GetParam();
+    fake::DownloadServer downloads(base_ + "/tls/server.pem", base_ + "/tls/server.key");
+    if (test.build_listed) {
+        publish(downloads);
+    } else {
+        downloads.serve(latest, {200, fake::latest_patch_document("1.0.0.0", "linux64",
+                                                                  downloads.base() + zip_path)});
+        downloads.serve(known_good,
+                        {200, fake::known_good_document({"1.0.0.0", chrome_.text()}, "linux64",
+                                                        downloads.base() + zip_path)});
+        downloads.serve(zip_path, {200, driver_zip_});
+    }
+    if (test.cache == FoundCase::Cache::filled) {
+        // A driver that an earlier run downloaded.
+        fake::DownloadServer earlier(base_ + "/tls/server.pem", base_ + "/tls/server.key");
+        publish(earlier);
+        ASSERT_EQ(find_or_obtain_chromedriver({}, search(earlier.base())), cached_driver());
+    } else if (test.cache == FoundCase::Cache::damaged) {
+        write_program(cached_driver(), script_reporting("1.2.3.4"));
+    }
+    if (test.stale_first_on_path) {
+        use_path(stale_folder_);
+    }
+
+    const std::string driver = find_or_obtain_chromedriver({}, search(downloads.base()));
+
+    EXPECT_EQ(driver, cached_driver());
+    EXPECT_EQ(reported_by(driver), chrome_);
+    EXPECT_EQ(downloads.requests(), test.requests);
+    EXPECT_THAT(cache_entries(), ElementsAre(chrome_.text()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriverFoundTest,
+    ::testing::Values(
+        FoundCase{"StaleDriverFirstOnPathIsPassedOver",
+                  true,
+                  FoundCase::Cache::empty,
+                  true,
+                  {latest, zip_path}},
+        FoundCase{"StaleDriverFirstOnPathAndACachedOne", true, FoundCase::Cache::filled, true, {}},
+        FoundCase{"BuildListedOnlyAsKnownGood",
+                  false,
+                  FoundCase::Cache::empty,
+                  false,
+                  {latest, known_good, zip_path}},
+        FoundCase{"DamagedCacheEntryIsReplaced",
+                  false,
+                  FoundCase::Cache::damaged,
+                  true,
+                  {latest, zip_path}}),
+    [](const auto& row) { return row.param.name; });
+
+// The failures' stand-ins: one server this process trusts, one it does not.
+struct Servers {
+    fake::DownloadServer& trusted;
+    fake::DownloadServer& untrusted;
+    const std::string& zip;  // the installed Chromium's driver
+    const Version& chrome;
+
+    // Serves `with_zip` as the driver of Chrome's build; returns the base address.
+    std::string publish(fake::DownloadServer& server, const std::string& with_zip,
+                        std::size_t cut_at = std::string::npos) const {
+        server.serve(latest, {200, fake::latest_patch_document(chrome.text(), "linux64",
+                                                               server.base() + zip_path)});
+        server.serve(zip_path, {200, with_zip, cut_at});
+        return server.base() + "/cft";
+    }
+};
+
+struct FailCase {
+    std::string name;
+    std::function<std::string(const Servers&)> setup;  // returns the base address
+    std::string code;
+    std::string words;
+};
+
+class DriverNotObtainedTest : public DriverObtainTest,
+                              public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(DriverNotObtainedTest, SaysWhatHappenedAndKeepsNothing) {
+    fake::DownloadServer trusted(base_ + "/tls/server.pem", base_ + "/tls/server.key");
+    fake::DownloadServer untrusted(base_ + "/other-tls/server.pem",
+                                   base_ + "/other-tls/server.key");
+    const std::string base = GetParam().setup({trusted, untrusted, driver_zip_, chrome_});
+    try {
+        const std::string driver =
+            find_or_obtain_chromedriver({}, {std::vector<std::string>{}, base});
+        ADD_FAILURE() << "obtained " << driver;
+    } catch (const BrowserStartError& error) {
+        EXPECT_EQ(error.code(), GetParam().code);
+        EXPECT_THAT(error.what(), HasSubstr(GetParam().words));
+        const std::string major = std::to_string(chrome_.major());
+        EXPECT_THAT(error.what(), HasSubstr("ChromeDriver " + major));
+        EXPECT_THAT(error.what(), HasSubstr("put chromedriver " + major + " on PATH."));
+    }
+    EXPECT_THAT(cache_entries(), IsEmpty()) << "a cache entry or a temporary folder was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriverNotObtainedTest,
+    ::testing::Values(
+        FailCase{"ServerDown", [](const Servers&) { return fake::address_of_no_server() + "/cft"; },
+                 "driver download failed",
+                 "and could not download it: 127.0.0.1: Connection refused. Connect to the "
+                 "internet and press Submit again, or put chromedriver "},
+        FailCase{"UntrustedCertificate",
+                 [](const Servers& s) { return s.publish(s.untrusted, s.zip); },
+                 "driver download failed", "could not download it: 127.0.0.1: SSL"},
+        FailCase{"DocumentNotFound", [](const Servers& s) { return s.trusted.base() + "/cft"; },
+                 "driver download failed", "answered HTTP 404"},
+        FailCase{"ZipNotFound",
+                 [](const Servers& s) {
+                     const std::string base = s.publish(s.trusted, s.zip);
+                     s.trusted.serve(zip_path, {404, "gone"});
+                     return base;
+                 },
+                 "driver download failed", "answered HTTP 404"},
+        FailCase{"ConnectionDropsMidZip",
+                 [](const Servers& s) { return s.publish(s.trusted, s.zip, s.zip.size() / 2); },
+                 "driver download failed", "broke off"},
+        FailCase{"ZipCutShort",
+                 [](const Servers& s) {
+                     return s.publish(s.trusted, s.zip.substr(0, s.zip.size() / 2));
+                 },
+                 "driver download unusable", "the zip is damaged"},
+        FailCase{"ZipWithoutTheDriver",
+                 [](const Servers& s) {
+                     return s.publish(s.trusted, fake::zip_of({{"README", "no driver here"}}));
+                 },
+                 "driver download unusable", "holds no " + entry_name},
+        FailCase{"DriverOfAnotherVersion",
+                 [](const Servers& s) {
+                     return s.publish(
+                         s.trusted, fake::zip_of({{entry_name, script_reporting("155.0.7000.1")}}));
+                 },
+                 "driver download unusable", "reports version 155.0.7000.1"},
+        FailCase{"NothingPublishedForThisMajor",
+                 [](const Servers& s) {
+                     const std::string zip_url = s.trusted.base() + zip_path;
+                     s.trusted.serve(
+                         latest, {200, fake::latest_patch_document("1.0.0.0", "linux64", zip_url)});
+                     s.trusted.serve(known_good, {200, fake::known_good_document(
+                                                           {"1.0.0.0"}, "linux64", zip_url)});
+                     return s.trusted.base() + "/cft";
+                 },
+                 "driver not published", "list none for linux64"},
+        FailCase{"ZipAddressIsNotHttps",
+                 [](const Servers& s) {
+                     s.trusted.serve(latest, {200, fake::latest_patch_document(
+                                                       s.chrome.text(), "linux64",
+                                                       "http://127.0.0.1:1/chromedriver.zip")});
+                     return s.trusted.base() + "/cft";
+                 },
+                 "driver download failed", "not an https address"}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(DriverObtainTest, TwoProgramsDownloadingAtOnceBothGetTheOneWorkingDriver) {
+    fake::DownloadServer downloads(base_ + "/tls/server.pem", base_ + "/tls/server.key");
+    publish(downloads);
+    downloads.hold(zip_path, 2);  // both downloads are under way before either ends
+
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int i = 0; i < 2; ++i) {
+        auto& program = programs.emplace_back(std::make_unique<QProcess>());
+        program->start(TIDEWREN_OBTAIN_TOOL, {QString::fromStdString(downloads.base() + "/cft"),
+                                              QString::fromStdString(base_ + "/tls/ca.pem")});
+    }
+    for (auto& program : programs) {
+        ASSERT_TRUE(program->waitForFinished(120000));
+        EXPECT_EQ(program->exitCode(), 0) << program->readAllStandardError().toStdString();
+        EXPECT_EQ(program->readAllStandardOutput().trimmed().toStdString(), cached_driver());
+    }
+
+    const auto requests = downloads.requests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), zip_path), 2);
+    EXPECT_THAT(cache_entries(), ElementsAre(chrome_.text()));
+    EXPECT_EQ(reported_by(cached_driver()), chrome_);
+}
+
+TEST_F(DriverObtainTest, ADownloadRemovesWhatAStoppedOneLeftADayAgo) {
+    const fs::path old_partial = cache() + "/" + chrome_.text() + ".partial-Old123";
+    const fs::path recent_partial = cache() + "/" + chrome_.text() + ".partial-New456";
+    write_program(old_partial / "chromedriver", "half");
+    write_program(recent_partial / "chromedriver", "half");
+    fs::last_write_time(old_partial, fs::file_time_type::clock::now() - std::chrono::hours(25));
+    fake::DownloadServer downloads(base_ + "/tls/server.pem", base_ + "/tls/server.key");
+    publish(downloads);
+
+    find_or_obtain_chromedriver({}, search(downloads.base()));
+
+    // A recent one may belong to a download still under way.
+    EXPECT_THAT(cache_entries(), ElementsAre(chrome_.text(), recent_partial.filename().string()));
+}
+
+struct NoVersionCase {
+    std::string name;
+    std::string chrome_binary;
+    bool stale_on_path;
+    std::string code;  // empty: the driver on PATH is given
+    std::string words;
+};
+
+class WithoutChromesVersionTest : public DriverObtainTest,
+                                  public ::testing::WithParamInterface<NoVersionCase> {};
+
+TEST_P(WithoutChromesVersionTest, GivesAnyDriverOrSaysWhatIsMissing) {
+    const NoVersionCase& test = GetParam();
+    if (test.stale_on_path) {
+        use_path(stale_folder_);
+    }
+    try {
+        const std::string driver =
+            find_or_obtain_chromedriver(test.chrome_binary, search(fake::address_of_no_server()));
+        EXPECT_TRUE(test.code.empty()) << "gave " << driver;
+        EXPECT_EQ(driver, stale_folder_ + "/chromedriver");
+    } catch (const BrowserStartError& error) {
+        EXPECT_EQ(error.code(), test.code);
+        EXPECT_THAT(error.what(), HasSubstr(test.words));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WithoutChromesVersionTest,
+    ::testing::Values(NoVersionCase{"ChromeNotInstalled", "/nonexistent/chrome", false,
+                                    "chrome not found", chrome_not_found_message()},
+                      NoVersionCase{"ChromeSaysNoVersion", "/bin/false", false, "driver not found",
+                                    "cannot tell which version your Chrome (/bin/false) is"},
+                      // The driver then starts Chrome itself, or says why it cannot.
+                      NoVersionCase{"ChromeSaysNoVersionAndADriverIsOnPath", "/bin/false", true, "",
+                                    ""}),
+    [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace tidewren::webdriver
