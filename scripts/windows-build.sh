@@ -54,7 +54,7 @@ fi
 
 # ---- Header-only libraries and GoogleTest, for Windows ----
 step "dependencies"
-deps_key=$( { dpkg-query -W -f='${Version}' nlohmann-json3-dev libgtest-dev; "$cxx" --version | head -n 1;
+deps_key=$( { dpkg-query -W -f='${Version}' nlohmann-json3-dev libgtest-dev libarchive-dev; "$cxx" --version | head -n 1;
               apt-cache showsrc cpp-httplib 2>/dev/null | grep -m1 '^Version'; } | sha256sum | cut -c1-12)
 deps=$cache/deps-$deps_key
 if [ ! -f "$deps/complete" ]; then
