@@ -89,7 +89,8 @@ fi
 
 # The tests with a meaning on Windows: no browser, no display of their own.
 windows_tests=(tests/days_left_test.cpp tests/csv_test.cpp tests/coursetest_test.cpp
-               tests/fakes/fake_browser.cpp tests/webdriver/wire_test.cpp tests/gui_test.cpp)
+               tests/fakes/fake_browser.cpp tests/webdriver/wire_test.cpp tests/gui_test.cpp
+               tests/webdriver/process_guard_test.cpp tests/webdriver/guard_tool.cpp)
 warnings=(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
           -Wnull-dereference -Wimplicit-fallthrough -Wformat=2 -Werror)
 
@@ -106,7 +107,7 @@ if [ -z "${qt:-}" ]; then
     done
     includes+=(-isystem "$deps/include" -I src -I tests -I "$generated")
     defines=(-DUNICODE -D_UNICODE -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_TESTLIB_LIB
-             -DQT_NO_DEBUG -DTIDEWREN_SOURCE_DIR=\"x\" -DTIDEWREN_PROGRAM=\"x\")
+             -DQT_NO_DEBUG -DTIDEWREN_SOURCE_DIR=\"x\" -DTIDEWREN_PROGRAM=\"x\" -DTIDEWREN_GUARD_TOOL=\"x\")
     # The product's sources but the other systems' own, and the tests that run on Windows.
     mapfile -t units < <(find src -name '*.cpp' ! -name '*_posix.cpp' ! -name '*_x11.cpp' | sort
                          printf '%s\n' "${windows_tests[@]}")

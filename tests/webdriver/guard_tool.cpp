@@ -1,0 +1,38 @@
+// A stand-in for the program in the process-guard tests. "guard <folder>" starts a
+// child the way the driver is started, prints the child's id and waits to be
+// killed; "sleep" is that child, which only waits.
+#include <chrono>
+#include <cstring>
+#include <iostream>
+#include <thread>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QProcess>
+
+#include "webdriver/driver_process.h"
+
+int main(int argc, char** argv) {
+    using namespace std::chrono_literals;
+    QCoreApplication application(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "guard") == 0) {
+        tidewren::webdriver::ProcessGuard guard(argv[2]);
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        child.setArguments({"sleep"});
+        guard.prepare(child);
+        child.start(QIODevice::NotOpen);
+        if (!child.waitForStarted()) {
+            return 2;
+        }
+        guard.adopt(child.processId());
+        std::cout << child.processId() << std::endl;
+        std::this_thread::sleep_for(600s);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "sleep") == 0) {
+        std::this_thread::sleep_for(600s);
+        return 0;
+    }
+    std::cerr << "usage: guard_tool guard <folder> | sleep\n";
+    return 1;
+}
