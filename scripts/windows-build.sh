@@ -28,6 +28,7 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools
+          libz-mingw-w64-dev
           libgtest-dev nlohmann-json3-dev libarchive-dev zip unzip xvfb xauth imagemagick xdotool)
 missing=()
 for p in "${packages[@]}"; do
@@ -54,8 +55,10 @@ fi
 
 # ---- Header-only libraries and GoogleTest, for Windows ----
 step "dependencies"
-deps_key=$( { dpkg-query -W -f='${Version}' nlohmann-json3-dev libgtest-dev libarchive-dev; "$cxx" --version | head -n 1;
-              apt-cache showsrc cpp-httplib 2>/dev/null | grep -m1 '^Version'; } | sha256sum | cut -c1-12)
+deps_key=$( { dpkg-query -W -f='${Version}' nlohmann-json3-dev libgtest-dev libz-mingw-w64-dev;
+              "$cxx" --version | head -n 1; echo "recipe 2";
+              apt-cache showsrc cpp-httplib libarchive 2>/dev/null | grep '^Version'; } |
+            sha256sum | cut -c1-12)
 deps=$cache/deps-$deps_key
 if [ ! -f "$deps/complete" ]; then
     rm -rf "$deps" && mkdir -p "$deps/include" "$deps/share/cmake"
@@ -63,14 +66,27 @@ if [ ! -f "$deps/complete" ]; then
     (cd "$work" && apt-get source cpp-httplib >/dev/null 2>&1)
     cp "$work"/cpp-httplib-*/httplib.h "$deps/include/"
     cp -r /usr/include/nlohmann "$deps/include/"
-    # libarchive's headers serve every system; its Windows library is not built yet.
-    cp /usr/include/archive.h /usr/include/archive_entry.h "$deps/include/"
     cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
     cmake -S /usr/src/googletest -B "$work/gtest" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$deps" -Dgtest_disable_pthreads=OFF >/dev/null
     cmake --build "$work/gtest" >/dev/null
     cmake --install "$work/gtest" >/dev/null
+    # libarchive reads the zip ChromeDriver comes in: only its zip reader with zlib
+    # (linked in statically), none of its tools.
+    (cd "$work" && apt-get source libarchive >/dev/null 2>&1)
+    cmake -S "$(echo "$work"/libarchive-*/)" -B "$work/libarchive" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$deps" -DENABLE_TEST=OFF -DENABLE_WERROR=OFF \
+        -DENABLE_TAR=OFF -DENABLE_CPIO=OFF -DENABLE_CAT=OFF -DENABLE_UNZIP=OFF \
+        -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_NETTLE=OFF -DENABLE_CNG=OFF \
+        -DENABLE_LIBB2=OFF -DENABLE_LZ4=OFF -DENABLE_LZO=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF \
+        -DENABLE_BZip2=OFF -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=OFF -DENABLE_PCREPOSIX=OFF \
+        -DENABLE_PCRE2POSIX=OFF -DENABLE_LIBGCC=OFF -DPOSIX_REGEX_LIB=NONE -DENABLE_XATTR=OFF \
+        -DENABLE_ACL=OFF -DENABLE_ICONV=OFF \
+        -DZLIB_LIBRARY=/usr/$triplet/lib/libz.a -DZLIB_INCLUDE_DIR=/usr/$triplet/include >/dev/null
+    cmake --build "$work/libarchive" >/dev/null
+    cmake --install "$work/libarchive" >/dev/null
     rm -rf "$work"
     touch "$deps/complete"
 fi
@@ -143,5 +159,5 @@ ctest --test-dir "$build" --output-on-failure
 wineserver -k 2>/dev/null || true
 
 step "bundle"
-scripts/windows-bundle.sh "$build" "$qt" "$runtime"
+scripts/windows-bundle.sh "$build" "$qt" "$deps" "$runtime"
 step "done"

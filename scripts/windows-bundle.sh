@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Packs dist/tidewren-windows-x64.zip: the program with every DLL and plugin it
+# loads, its pictures and a note for students. Called by scripts/windows-build.sh.
+# Usage: scripts/windows-bundle.sh <build folder> <Qt prefix> <deps prefix> <runtime folder>
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$1 qt=$2 deps=$3 runtime=$4
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+folder=$stage/tidewren
+mkdir -p "$folder/platforms" "$folder/styles" "$folder/tls" "$folder/assets"
+
+cp "$build/src/tidewren.exe" "$folder/"
+for module in Core Gui Widgets Network; do
+    cp "$qt/bin/Qt6$module.dll" "$folder/"
+done
+cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
+cp "$qt/plugins/tls/qschannelbackend.dll" "$folder/tls/"
+cp "$deps/bin/libarchive.dll" "$folder/"
+cp "$runtime/libstdc++-6.dll" "$runtime/libgcc_s_seh-1.dll" "$folder/"
+cp /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$folder/"
+cp assets/hwbg3.png assets/cvlogo.png "$folder/assets/"
+sed 's/$/\r/' <<'TEXT' >"$folder/README.txt"
+Tidewren: your term's assignments in one spreadsheet
+
+1. Install Google Chrome, if it is not installed yet.
+2. Double-click tidewren.exe. Keep it in this folder: it needs the DLL files,
+   the folders beside it and the pictures in "assets".
+3. Type your term as your LMS's course list shows it (for example "Fall 2026")
+   and press Submit. A Chrome window opens on the LMS: sign in there.
+4. Tidewren visits every course of the term, then writes assignments.csv in
+   this folder and tells you so. Open it with any spreadsheet program.
+
+Chrome needs a matching ChromeDriver. Tidewren uses one on PATH if its version
+fits your Chrome; otherwise it downloads the matching one once and keeps it in
+%LOCALAPPDATA%\Tidewren\chromedriver. If your computer is offline, put a
+chromedriver.exe of your Chrome's version in a folder on PATH.
+TEXT
+
+mkdir -p dist
+rm -f dist/tidewren-windows-x64.zip
+(cd "$stage" && zip -qr -9 "$OLDPWD/dist/tidewren-windows-x64.zip" tidewren)
+echo "dist/tidewren-windows-x64.zip: $(du -k dist/tidewren-windows-x64.zip | cut -f1) kB"
