@@ -160,7 +160,7 @@ std::string fetch(const std::string& url, std::size_t max_bytes) {
             });
             QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &answer_timer,
                              &QTimer::stop);
-            QObject::connect(reply.get(), &QNetworkReply::readyRead, [&] {
+            const auto take = [&] {
                 const int status =
                     reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 if (status != 200) {
@@ -179,11 +179,16 @@ std::string fetch(const std::string& url, std::size_t max_bytes) {
                     return;
                 }
                 body.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-            });
+            };
+            QObject::connect(reply.get(), &QNetworkReply::readyRead, take);
             QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
             answer_timer.start(answer_limit);
             if (!reply->isFinished()) {
                 loop.exec();
+            }
+            if (refused.empty() && reply->error() == QNetworkReply::NoError &&
+                reply->bytesAvailable() > 0) {
+                take();  // what came with the end, without a readyRead of its own
             }
 
             if (!refused.empty()) {
