@@ -160,4 +160,6 @@ wineserver -k 2>/dev/null || true
 
 step "bundle"
 scripts/windows-bundle.sh "$build" "$qt" "$deps" "$runtime"
+step "bundle check under Wine"
+scripts/windows-bundle-check.sh
 step "done"
