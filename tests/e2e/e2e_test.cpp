@@ -37,6 +37,7 @@
 #include "main.h"
 #include "site_model.h"
 #include "site_process.h"
+#include "support/processes.h"
 #include "webdriver/chrome_browser.h"
 #include "webdriver/chrome_version.h"
 #include "webdriver/driver_download.h"
@@ -93,17 +94,7 @@ class WatchedBrowser : public fake::ForwardingBrowser {
     Hook before_address_;
 };
 
-std::string run_command(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            output += buffer;
-        }
-        ::pclose(pipe);
-    }
-    return output;
-}
+using test::run_command;
 
 // Closes the browser's window as a user would: Ctrl+Shift+W, typed into it.
 void close_browser_window(long long chrome_pid) {
@@ -120,36 +111,7 @@ void close_browser_window(long long chrome_pid) {
     ASSERT_TRUE(run_command(search + " 2>/dev/null").empty()) << "Chrome's window did not close";
 }
 
-// Processes whose environment holds `home`: ChromeDriver and Chrome of these
-// tests only, once the `shared` site is left out.
-std::vector<std::string> processes_with_home(const std::string& home, pid_t shared) {
-    std::vector<std::string> found;
-    const std::string marker = "HOME=" + home;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        const std::string pid = entry.path().filename();
-        if (pid.find_first_not_of("0123456789") != std::string::npos ||
-            pid == std::to_string(::getpid()) || pid == std::to_string(shared)) {
-            continue;
-        }
-        const std::string environment = read_file(entry.path() / "environ");
-        std::istringstream variables(environment);
-        std::string variable;
-        while (std::getline(variables, variable, '\0')) {
-            if (variable == marker) {
-                const std::string stat = read_file(entry.path() / "stat");
-                const auto state = stat.rfind(')');
-                if (state == std::string::npos || state + 2 >= stat.size() ||
-                    stat[state + 2] != 'Z') {
-                    std::string command = read_file(entry.path() / "cmdline");
-                    std::replace(command.begin(), command.end(), '\0', ' ');
-                    found.push_back(pid + ": " + command.substr(0, 120));
-                }
-                break;
-            }
-        }
-    }
-    return found;
-}
+using test::processes_with_home;
 
 std::vector<std::vector<std::string>> parse_csv(std::string text) {
     const std::string bom = "\xEF\xBB\xBF";

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,8 +20,9 @@ inline std::string read_proc_file(const std::filesystem::path& path) {
 }
 
 // Live processes (zombies are ended) whose environment has HOME=`home`, each as
-// "pid: command line"; ChromeDriver, Chrome and the program inherit it.
-inline std::vector<std::string> processes_with_home(const std::string& home) {
+// "pid: command line"; ChromeDriver, Chrome and the program inherit it. The
+// process `except` (a site the tests share, say) is left out.
+inline std::vector<std::string> processes_with_home(const std::string& home, pid_t except = 0) {
     namespace fs = std::filesystem;
     std::vector<std::string> found;
     const std::string marker = "HOME=" + home;
@@ -28,7 +30,7 @@ inline std::vector<std::string> processes_with_home(const std::string& home) {
     for (const auto& entry : fs::directory_iterator("/proc", error)) {
         const std::string pid = entry.path().filename();
         if (pid.find_first_not_of("0123456789") != std::string::npos ||
-            pid == std::to_string(::getpid())) {
+            pid == std::to_string(::getpid()) || pid == std::to_string(except)) {
             continue;
         }
         std::istringstream variables(read_proc_file(entry.path() / "environ"));
@@ -48,6 +50,19 @@ inline std::vector<std::string> processes_with_home(const std::string& home) {
         }
     }
     return found;
+}
+
+// What a shell command prints on its standard output.
+inline std::string run_command(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            output += buffer;
+        }
+        ::pclose(pipe);
+    }
+    return output;
 }
 
 }  // namespace tidewren::test
