@@ -115,7 +115,8 @@ if [ -z "${qt:-}" ]; then
     step "compile check"
     generated=$(mktemp -d)
     trap 'rm -rf "$generated"' EXIT
-    sed 's|@LMS_ORIGIN@|https://canvas.example.edu|; s|@IDP_ORIGIN@|https://idp.example.edu|' \
+    sed -e 's|@LMS_ORIGIN@|https://canvas.example.edu|; s|@IDP_ORIGIN@|https://idp.example.edu|' \
+        -e 's|@CFT_BASE_URL@|https://googlechromelabs.github.io/chrome-for-testing|' \
         src/config.h.in >"$generated/config.h"
     includes=(-isystem "$qt_tree/include" -isystem "$qt_tree/mkspecs/win32-g++")
     for module in QtCore QtGui QtWidgets QtNetwork QtTest; do
@@ -127,13 +128,8 @@ if [ -z "${qt:-}" ]; then
     # The product's sources but the other systems' own, and the tests that run on Windows.
     mapfile -t units < <(find src -name '*.cpp' ! -name '*_posix.cpp' ! -name '*_x11.cpp' | sort
                          printf '%s\n' "${windows_tests[@]}")
-    failed=0
-    for unit in "${units[@]}"; do
-        if ! "$cxx" -std=c++20 -fsyntax-only "${warnings[@]}" "${defines[@]}" "${includes[@]}" "$unit"; then
-            failed=1
-        fi
-    done
-    if [ $failed -ne 0 ]; then
+    if ! printf '%s\0' "${units[@]}" | xargs -0 -n 1 -P "$(nproc)" \
+            "$cxx" -std=c++20 -fsyntax-only "${warnings[@]}" "${defines[@]}" "${includes[@]}"; then
         echo "windows-build: the compile check failed" >&2
         exit 1
     fi
