@@ -15,6 +15,11 @@ else()
         -Wimplicit-fallthrough # switches
         -Wformat=2           # security
     )
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        # GCC 12 reports std::string's own copies as overlapping when it inlines
+        # them at -O2 and above (GCC bug 105329): noise, which -Werror would fail on.
+        target_compile_options(tidewren_warnings INTERFACE -Wno-restrict)
+    endif()
 endif()
 
 option(TIDEWREN_WARNINGS_AS_ERRORS "Treat warnings as errors (CI)" OFF)
