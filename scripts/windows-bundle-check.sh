@@ -25,9 +25,15 @@ started=$SECONDS
 wine tidewren.exe &
 program=$!
 
+# The window once it has its full size: Wine may map it smaller first.
 window=""
 for _ in $(seq 1 120); do
-    window=$(xdotool search --onlyvisible --name '^Tidewren$' 2>/dev/null | head -n 1 || true)
+    for candidate in $(xdotool search --onlyvisible --name '^Tidewren$' 2>/dev/null || true); do
+        width=$(xdotool getwindowgeometry "$candidate" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+        if [ "${width:-0}" -ge 600 ]; then
+            window=$candidate
+        fi
+    done
     [ -n "$window" ] && break
     sleep 0.5
 done
@@ -40,8 +46,13 @@ sleep 3  # let it paint
 import -window "$window" "$root/shot.png"
 cp "$root/shot.png" "${TIDEWREN_SHOT:-/dev/null}" 2>/dev/null || true
 
+# With no window manager, Wine draws the frame and title bar itself, inside the
+# grabbed window: the 600x440 client area sits at the bottom, centred.
+read -r shot_width shot_height < <(identify -format '%w %h\n' "$root/shot.png")
+dx=$(((shot_width - 600) / 2))
+dy=$((shot_height - 440 - dx))
 pixel() {
-    convert "$root/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
+    convert "$root/shot.png" -format "%[hex:p{$(($1 + dx)),$(($2 + dy))}]" info: | cut -c1-6
 }
 failures=0
 expect() {  # expect <what> <x> <y> <hex RRGGBB>
@@ -52,8 +63,10 @@ expect() {  # expect <what> <x> <y> <hex RRGGBB>
         failures=$((failures + 1))
     fi
 }
-size=$(identify -format '%wx%h' "$root/shot.png")
-[ "$size" = 600x440 ] || { echo "bundle check: the window is $size, not 600x440" >&2; failures=$((failures + 1)); }
+if [ "$dx" -lt 0 ] || [ "$dy" -lt 0 ] || [ "$dx" -gt 16 ]; then
+    echo "bundle check: the window is ${shot_width}x$shot_height, not 600x440 and a frame" >&2
+    failures=$((failures + 1))
+fi
 expect "the card" 150 115 FFFFFF
 expect "the card" 450 325 FFFFFF
 expect "the card's corner" 135 99 FFE0E0
