@@ -159,3 +159,4 @@ scripts/windows-bundle.sh "$build" "$qt" "$deps" "$runtime"
 step "bundle check under Wine"
 scripts/windows-bundle-check.sh
 step "done"
+echo "windows-build: full build with the cached Qt: tests run under Wine, bundle packed and checked"

@@ -19,7 +19,8 @@ mkdir -p "$folder"
 unzip -q "$zip_file" -d "$folder"
 cd "$folder/tidewren"
 
-unset WINEPATH
+# As a student starts it: nothing of ours on WINEPATH, the real windows platform.
+unset WINEPATH WINEQT_QPA_PLATFORM QT_QPA_PLATFORM
 export WINEDEBUG=-all
 started=$SECONDS
 wine tidewren.exe &
