@@ -23,6 +23,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
+#include "support/environment.h"
+
 namespace tidewren::webdriver {
 namespace {
 
@@ -424,32 +426,7 @@ TEST(ChromeStartTest, AMissingDriverSaysHowToInstallIt) {
     }
 }
 
-// Points the temporary folder of this process somewhere fresh while it lives,
-// so a test can see what a failed start leaves there.
-class ScopedEnvironment {
-  public:
-    void set(const char* name, const char* value) {
-        const char* old = std::getenv(name);
-        saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnvironment() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) {
-                ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            } else {
-                ::unsetenv(it->first.c_str());
-            }
-        }
-    }
-
-  private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+using test::ScopedEnvironment;
 
 // A failed start must leave no process and no file in the temporary folder.
 void expect_start_fails(const ChromeOptions& options, const std::string& words,

@@ -37,6 +37,7 @@
 #include "main.h"
 #include "site_model.h"
 #include "site_process.h"
+#include "support/environment.h"
 #include "support/processes.h"
 #include "webdriver/chrome_browser.h"
 #include "webdriver/chrome_version.h"
@@ -474,27 +475,7 @@ TEST_F(EndToEnd, BrowserClosedDuringSignInEndsTheRunAndTheNextSubmitWorks) {
     EXPECT_EQ(records[1][0], "Scales");
 }
 
-// Sets environment variables for one scope.
-class ScopedEnvironment {
-  public:
-    void set(const char* name, const std::string& value) {
-        const char* old = std::getenv(name);
-        saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) {
-                ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            } else {
-                ::unsetenv(it->first.c_str());
-            }
-        }
-    }
-
-  private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+using test::ScopedEnvironment;
 
 // A machine whose PATH has no chromedriver: the run downloads the one that fits
 // the installed Chromium from a stand-in for Chrome for Testing, keeps it in the
