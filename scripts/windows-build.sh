@@ -29,8 +29,9 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools
           libz-mingw-w64-dev
-          libgtest-dev nlohmann-json3-dev libarchive-dev zip unzip xvfb xauth imagemagick xdotool)
+          libgtest-dev nlohmann-json3-dev zip unzip xvfb xauth imagemagick xdotool)
 missing=()
+update=false
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
@@ -38,22 +39,18 @@ if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sourc
     # Source packages come from the same archive as the binary ones.
     sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
         "${sudo[@]}" tee /etc/apt/sources.list.d/tidewren-deb-src.sources >/dev/null
-    missing+=(--update)
+    update=true
 fi
-if [ ${#missing[@]} -gt 0 ]; then
+if [ ${#missing[@]} -gt 0 ] || $update; then
     "${sudo[@]}" apt-get update >/dev/null
-    packages_to_install=()
-    for p in "${missing[@]}"; do
-        [ "$p" = --update ] || packages_to_install+=("$p")
-    done
-    if [ ${#packages_to_install[@]} -gt 0 ]; then
-        echo "Installing: ${packages_to_install[*]}"
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y --no-install-recommends "${packages_to_install[@]}" >/dev/null
+            apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
     fi
 fi
 
-# ---- Header-only libraries and GoogleTest, for Windows ----
+# ---- Header-only libraries, GoogleTest and libarchive, for Windows ----
 step "dependencies"
 deps_key=$( { dpkg-query -W -f='${Version}' nlohmann-json3-dev libgtest-dev libz-mingw-w64-dev;
               "$cxx" --version | head -n 1; echo "recipe 2";

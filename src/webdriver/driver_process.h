@@ -20,7 +20,7 @@ std::string driver_not_found_message();
 class ProcessGuard {
   public:
     explicit ProcessGuard(const std::string& temp_folder);
-    // Lets the watcher or the job go without ending anything more.
+    // Ends whatever of the driver's is left, then lets the watcher or the job go.
     ~ProcessGuard();
     ProcessGuard(const ProcessGuard&) = delete;
     ProcessGuard& operator=(const ProcessGuard&) = delete;
