@@ -83,8 +83,78 @@ std::string first_word(const std::string& line) {
     return std::string(begin, std::find_if(begin, line.end(), is_space));
 }
 
+std::string trimmed(const std::string& text) {
+    const auto begin = std::find_if_not(text.begin(), text.end(), is_space);
+    const auto end = std::find_if_not(text.rbegin(), text.rend(), is_space).base();
+    return begin < end ? std::string(begin, end) : std::string();
+}
+
+std::string lower(std::string_view text) {
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return result;
+}
+
+// Scheme, host and port of an address, the port filled in for http and https;
+// nothing when the text is not an absolute address with a host.
+struct UrlOrigin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+
+    friend bool operator==(const UrlOrigin&, const UrlOrigin&) = default;
+};
+
+std::optional<UrlOrigin> origin_of(std::string_view url) {
+    const std::size_t separator = url.find("://");
+    if (separator == std::string_view::npos || separator == 0) {
+        return std::nullopt;
+    }
+    UrlOrigin origin{lower(url.substr(0, separator)), {}, {}};
+    std::string_view authority = url.substr(separator + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
+        authority = authority.substr(at + 1);  // user name and password are not the host
+    }
+    std::string_view host = authority;
+    std::string_view port;
+    const std::size_t bracket = authority.rfind(']');  // an IPv6 address holds colons
+    const std::size_t colon = authority.rfind(':');
+    if (colon != std::string_view::npos && (bracket == std::string_view::npos || colon > bracket)) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon + 1);
+    }
+    if (host.empty()) {
+        return std::nullopt;
+    }
+    origin.host = lower(host);
+    if (!port.empty()) {
+        origin.port = port;
+    } else if (origin.scheme == "https") {
+        origin.port = "443";
+    } else if (origin.scheme == "http") {
+        origin.port = "80";
+    }
+    return origin;
+}
+
 const std::string course_row_class = "course-list-table-row";
+// Every assignment of every list on the page, the lists in document order:
+// the date buckets of the 2026 page, or the teacher's groups.
+const std::string assignments_selector = ".assignment-list .ig-info";
 const std::string due_date_selector = ".ig-details__item.assignment-date-due span";
+
+// Why a course was not read whole, as the student reads it.
+const std::string hidden_or_empty = "its Assignments page is hidden or empty";
+const std::string kept_changing = "its page kept changing while it was read; run Tidewren again";
+const std::string changed_while_opened =
+    "its pages changed while Tidewren opened them; run Tidewren again";
+const std::string no_course_link =
+    "it has no link on your course list (it is not published yet, or closed to students)";
+
+// Readings of one Assignments page when the LMS redraws it under the reads.
+constexpr int page_readings = 3;
 
 }  // namespace
 
@@ -119,15 +189,16 @@ void Courses::start_program() {
 
 void Courses::wait_for_login() {
     const std::string signed_in = origins_.lms + "/courses";
-    const std::string sign_in_page =
-        origins_.idp + "/idp/profile/SAML2/Redirect/SSO?execution=e1s1";
+    // Any page of the identity provider counts, whatever its step: a first page
+    // that submits itself may come and go between two polls.
+    const std::optional<UrlOrigin> sign_in_service = origin_of(origins_.idp);
     for (;;) {
         const std::string url = in_context("waiting for you to sign in in the browser window",
                                            [&] { return driver->current_url(); });
         if (url == signed_in && ticker == 1) {
             return;
         }
-        if (url == sign_in_page && ticker != 1) {
+        if (ticker != 1 && sign_in_service && origin_of(url) == sign_in_service) {
             ticker += 1;
         }
         pause_(2);
@@ -135,104 +206,205 @@ void Courses::wait_for_login() {
 }
 
 std::vector<AssignmentRow> Courses::get_all_assignments() {
-    // Reads every course row of the page afresh and hands each row of the term,
-    // with its text, to `visit`, in list order.
-    auto for_each_term_row = [&](auto&& visit) {
-        in_context("reading the All Courses list", [&] {
+    // The rows of the term, read afresh from the page, in list order.
+    auto term_rows = [&] {
+        return in_context("reading the All Courses list", [&] {
+            std::vector<Element> matching;
             for (const Element& row : driver->find_elements(By::class_name, course_row_class)) {
-                const std::string text = driver->text(row);
-                if (text.find(TERM) != std::string::npos) {
-                    visit(row, text);
+                if (driver->text(row).find(TERM) != std::string::npos) {
+                    matching.push_back(row);
                 }
             }
+            return matching;
         });
-    };
-    // The term's course links, in list order; every matching row must have one.
-    auto term_courses = [&] {
-        std::vector<Element> links;
-        for_each_term_row([&](const Element& row, const std::string& text) {
-            const std::string name = quoted(split_lines(text)[0]);
-            links.push_back(
-                find_or_explain("the course row " + name + " has no course link",
-                                "looking for the link of course row " + name,
-                                [&] { return driver->find_element(row, By::css_selector, "a"); }));
-        });
-        return links;
     };
 
-    std::size_t n = 0;
-    for_each_term_row([&](const Element&, const std::string&) { ++n; });
+    const std::size_t n = term_rows().size();
+    if (n == 0) {
+        throw no_course_of_term(in_context("reading the All Courses list", [&] {
+            return driver->find_elements(By::class_name, course_row_class);
+        }));
+    }
 
     for (std::size_t i = 0; i < n; ++i) {
-        const std::vector<Element> courses = term_courses();
-        try {
-            if (i >= courses.size()) {
-                throw Error("the " + ordinal(i + 1) + " of the " + std::to_string(n) +
-                            " courses of term " + quoted(TERM) +
-                            " is not on the page: the browser's page shows " +
-                            std::to_string(courses.size()) +
-                            " of them. The browser has probably left the All Courses list "
-                            "after a visit was cut short; run again");
+        const std::vector<Element> rows = term_rows();
+        if (i >= rows.size()) {
+            throw Error("the " + ordinal(i + 1) + " of the " + std::to_string(n) +
+                        " courses of term " + quoted(TERM) +
+                        " is not on the page: the browser's page shows " +
+                        std::to_string(rows.size()) +
+                        " of them. The browser has left the All Courses list; run again");
+        }
+        const std::vector<Element> links =
+            in_context("looking for the link of the " + ordinal(i + 1) + " course of the term",
+                       [&] { return driver->find_elements(rows[i], By::css_selector, "a"); });
+        if (links.empty()) {
+            // A course the student may not open yet: listed, without a link.
+            const std::vector<Element> title = in_context("reading the All Courses list", [&] {
+                return driver->find_elements(rows[i], By::class_name,
+                                             "course-list-course-title-column");
+            });
+            std::string name = title.empty() ? std::string() : trimmed(driver->text(title[0]));
+            if (name.empty()) {
+                name = "The " + ordinal(i + 1) + " course of the term";
             }
-            const Element& course = courses[i];
+            missed_courses.push_back({name, no_course_link});
+            continue;
+        }
+
+        bool read_whole = false;
+        std::string which = describe_course(std::nullopt, i);
+        std::string student_name = "The " + ordinal(i + 1) + " course of the term";
+        try {
+            const Element& course = links[0];
             std::cout << course.id << std::endl;
             const std::optional<std::string> course_name =
                 in_context("reading the title of the " + ordinal(i + 1) + " course of the term",
                            [&] { return driver->attribute(course, "title"); });
-            const std::string which = describe_course(course_name, i);
+            which = describe_course(course_name, i);
+            if (course_name) {
+                student_name = *course_name;
+            }
 
             in_context("opening " + which, [&] { driver->click(course); });
             pause_(2);
 
-            const Element assignments_link =
-                find_or_explain("the course page of " + which + " has no \"Assignments\" link",
-                                "looking for the \"Assignments\" link of " + which,
-                                [&] { return driver->find_element(By::link_text, "Assignments"); });
+            const std::vector<Element> assignments_link =
+                in_context("looking for the \"Assignments\" link of " + which,
+                           [&] { return driver->find_elements(By::link_text, "Assignments"); });
+            if (assignments_link.empty()) {
+                // Hidden by the teacher, or taken away because the course has none;
+                // unless the LMS did not answer at all.
+                throw_if_lms_unreachable("the course page of " + which +
+                                         " has no \"Assignments\" link");
+                missed_courses.push_back({student_name, hidden_or_empty});
+                back_to_course_list(which, true);
+                continue;
+            }
             in_context("opening the Assignments page of " + which,
-                       [&] { driver->click(assignments_link); });
+                       [&] { driver->click(assignments_link[0]); });
             pause_(5);
 
-            const Element list = find_or_explain(
-                "the Assignments page of " + which +
-                    " has no assignment list (no element of class \"assignment-list\")",
-                "looking for the assignment list of " + which,
-                [&] { return driver->find_element(By::class_name, "assignment-list"); });
-            const std::vector<Element> hws = in_context("reading the assignments of " + which, [&] {
-                return driver->find_elements(list, By::class_name, "ig-info");
-            });
-            in_context(which, [&] { get_assignment_details(hws, course_name); });
-
-            const Element courses_nav = find_or_explain(
-                "after " + which +
-                    ", the page has no Courses button in the global navigation "
-                    "(id \"global_nav_courses_link\")",
-                "looking for the Courses button after " + which,
-                [&] { return driver->find_element(By::id, "global_nav_courses_link"); });
-            in_context("opening the Courses menu after " + which,
-                       [&] { driver->click(courses_nav); });
-            pause_(1);
-
-            const Element all_courses =
-                find_or_explain("after " + which + ", the Courses menu has no \"All Courses\" link",
-                                "looking for the \"All Courses\" link after " + which,
-                                [&] { return driver->find_element(By::link_text, "All Courses"); });
-            in_context("going back to All Courses after " + which,
-                       [&] { driver->click(all_courses); });
-            pause_(1);
+            switch (read_assignments_page(which, course_name)) {
+                case PageRead::whole:
+                    read_whole = true;
+                    break;
+                case PageRead::in_part:
+                    missed_courses.push_back({student_name, kept_changing});
+                    break;
+                case PageRead::no_list:
+                    throw_if_lms_unreachable("the Assignments page of " + which +
+                                             " has no assignment list");
+                    missed_courses.push_back({student_name, hidden_or_empty});
+                    break;
+            }
+            back_to_course_list(which, !read_whole);
         } catch (StaleElementError&) {
-            // The page changed under this visit: keep what it collected and go
-            // on with the next course from wherever the browser now is.
+            // The page changed under this visit: keep what it collected, say so
+            // unless the course was read whole, and go on from the course list.
+            if (!read_whole) {
+                missed_courses.push_back({student_name, changed_while_opened});
+            }
+            back_to_course_list(which, true);
         } catch (const BrowserGoneError&) {
             throw;
+        } catch (const LmsUnreachableError&) {
+            throw;
         } catch (const Error& e) {
-            throw_if_lms_unreachable(e);
+            throw_if_lms_unreachable(e.what());
             throw;
         }
     }
     return assignment_list;
 }
 
-void Courses::throw_if_lms_unreachable(const Error& failure) {
+Courses::PageRead Courses::read_assignments_page(const std::string& which,
+                                                 const std::optional<std::string>& name) {
+    const std::size_t mark = assignment_list.size();
+    for (int reading = 1;; ++reading) {
+        try {
+            const std::vector<Element> hws = in_context("reading the assignments of " + which, [&] {
+                return driver->find_elements(By::css_selector, assignments_selector);
+            });
+            if (hws.empty()) {
+                // No assignment at all, or no list to hold one.
+                const bool has_list =
+                    !in_context("looking for the assignment lists of " + which, [&] {
+                         return driver->find_elements(By::class_name, "assignment-list");
+                     }).empty();
+                return has_list ? PageRead::whole : PageRead::no_list;
+            }
+            in_context(which, [&] { get_assignment_details(hws, name); });
+            return PageRead::whole;
+        } catch (StaleElementError&) {
+            // The LMS redrew the lists, as it does when the grades arrive.
+            if (reading == page_readings) {
+                return PageRead::in_part;  // keeping what the last reading took
+            }
+            assignment_list.resize(mark);
+            pause_(1);
+        }
+    }
+}
+
+void Courses::back_to_course_list(const std::string& which, bool by_address) {
+    const std::string course_list = origins_.lms + "/courses";
+    auto load = [&] {
+        in_context("going back to All Courses after " + which,
+                   [&] { driver->navigate(course_list); });
+    };
+    if (by_address) {
+        load();
+        return;
+    }
+    const std::vector<Element> courses_nav =
+        in_context("looking for the Courses button after " + which,
+                   [&] { return driver->find_elements(By::id, "global_nav_courses_link"); });
+    if (courses_nav.empty()) {
+        load();  // the newer side navigation has no such button
+        return;
+    }
+    in_context("opening the Courses menu after " + which, [&] { driver->click(courses_nav[0]); });
+    pause_(1);
+    const std::vector<Element> all_courses =
+        in_context("looking for the \"All Courses\" link after " + which,
+                   [&] { return driver->find_elements(By::link_text, "All Courses"); });
+    if (all_courses.empty()) {
+        load();  // accounts of younger students say "All Subjects"
+        return;
+    }
+    in_context("going back to All Courses after " + which, [&] { driver->click(all_courses[0]); });
+    pause_(1);
+}
+
+NoCourseOfTermError Courses::no_course_of_term(const std::vector<Element>& rows) {
+    if (rows.empty()) {
+        return NoCourseOfTermError(
+            "Your course list shows no course, so there is nothing to collect. Check that you "
+            "signed in with your student account.");
+    }
+    std::vector<std::string> terms;
+    for (const Element& row : rows) {
+        const std::vector<Element> cells = in_context("reading the All Courses list", [&] {
+            return driver->find_elements(row, By::class_name, "course-list-term-column");
+        });
+        const std::string term = cells.empty() ? std::string() : trimmed(driver->text(cells[0]));
+        if (!term.empty() && std::find(terms.begin(), terms.end(), term) == terms.end()) {
+            terms.push_back(term);
+        }
+    }
+    std::string message = "No course on your course list has '" + TERM + "' in it.";
+    if (!terms.empty()) {
+        message += " Terms shown there:";
+        for (std::size_t k = 0; k < terms.size(); ++k) {
+            message += (k == 0 ? " " : ", ") + terms[k];
+        }
+        message += ".";
+    }
+    return NoCourseOfTermError(message + " Type the term as it is written there; capitals count.");
+}
+
+void Courses::throw_if_lms_unreachable(const std::string& failure) {
     // When the LMS does not answer, Chrome shows an error page of its own whose
     // document lives at an address of Chrome's, whatever the address bar says.
     std::optional<std::string> document;
@@ -244,11 +416,11 @@ void Courses::throw_if_lms_unreachable(const Error& failure) {
     if (!document || document->rfind("chrome-error:", 0) != 0) {
         return;
     }
-    throw Error("The LMS at " + origins_.lms +
-                " could not be reached: Chrome shows its own error page instead of the LMS's. "
-                "Check your internet connection and that " +
-                origins_.lms +
-                " opens in Chrome, then press Submit again. (Detail: " + failure.what() + ")");
+    throw LmsUnreachableError(
+        "The LMS at " + origins_.lms +
+        " could not be reached: Chrome shows its own error page instead of the LMS's. "
+        "Check your internet connection and that " +
+        origins_.lms + " opens in Chrome, then press Submit again. (Detail: " + failure + ")");
 }
 
 void Courses::get_assignment_details(const std::vector<Element>& hws,
@@ -293,14 +465,23 @@ void Courses::get_assignment_details(const std::vector<Element>& hws,
                 return href;
             });
 
-        const Element due = find_or_explain(
-            which + " has no due date (nothing matches \"" + due_date_selector + "\")",
-            "looking for the due date of " + which,
-            [&] { return driver->find_element(hw, By::css_selector, due_date_selector); });
-        const std::string due_date =
-            in_context("reading the due date of " + which, [&] { return driver->text(due); });
-        const int days_left =
-            in_context("the due date of " + which, [&] { return get_days_left(due_date); });
+        // Undated: no due item, or one that shows no date (several dates hide
+        // theirs behind a "Multiple Dates" link).
+        const std::vector<Element> due = in_context("looking for the due date of " + which, [&] {
+            return driver->find_elements(hw, By::css_selector, due_date_selector);
+        });
+        std::string due_date;
+        std::optional<int> days_left;
+        if (!due.empty()) {
+            due_date = in_context("reading the due date of " + which,
+                                  [&] { return driver->text(due[0]); });
+            if (trimmed(due_date).empty()) {
+                due_date.clear();
+            } else {
+                days_left =
+                    in_context("the due date of " + which, [&] { return get_days_left(due_date); });
+            }
+        }
 
         assignment_list.push_back(
             AssignmentRow{assignment_name, due_date, days_left, points, name, assignment_link});

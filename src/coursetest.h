@@ -17,9 +17,9 @@ namespace tidewren {
 // One assignment; the fields are in the order of the CSV columns.
 struct AssignmentRow {
     std::string assignment_name;
-    std::string due_date;  // exactly as the page shows it
-    int days_left = 0;
-    std::string points;  // the points line, or "None"
+    std::string due_date;          // exactly as the page shows it; empty when undated
+    std::optional<int> days_left;  // none when undated
+    std::string points;            // the points line, or "None"
     std::optional<std::string> course_name;
     std::optional<std::string> assignment_link;
 
@@ -50,6 +50,28 @@ Origins default_origins();
 using Pause = std::function<void(int seconds)>;
 void sleep_seconds(int seconds);
 
+// A course of the term that the walk could not read whole, and why, in words
+// for the student.
+struct MissedCourse {
+    std::string name;
+    std::string reason;
+
+    friend bool operator==(const MissedCourse&, const MissedCourse&) = default;
+};
+
+// No course row on the course list contains the term; the message names the
+// terms the list shows.
+class NoCourseOfTermError : public Error {
+  public:
+    using Error::Error;
+};
+
+// The browser shows Chrome's own error page: the LMS did not answer.
+class LmsUnreachableError : public Error {
+  public:
+    using Error::Error;
+};
+
 class Courses {
   public:
     // Opens a new Chrome session, shown to the user and signed out.
@@ -63,10 +85,11 @@ class Courses {
 
     // Prints the term, opens the course list and waits for the user to sign in.
     void start_program();
-    // Returns once the sign-in page has been seen and the browser is then back
-    // on the signed-in course list. No time limit.
+    // Returns once a page of the identity provider has been seen and the
+    // browser is then back on the signed-in course list. No time limit.
     void wait_for_login();
-    // Visits every course of the term; returns assignment_list.
+    // Visits every course of the term; returns assignment_list. A course that
+    // cannot be read whole is passed over and named in missed_courses.
     std::vector<AssignmentRow> get_all_assignments();
     // Appends one row per assignment element to assignment_list.
     void get_assignment_details(const std::vector<Element>& hws,
@@ -76,11 +99,24 @@ class Courses {
     std::unique_ptr<Browser> driver;
     int ticker = 0;
     std::vector<AssignmentRow> assignment_list;
+    // The courses of the term not read whole, in walk order.
+    std::vector<MissedCourse> missed_courses;
 
   private:
+    enum class PageRead { whole, in_part, no_list };
+    // Reads every assignment list of the Assignments page the browser shows,
+    // again when the page redraws under the reads.
+    PageRead read_assignments_page(const std::string& which,
+                                   const std::optional<std::string>& name);
+    // Back to the All Courses list: through the global navigation, or by its
+    // address where the navigation has no way there or `by_address` is set.
+    void back_to_course_list(const std::string& which, bool by_address);
+    // The message for a term that no course row contains.
+    NoCourseOfTermError no_course_of_term(const std::vector<Element>& rows);
+
     // Throws an error that says the LMS could not be reached when the browser
-    // shows Chrome's own error page; returns otherwise, for `failure` to go on.
-    void throw_if_lms_unreachable(const Error& failure);
+    // shows Chrome's own error page, with `failure` as its detail; returns otherwise.
+    void throw_if_lms_unreachable(const std::string& failure);
 
     Pause pause_;
     Origins origins_;

@@ -130,9 +130,10 @@ void write_csv(std::ostream& out, const std::vector<AssignmentRow>& assignments)
     out << "\xEF\xBB\xBF";  // spreadsheet programs on Windows need it to read UTF-8
     write_record(out, {"Assignments", "Due Date", "Days Left", "Points", "Course Name", "Link"});
     for (const auto& row : assignments) {
-        write_record(out,
-                     {row.assignment_name, row.due_date, std::to_string(row.days_left), row.points,
-                      row.course_name.value_or(""), row.assignment_link.value_or("")});
+        // An undated assignment leaves Days Left empty, as its Due Date is.
+        const std::string days_left = row.days_left ? std::to_string(*row.days_left) : "";
+        write_record(out, {row.assignment_name, row.due_date, days_left, row.points,
+                           row.course_name.value_or(""), row.assignment_link.value_or("")});
     }
 }
 

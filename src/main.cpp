@@ -399,14 +399,24 @@ void start_collection() {
     const std::vector<AssignmentRow> assignments = course_manager->get_all_assignments();
     create_csv(assignments);
     entry_quarter->clear();
-    display_end_message();
+    display_end_message(course_manager->missed_courses);
 }
 
-void display_end_message() {
-    QMessageBox box(QMessageBox::Information, "Finished processing",
-                    "Data collection finished. Please view 'assignments.csv'.", QMessageBox::Ok,
+void display_end_message(const std::vector<MissedCourse>& missed) {
+    QString text = "Data collection finished. Please view 'assignments.csv'.";
+    if (!missed.empty()) {
+        text += "\n";
+    }
+    for (const MissedCourse& course : missed) {
+        const std::string line = course.name + ": " + course.reason;
+        std::cerr << line << std::endl;
+        text += "\n" + QString::fromStdString(line);
+    }
+    QMessageBox box(QMessageBox::Information, "Finished processing", text, QMessageBox::Ok,
                     app.get());
     box.setObjectName("end_message_box");
+    // Course names come from the LMS's pages; they are never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

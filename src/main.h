@@ -39,8 +39,9 @@ void build_window();
 
 // The Submit run.
 void start_collection();
-// The modal "Finished processing" box; returns when the user dismisses it.
-void display_end_message();
+// The modal "Finished processing" box, with a line for each course not read
+// whole (also written to standard error); returns when the user dismisses it.
+void display_end_message(const std::vector<MissedCourse>& missed = {});
 
 // The window `app` that build_window made, or nullptr before it; it owns the
 // other widgets, found by their object names. Errors of a Submit run are shown

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -27,6 +28,7 @@ const std::string course_list = origins.lms + "/courses/";
 const std::string signed_in = origins.lms + "/courses";
 const std::string sign_in_page = origins.idp + "/idp/profile/SAML2/Redirect/SSO?execution=e1s1";
 const std::string due_text = "Jan 10 at 11:59pm";
+const std::string back_by_address = "navigate " + signed_in;
 
 // An assignment element of the Assignments page. `text` is its visible text;
 // the name link pads its text as the LMS does; the due part is left out when
@@ -65,6 +67,8 @@ struct FakeCourse {
     bool has_assignment_list = true;
     bool has_courses_nav = true;
     bool has_all_courses = true;
+    // Lists after the first on the Assignments page, as the date buckets are.
+    std::vector<std::vector<Node>> later_lists = {};
 };
 
 // The global navigation: the Courses button and, as if its tray were open,
@@ -106,7 +110,9 @@ class CourseManagerTest : public testing::Test {
             const FakeCourse& course = courses[k - 1];
             const std::string home = "/courses/" + std::to_string(k);
             Node row = element("tr").with_class("course-list-table-row").with_text(course.row_text);
-            Node cell = element("td");
+            const std::string course_title = course.row_text.substr(0, course.row_text.find('\n'));
+            Node cell =
+                element("td").with_class("course-list-course-title-column").with_text(course_title);
             if (course.has_link) {
                 Node link = anchor(course.row_text.substr(0, course.row_text.find('\n')), home)
                                 .named("course-" + std::to_string(k))
@@ -116,7 +122,14 @@ class CourseManagerTest : public testing::Test {
                 }
                 cell.with_child(std::move(link));
             }
-            table.with_child(row.with_child(std::move(cell)));
+            row.with_child(std::move(cell));
+            if (const auto line_end = course.row_text.find('\n'); line_end != std::string::npos) {
+                const std::string rest = course.row_text.substr(line_end + 1);
+                row.with_child(element("td")
+                                   .with_class("course-list-term-column")
+                                   .with_text(rest.substr(0, rest.find('\n'))));
+            }
+            table.with_child(std::move(row));
 
             Node course_page = element("body").with_child(navigation(true, true));
             if (course.has_assignments_link) {
@@ -134,12 +147,20 @@ class CourseManagerTest : public testing::Test {
                 navigation(course.has_courses_nav, course.has_all_courses));
             if (course.has_assignment_list) {
                 assignments_page.with_child(std::move(list));
+                for (const auto& later : course.later_lists) {
+                    Node next = element().with_class("assignment-list");
+                    for (const Node& hw : later) {
+                        next.with_child(hw);
+                    }
+                    assignments_page.with_child(std::move(next));
+                }
             }
             browser_->add_page(origins.lms + home + "/assignments", assignments_page);
         }
         browser_->add_page(list_url,
                            element("body").with_child(navigation(true, true)).with_child(table));
         browser_->navigate(list_url);
+        walk_start_ = browser_->log().size();
     }
 
     // Handles to the assignment elements of a page holding `items`.
@@ -162,6 +183,20 @@ class CourseManagerTest : public testing::Test {
         return names;
     }
 
+    // The steps of the walk that move the browser: clicks by their node, pauses
+    // and loads of an address.
+    std::vector<std::string> moves() const {
+        std::vector<std::string> steps;
+        for (std::size_t k = walk_start_; k < browser_->log().size(); ++k) {
+            const std::string& line = browser_->log()[k];
+            if (line.starts_with("click ") || line.starts_with("pause ") ||
+                line.starts_with("navigate ")) {
+                steps.push_back(line.substr(0, line.find('@')));
+            }
+        }
+        return steps;
+    }
+
     std::vector<std::string> collected_assignment_names() const {
         std::vector<std::string> names;
         for (const auto& row : courses_->assignment_list) {
@@ -170,7 +205,14 @@ class CourseManagerTest : public testing::Test {
         return names;
     }
 
-    CapturedStdout out_;  // also keeps the per-course lines out of the test report
+    // How often the walk loaded the course list by its address.
+    std::size_t loads_of_the_course_list() const {
+        const auto steps = moves();
+        return static_cast<std::size_t>(std::count(steps.begin(), steps.end(), back_by_address));
+    }
+
+    std::size_t walk_start_ = 0;  // the first log line of the walk
+    CapturedStdout out_;          // also keeps the per-course lines out of the test report
     FakeBrowser* browser_ = nullptr;
     std::vector<int> pauses_;
     std::unique_ptr<Courses> courses_;
@@ -228,19 +270,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {sign_in_page, sign_in_page, sign_in_page, signed_in},
                  true,
                  1},
-        WaitCase{"another execution step is no sighting",
+        WaitCase{"a later step of the sign-in service is a sighting",
                  {origins.idp + "/idp/profile/SAML2/Redirect/SSO?execution=e1s2", signed_in},
-                 false,
-                 0},
-        WaitCase{"the SAML request address is no sighting",
+                 true,
+                 1},
+        WaitCase{"another page of the sign-in service is a sighting",
                  {origins.idp + "/idp/profile/SAML2/Redirect/SSO?SAMLRequest=abc&RelayState=x",
                   signed_in},
+                 true,
+                 1},
+        WaitCase{"the sign-in service's origin written with its default port is a sighting",
+                 {"https://IDP.test:443/login", signed_in},
+                 true,
+                 1},
+        WaitCase{
+            "a look-alike host is no sighting",
+            {"https://idp.test.evil.net/idp/profile/SAML2/Redirect/SSO?execution=e1s1", signed_in},
+            false,
+            0},
+        WaitCase{
+            "the sign-in host as a user name is no sighting",
+            {"https://idp.test@evil.net/idp/profile/SAML2/Redirect/SSO?execution=e1s1", signed_in},
+            false,
+            0},
+        WaitCase{"another port of the sign-in host is no sighting",
+                 {"https://idp.test:8443/idp/profile/SAML2/Redirect/SSO?execution=e1s1", signed_in},
                  false,
                  0},
-        WaitCase{"the sign-in page of another host is no sighting",
-                 {"https://idp.test.evil/idp/profile/SAML2/Redirect/SSO?execution=e1s1", signed_in},
+        WaitCase{"plain http on the sign-in host is no sighting",
+                 {"http://idp.test/idp/profile/SAML2/Redirect/SSO?execution=e1s1", signed_in},
                  false,
                  0},
+        WaitCase{"a page of the LMS is no sighting", {origins.lms + "/login", signed_in}, false, 0},
         WaitCase{"the course list with its trailing slash does not end the wait",
                  {sign_in_page, course_list, course_list},
                  false,
@@ -316,21 +377,49 @@ TEST_F(CourseManagerTest, AWholeRunWritesTheTermStartingWaitAndOneHandlePerCours
     EXPECT_THAT(collected_course_names(),
                 ElementsAre("Biology 101", "Chemistry 110", "Chemistry 110"));
     EXPECT_EQ(pauses_, (std::vector<int>{2, 2, 5, 1, 1, 2, 5, 1, 1}));
+    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
 }
 
 TEST_F(CourseManagerTest, AVisitClicksThroughTheCourseWithItsPausesInBetween) {
     serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}}});
     courses_->get_all_assignments();
 
-    std::vector<std::string> steps;
-    for (const auto& line : browser_->log()) {
-        if (line.starts_with("click ") || line.starts_with("pause ")) {
-            steps.push_back(line.substr(0, line.find('@')));
-        }
-    }
-    EXPECT_THAT(steps, ElementsAre("click course-1", "pause 2", "click assignments-1", "pause 5",
-                                   "click courses-nav", "pause 1", "click all-courses", "pause 1"));
+    EXPECT_THAT(moves(),
+                ElementsAre("click course-1", "pause 2", "click assignments-1", "pause 5",
+                            "click courses-nav", "pause 1", "click all-courses", "pause 1"));
     EXPECT_EQ(browser_->url(), signed_in);
+}
+
+TEST_F(CourseManagerTest, EveryListOfTheAssignmentsPageIsReadInPageOrder) {
+    FakeCourse biology{"Biology 101\nFall 2026", "Biology 101", {homework("Overdue 1")}};
+    biology.later_lists = {{homework("Upcoming 1"), homework("Upcoming 2")},
+                           {assignment("Field notes\n-/10 pts\nNo submission for this assignment.",
+                                       "Field notes", "/hw/notes", std::nullopt)},
+                           {},
+                           {homework("Past 1")}};
+    serve({biology, {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Overdue 1", "Upcoming 1", "Upcoming 2",
+                                                          "Field notes", "Past 1", "Lab 1"));
+    const AssignmentRow& undated = courses_->assignment_list[3];
+    EXPECT_EQ(undated.due_date, "");
+    EXPECT_EQ(undated.days_left, std::nullopt);
+    EXPECT_EQ(undated.points, "-/10 pts");
+    EXPECT_EQ(out_.lines().size(), 2u);
+}
+
+TEST_F(CourseManagerTest, AVisitWithoutRedrawsCostsNoMoreCommandsThanOneListDid) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1"), homework("Essay 2")}}});
+
+    courses_->get_all_assignments();
+
+    // Two reads of the rows (count, then the visit), one link of the row, its
+    // title, the course, the Assignments link, one lookup of every assignment,
+    // five commands per assignment, and the way back.
+    EXPECT_EQ(browser_->log().size() - walk_start_ - pauses_.size(),
+              2u * 2 + 1 + 1 + 1 + 2 + 1 + 2 * 5 + 4);
 }
 
 struct TermCase {
@@ -342,13 +431,17 @@ void PrintTo(const TermCase& c, std::ostream* out) {
     *out << '"' << c.term << '"';
 }
 
-class TermMatch : public CourseManagerTest, public testing::WithParamInterface<TermCase> {};
+class TermMatch : public CourseManagerTest, public testing::WithParamInterface<TermCase> {
+  protected:
+    void SetUp() override {
+        serve({{"Biology 101\nFall 2026\nStudent", "Biology 101", {homework("B")}},
+               {"Chemistry 110\nSpring 2026\nStudent", "Chemistry 110", {homework("C")}},
+               {"Fall 2026 Seminar\nSpring 2026\nStudent", "Fall 2026 Seminar", {homework("S")}},
+               {"History 5\nfall 2026\nStudent", "History 5", {homework("H")}}});
+    }
+};
 
 TEST_P(TermMatch, VisitsTheRowsWhoseTextContainsTheTerm) {
-    serve({{"Biology 101\nFall 2026\nStudent", "Biology 101", {homework("B")}},
-           {"Chemistry 110\nSpring 2026\nStudent", "Chemistry 110", {homework("C")}},
-           {"Fall 2026 Seminar\nSpring 2026\nStudent", "Fall 2026 Seminar", {homework("S")}},
-           {"History 5\nfall 2026\nStudent", "History 5", {homework("H")}}});
     set_term(GetParam().term);
 
     courses_->get_all_assignments();
@@ -365,8 +458,47 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TermCase{"Fall 2026", {"Biology 101", "Fall 2026 Seminar"}},
                     TermCase{"",
                              {"Biology 101", "Chemistry 110", "Fall 2026 Seminar", "History 5"}},
-                    TermCase{"Spring 2026", {"Chemistry 110", "Fall 2026 Seminar"}},
-                    TermCase{"Winter 2027", {}}, TermCase{"Fall  2026", {}}));
+                    TermCase{"Spring 2026", {"Chemistry 110", "Fall 2026 Seminar"}}));
+
+class TermNotOnTheList : public TermMatch {};
+
+// A mistyped term must not cost the student the file of an earlier run.
+TEST_P(TermNotOnTheList, EndsTheRunNamingTheTermsTheListShows) {
+    set_term(GetParam().term);
+
+    try {
+        courses_->get_all_assignments();
+        FAIL() << "the walk went on";
+    } catch (const NoCourseOfTermError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "No course on your course list has '" + GetParam().term +
+                      "' in it. Terms shown there: Fall 2026, Spring 2026, fall 2026. Type the "
+                      "term as it is written there; capitals count.");
+    }
+    EXPECT_TRUE(browser_->log_lines("click").empty());
+    EXPECT_TRUE(browser_->log_lines("navigate " + origins.lms + "/courses/").empty());
+    EXPECT_EQ(out_.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, TermNotOnTheList,
+                         testing::Values(TermCase{"Winter 2027", {}}, TermCase{"Fall  2026", {}},
+                                         TermCase{"FALL 2026", {}}));
+
+TEST_F(CourseManagerTest, AnEmptyCourseListEndsTheRunEvenForTheEmptyTerm) {
+    serve({});
+    set_term("");
+
+    EXPECT_THROW(
+        {
+            try {
+                courses_->get_all_assignments();
+            } catch (const NoCourseOfTermError& e) {
+                EXPECT_THAT(e.what(), StartsWith("Your course list shows no course"));
+                throw;
+            }
+        },
+        NoCourseOfTermError);
+}
 
 TEST_F(CourseManagerTest, RowsThatAppearAfterTheCountAreNotVisited) {
     // The walk starts on a list that shows one course; the list it comes back
@@ -392,8 +524,8 @@ TEST_F(CourseManagerTest, RowsThatAppearAfterTheCountAreNotVisited) {
 struct LinklessCase {
     const char* name;
     std::size_t linkless;  // index of the row without a link
-    std::string term;
-    bool ends;
+    std::vector<std::string> visited;
+    std::vector<MissedCourse> missed;
 };
 
 void PrintTo(const LinklessCase& c, std::ostream* out) {
@@ -402,70 +534,114 @@ void PrintTo(const LinklessCase& c, std::ostream* out) {
 
 class LinklessRow : public CourseManagerTest, public testing::WithParamInterface<LinklessCase> {};
 
-TEST_P(LinklessRow, AMatchingRowWithoutALinkEndsTheRunBeforeAnyVisit) {
+// A course the student may not open yet is listed without a link.
+TEST_P(LinklessRow, IsPassedOverAndNamedWhileTheOtherRowsKeepTheirVisits) {
     std::vector<FakeCourse> courses = {
         {"Biology 101\nFall 2026", "Biology 101", {homework("B")}},
         {"Chemistry 110\nSpring 2026", "Chemistry 110", {homework("C")}},
         {"Physics 7\nFall 2026", "Physics 7", {homework("P")}}};
     courses[GetParam().linkless].has_link = false;
     serve(courses);
-    set_term(GetParam().term);
 
-    if (GetParam().ends) {
-        try {
-            courses_->get_all_assignments();
-            FAIL() << "the walk went on";
-        } catch (const NoSuchElementError& e) {
-            const std::string row = courses[GetParam().linkless].row_text;
-            EXPECT_THAT(e.what(), HasSubstr("the course row \"" + row.substr(0, row.find('\n')) +
-                                            "\" has no course link"));
-        }
-        EXPECT_TRUE(browser_->log_lines("click").empty());
-        EXPECT_EQ(out_.text(), "");
-    } else {
-        courses_->get_all_assignments();
-        EXPECT_THAT(collected_course_names(), ElementsAre("Biology 101", "Physics 7"));
-    }
+    courses_->get_all_assignments();
+
+    std::vector<std::optional<std::string>> visited(GetParam().visited.begin(),
+                                                    GetParam().visited.end());
+    EXPECT_EQ(collected_course_names(), visited);
+    EXPECT_EQ(out_.lines().size(), visited.size())
+        << "a line per visit, none for the row passed over";
+    EXPECT_EQ(courses_->missed_courses, GetParam().missed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, LinklessRow,
-                         testing::Values(LinklessCase{"first matching row", 0, "Fall 2026", true},
-                                         LinklessCase{"last matching row", 2, "Fall 2026", true},
-                                         LinklessCase{"a row of another term", 1, "Fall 2026",
-                                                      false}));
+const std::string no_link_reason =
+    "it has no link on your course list (it is not published yet, or closed to students)";
 
-TEST_F(CourseManagerTest, AStaleElementMidVisitKeepsEarlierRowsAndGoesOnWithTheNextCourse) {
+INSTANTIATE_TEST_SUITE_P(
+    Positions, LinklessRow,
+    testing::Values(
+        LinklessCase{"first matching row", 0, {"Physics 7"}, {{"Biology 101", no_link_reason}}},
+        LinklessCase{"last matching row", 2, {"Biology 101"}, {{"Physics 7", no_link_reason}}},
+        LinklessCase{"a row of another term", 1, {"Biology 101", "Physics 7"}, {}}));
+
+const std::string kept_changing = "its page kept changing while it was read; run Tidewren again";
+
+// The LMS draws the lists again, as new nodes, when the student's grades arrive.
+TEST_F(CourseManagerTest, ARedrawDuringTheReadsReadsThePageAgainInPlaceOfItsFirstRows) {
     serve({{"Biology 101\nFall 2026",
             "Biology 101",
             {homework("Essay 1"), homework("Essay 2"), homework("Essay 3")}},
            {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
-    // Once the first due date has been read, the page moves on to the course list.
-    browser_->replace_page_after("text due-Essay 1@", signed_in);
+    browser_->replace_page_after("text due-Essay 2@");
 
     courses_->get_all_assignments();
 
-    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Lab 1"));
+    EXPECT_THAT(collected_assignment_names(),
+                ElementsAre("Essay 1", "Essay 2", "Essay 3", "Lab 1"));
+    EXPECT_EQ(pauses_, (std::vector<int>{2, 5, 1, 1, 1, 2, 5, 1, 1}));
     EXPECT_EQ(out_.lines().size(), 2u);
-    EXPECT_EQ(pauses_, (std::vector<int>{2, 5, 2, 5, 1, 1}));
+    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
 }
 
-TEST_F(CourseManagerTest, AfterAStaleVisitAPageWithoutTheCourseListEndsTheRunWithAnIndexError) {
-    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1"), homework("Essay 2")}},
+TEST_F(CourseManagerTest, APageRedrawnAtEveryReadingKeepsTheLastReadingAndIsNamed) {
+    serve({{"Biology 101\nFall 2026",
+            "Biology 101",
+            {homework("Essay 1"), homework("Essay 2"), homework("Essay 3")}},
            {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
-    // The Assignments page reloads under the walk, which stays there.
-    browser_->replace_page_after("text due-Essay 1@");
-
-    try {
-        courses_->get_all_assignments();
-        FAIL() << "the walk went on";
-    } catch (const StaleElementError&) {
-        FAIL() << "the index error came out as a stale element";
-    } catch (const Error& e) {
-        EXPECT_THAT(e.what(), HasSubstr("the 2nd of the 2 courses of term \"Fall 2026\" is not on "
-                                        "the page: the browser's page shows 0 of them"));
+    for (int reading = 1; reading <= 3; ++reading) {
+        browser_->replace_page_after("text due-Essay 2@");  // each fires once, in turn
     }
-    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1"));
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 2", "Lab 1"));
+    EXPECT_THAT(courses_->missed_courses, ElementsAre(MissedCourse{"Biology 101", kept_changing}));
+    // Three readings with a second between them, then back by the address.
+    EXPECT_THAT(
+        moves(),
+        ElementsAre("click course-1", "pause 2", "click assignments-1", "pause 5", "pause 1",
+                    "pause 1", back_by_address, "click course-2", "pause 2", "click assignments-2",
+                    "pause 5", "click courses-nav", "pause 1", "click all-courses", "pause 1"));
+    EXPECT_EQ(out_.lines().size(), 2u);
 }
+
+struct CutCase {
+    const char* name;
+    std::string after;  // the command after which the page changes
+    std::vector<std::string> rows;
+    std::vector<MissedCourse> missed;
+};
+
+void PrintTo(const CutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class VisitCut : public CourseManagerTest, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(VisitCut, GoesOnFromTheCourseListByItsAddress) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
+           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+    browser_->replace_page_after(GetParam().after);
+
+    courses_->get_all_assignments();
+
+    std::vector<std::string> rows = GetParam().rows;
+    EXPECT_EQ(collected_assignment_names(), rows);
+    EXPECT_EQ(courses_->missed_courses, GetParam().missed);
+    EXPECT_EQ(loads_of_the_course_list(), 1u);
+    EXPECT_EQ(out_.lines().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, VisitCut,
+    testing::Values(CutCase{"while the course opens",
+                            "find_elements link text Assignments",
+                            {"Lab 1"},
+                            {{"Biology 101",
+                              "its pages changed while Tidewren opened them; run Tidewren again"}}},
+                    CutCase{"on the way back, after a whole read",
+                            "find_elements id global_nav_courses_link",
+                            {"Essay 1", "Lab 1"},
+                            {}}));
 
 TEST_F(CourseManagerTest, AStaleElementWhileReadingTheCourseListEndsTheRun) {
     serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
@@ -485,6 +661,7 @@ TEST_F(CourseManagerTest, ACourseWithoutAssignmentElementsAddsNoRowsAndTheWalkGo
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Lab 1"));
     EXPECT_EQ(pauses_, (std::vector<int>{2, 5, 1, 1, 2, 5, 1, 1}));
+    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
 }
 
 TEST_F(CourseManagerTest, ACourseLinkWithoutATitleGivesNoCourseName) {
@@ -499,7 +676,7 @@ TEST_F(CourseManagerTest, ACourseLinkWithoutATitleGivesNoCourseName) {
 struct MissingCase {
     const char* name;
     void (*drop)(FakeCourse&);
-    std::string message;  // for the course titled "Biology 101"
+    bool named;  // the course is named as not read whole
     std::size_t rows_kept;
 };
 
@@ -510,7 +687,7 @@ void PrintTo(const MissingCase& c, std::ostream* out) {
 class MissingElement : public CourseManagerTest,
                        public testing::WithParamInterface<std::tuple<MissingCase, bool>> {};
 
-TEST_P(MissingElement, EndsTheRunNamingTheCourseAndWhatIsMissing) {
+TEST_P(MissingElement, IsPassedOverAndTheWalkGoesOnFromTheCourseListByItsAddress) {
     const auto& [c, titled] = GetParam();
     FakeCourse biology{"Biology 101\nFall 2026", std::nullopt, {homework("Essay 1")}};
     if (titled) {
@@ -519,31 +696,31 @@ TEST_P(MissingElement, EndsTheRunNamingTheCourseAndWhatIsMissing) {
     c.drop(biology);
     serve({biology, {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
 
-    try {
-        courses_->get_all_assignments();
-        FAIL() << "the walk went on";
-    } catch (const NoSuchElementError& e) {
-        const std::string course = titled ? "course \"Biology 101\""
-                                          : "the 1st course of the term (its link has no title)";
-        std::string expected = c.message;
-        expected.replace(expected.find("{course}"), 8, course);
-        EXPECT_THAT(e.what(), StartsWith(expected));
+    courses_->get_all_assignments();
+
+    EXPECT_EQ(courses_->assignment_list.size(), c.rows_kept + 1);
+    EXPECT_EQ(courses_->assignment_list.back().assignment_name, "Lab 1");
+    std::vector<MissedCourse> missed;
+    if (c.named) {
+        missed.push_back({titled ? "Biology 101" : "The 1st course of the term",
+                          "its Assignments page is hidden or empty"});
     }
-    EXPECT_EQ(courses_->assignment_list.size(), c.rows_kept);
+    EXPECT_EQ(courses_->missed_courses, missed);
+    EXPECT_EQ(loads_of_the_course_list(), 1u);
+    EXPECT_EQ(out_.lines().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, MissingElement,
     testing::Combine(
-        testing::Values(
-            MissingCase{"assignments link", [](FakeCourse& s) { s.has_assignments_link = false; },
-                        "the course page of {course} has no \"Assignments\" link: ", 0},
-            MissingCase{"assignment list", [](FakeCourse& s) { s.has_assignment_list = false; },
-                        "the Assignments page of {course} has no assignment list", 0},
-            MissingCase{"courses button", [](FakeCourse& s) { s.has_courses_nav = false; },
-                        "after {course}, the page has no Courses button", 1},
-            MissingCase{"all courses link", [](FakeCourse& s) { s.has_all_courses = false; },
-                        "after {course}, the Courses menu has no \"All Courses\" link", 1}),
+        testing::Values(MissingCase{"assignments link",
+                                    [](FakeCourse& s) { s.has_assignments_link = false; }, true, 0},
+                        MissingCase{"assignment list",
+                                    [](FakeCourse& s) { s.has_assignment_list = false; }, true, 0},
+                        MissingCase{"courses button",
+                                    [](FakeCourse& s) { s.has_courses_nav = false; }, false, 1},
+                        MissingCase{"all courses link",
+                                    [](FakeCourse& s) { s.has_all_courses = false; }, false, 1}),
         testing::Bool()));
 
 // What Chrome shows when the LMS does not answer: the address bar keeps the LMS's
@@ -568,22 +745,23 @@ TEST_F(CourseManagerTest, ALookupOnChromesErrorPageSaysTheLmsCouldNotBeReached) 
         EXPECT_THAT(e.what(), StartsWith("The LMS at https://lms.test could not be reached: "
                                          "Chrome shows its own error page"));
         EXPECT_THAT(e.what(), HasSubstr("press Submit again. (Detail: the course page of course "
-                                        "\"Chemistry 110\" has no \"Assignments\" link"));
+                                        "\"Chemistry 110\" has no \"Assignments\" link)"));
     }
     EXPECT_EQ(courses_->assignment_list.size(), 1u);
+    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
 }
 
 TEST_F(CourseManagerTest, AnAssignmentErrorNamesTheCourseAndTheAssignment) {
     serve({{"Biology 101\nFall 2026",
             "Biology 101",
-            {homework("Essay 1"), assignment("Essay 2\n10 pts", "Essay 2", "/e2", std::nullopt)}}});
+            {homework("Essay 1"), assignment("Essay 2\n10 pts", "Essay Two", "/e2", due_text)}}});
 
     try {
         courses_->get_all_assignments();
         FAIL() << "the walk went on";
     } catch (const NoSuchElementError& e) {
         EXPECT_THAT(e.what(), StartsWith("course \"Biology 101\": assignment \"Essay 2\" has no "
-                                         "due date"));
+                                         "link whose text is its name"));
     }
 }
 
@@ -686,6 +864,34 @@ TEST_F(CourseManagerTest, SameNamedAssignmentsEachTakeTheLinkInsideTheirOwnEleme
     EXPECT_EQ(courses_->assignment_list[1].due_date, "Jan 11");
 }
 
+struct UndatedCase {
+    const char* name;
+    std::optional<std::string> due;  // the due item's date text; none: no due item
+};
+
+void PrintTo(const UndatedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Undated : public CourseManagerTest, public testing::WithParamInterface<UndatedCase> {};
+
+TEST_P(Undated, GivesARowWithEmptyDueDateAndDaysLeft) {
+    const auto hws = show_assignments({assignment(
+        "Journal\n-/10 pts\nNo submission for this assignment.", "Journal", "/j", GetParam().due)});
+
+    courses_->get_assignment_details(hws, "Biology 101");
+
+    ASSERT_EQ(courses_->assignment_list.size(), 1u);
+    EXPECT_EQ(courses_->assignment_list[0], (AssignmentRow{"Journal", "", std::nullopt, "-/10 pts",
+                                                           "Biology 101", "https://lms.test/j"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, Undated,
+                         testing::Values(UndatedCase{"no due item", std::nullopt},
+                                         // "Multiple Dates" is a link; the dates' spans are hidden.
+                                         UndatedCase{"several dates, hidden", ""},
+                                         UndatedCase{"a blank date", " \t "}));
+
 enum class Kind { own, no_such_element, due_date };
 
 struct BadCase {
@@ -735,10 +941,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"no link with the name",
                 assignment("Essay 2\nDue Jan 10\n10 pts", "Essay Two", "/a", due_text),
                 Kind::no_such_element, "assignment \"Essay 2\" has no link whose text is its name"},
-        BadCase{"no due date", assignment("Essay 2\n10 pts\nx", "Essay 2", "/a", std::nullopt),
-                Kind::no_such_element, "assignment \"Essay 2\" has no due date"},
         BadCase{
-            "several due dates",
+            "a due text that is not a date",
             assignment("Essay 2\nDue Multiple Dates\n10 pts", "Essay 2", "/a", "Multiple Dates"),
             Kind::due_date, "the due date of assignment \"Essay 2\": "}));
 

@@ -1,4 +1,5 @@
 // The window, its widgets and the Submit run, driven through Qt's offscreen platform.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,8 +26,8 @@
 #include <vector>
 
 #include "main.h"
-#include "support/portable.h"
 #include "platform/platform.h"
+#include "support/portable.h"
 
 namespace fs = std::filesystem;
 
@@ -63,10 +64,14 @@ const Origins test_origins{"https://lms.test", "https://idp.test"};
 // `fail_after_sign_in` every lookup fails as if the window had been closed.
 class StubBrowser final : public Browser {
   public:
-    StubBrowser(int& alive, bool fail_after_sign_in)
-        : alive_(alive), fail_after_sign_in_(fail_after_sign_in) {
-        ++alive_;
-    }
+    // What the stub's LMS shows after sign-in.
+    enum class Lms {
+        one_empty_course,    // one course, of every term, whose Assignments page lists nothing
+        hidden_assignments,  // one course, of every term, without an Assignments page
+        gone_after_sign_in,  // the browser window is closed once the user has signed in
+    };
+
+    StubBrowser(int& alive, Lms lms) : alive_(alive), lms_(lms) { ++alive_; }
     ~StubBrowser() override { --alive_; }
 
     void navigate(const std::string&) override {}
@@ -74,17 +79,37 @@ class StubBrowser final : public Browser {
         return polls_++ == 0 ? test_origins.idp + "/idp/profile/SAML2/Redirect/SSO?execution=e1s1"
                              : test_origins.lms + "/courses";
     }
-    Element find_element(By, const std::string& value) override { return lookup_one(value); }
-    Element find_element(const Element&, By, const std::string& value) override {
-        return lookup_one(value);
+    Element find_element(By, const std::string& value) override {
+        gone_check();
+        throw NoSuchElementError("no such element", "nothing matches " + value);
     }
-    std::vector<Element> find_elements(By, const std::string&) override { return lookup_all(); }
-    std::vector<Element> find_elements(const Element&, By, const std::string&) override {
-        return lookup_all();
+    Element find_element(const Element& from, By by, const std::string& value) override {
+        return find_element(by, from.id + " " + value);
     }
-    std::string text(const Element&) override { return ""; }
-    std::optional<std::string> attribute(const Element&, const std::string&) override {
-        return std::nullopt;
+    std::vector<Element> find_elements(By, const std::string& value) override {
+        gone_check();
+        if (value == "course-list-table-row") {
+            return {{"row"}};
+        }
+        if (value == "Assignments" && lms_ != Lms::hidden_assignments) {
+            return {{"assignments"}};
+        }
+        if (value == "assignment-list") {
+            return {{"list"}};
+        }
+        return {};
+    }
+    std::vector<Element> find_elements(const Element& from, By, const std::string& value) override {
+        gone_check();
+        if (from.id == "row" && value == "a") {
+            return {{"course"}};
+        }
+        return {};
+    }
+    // The one row holds every term the tests type.
+    std::string text(const Element&) override { return "Biology 101\n  Fall 2024 \nStudent"; }
+    std::optional<std::string> attribute(const Element&, const std::string& name) override {
+        return name == "title" ? std::optional<std::string>("Biology 101") : std::nullopt;
     }
     std::optional<std::string> property(const Element&, const std::string&) override {
         return std::nullopt;
@@ -92,19 +117,14 @@ class StubBrowser final : public Browser {
     void click(const Element&) override {}
 
   private:
-    Element lookup_one(const std::string& value) {
-        lookup_all();
-        throw NoSuchElementError("no such element", "nothing matches " + value);
-    }
-    std::vector<Element> lookup_all() {
-        if (fail_after_sign_in_) {
+    void gone_check() const {
+        if (lms_ == Lms::gone_after_sign_in) {
             throw BrowserGoneError("no such window", "the browser window was closed");
         }
-        return {};
     }
 
     int& alive_;
-    bool fail_after_sign_in_;
+    Lms lms_;
     int polls_ = 0;
 };
 
@@ -160,7 +180,7 @@ class GuiTest : public testing::Test {
         fs::copy(fs::path(TIDEWREN_SOURCE_DIR) / "assets", folder_ / "assets");
         previous_folder_ = fs::current_path();
         fs::current_path(folder_);
-        use_course_managers(false);
+        use_course_managers();
         build_window();
         main_window()->show();
     }
@@ -172,12 +192,12 @@ class GuiTest : public testing::Test {
     }
 
     // Every Submit gets a Courses of its own on a new stub browser.
-    void use_course_managers(bool fail_after_sign_in) {
-        set_course_manager_factory([this, fail_after_sign_in](const std::string& quarter) {
+    void use_course_managers(StubBrowser::Lms lms = StubBrowser::Lms::one_empty_course) {
+        set_course_manager_factory([this, lms](const std::string& quarter) {
             quarters.push_back(quarter);
             return std::make_unique<Courses>(
-                quarter, std::make_unique<StubBrowser>(browsers_alive, fail_after_sign_in),
-                [](int) {}, test_origins);
+                quarter, std::make_unique<StubBrowser>(browsers_alive, lms), [](int) {},
+                test_origins);
         });
     }
 
@@ -329,7 +349,7 @@ TEST_F(GuiTest, SubmitWritesTheFileClearsTheEntryAndSaysSoOnce) {
         EXPECT_TRUE(entry->text().isEmpty());
         std::ostringstream no_rows;
         write_csv(no_rows, {});
-        EXPECT_EQ(read_file(csv()), no_rows.str()) << "the stub's course list has no course";
+        EXPECT_EQ(read_file(csv()), no_rows.str()) << "the stub's course lists nothing";
         ASSERT_EQ(answerer.seen.size(), 1u);
         EXPECT_EQ(answerer.seen[0].object_name, "end_message_box");
         EXPECT_EQ(answerer.seen[0].title, "Finished processing");
@@ -340,12 +360,30 @@ TEST_F(GuiTest, SubmitWritesTheFileClearsTheEntryAndSaysSoOnce) {
     }
 }
 
+TEST_F(GuiTest, TheCompletionBoxNamesEachCourseNotReadWholeAndSoDoesStandardError) {
+    use_course_managers(StubBrowser::Lms::hidden_assignments);
+    BoxAnswerer answerer;
+    testing::internal::CaptureStderr();
+
+    submit();
+
+    const std::string line = "Biology 101: its Assignments page is hidden or empty";
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith(line + "\n"));
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].object_name, "end_message_box");
+    EXPECT_EQ(answerer.seen[0].title, "Finished processing");
+    EXPECT_EQ(answerer.seen[0].text,
+              "Data collection finished. Please view 'assignments.csv'.\n\n" + line);
+    EXPECT_TRUE(fs::exists(csv()));
+}
+
 TEST_F(GuiTest, EverySubmitHasACourseManagerOfItsOwn) {
     std::vector<const Courses*> made;
     set_course_manager_factory([&](const std::string& quarter) {
         auto manager = std::make_unique<Courses>(
-            quarter, std::make_unique<StubBrowser>(browsers_alive, false), [](int) {},
-            test_origins);
+            quarter,
+            std::make_unique<StubBrowser>(browsers_alive, StubBrowser::Lms::one_empty_course),
+            [](int) {}, test_origins);
         made.push_back(manager.get());
         EXPECT_EQ(browsers_alive, 1) << "no earlier session is still held";
         return manager;
@@ -397,7 +435,7 @@ TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
         << answerer.seen[0].text;
 
     // The window still answers: the next Submit runs.
-    use_course_managers(false);
+    use_course_managers();
     submit();
     EXPECT_EQ(quarters, (std::vector<std::string>{"Fall 2024", "Fall 2024"}));
     EXPECT_TRUE(entry->text().isEmpty());
@@ -408,7 +446,8 @@ TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
 std::unique_ptr<Courses> courses_failing_after_sign_in(const std::string& quarter) {
     static int alive = 0;
     return std::make_unique<Courses>(
-        quarter, std::make_unique<StubBrowser>(alive, true), [](int) {}, test_origins);
+        quarter, std::make_unique<StubBrowser>(alive, StubBrowser::Lms::gone_after_sign_in),
+        [](int) {}, test_origins);
 }
 
 INSTANTIATE_TEST_SUITE_P(
