@@ -35,11 +35,12 @@ void write_scenario(const std::string& path) {
     nlohmann::json courses = nlohmann::json::array();
     for (int c = 0; c < course_count; ++c) {
         nlohmann::json assignments = nlohmann::json::array();
-        // All still to come, so that the page's first list, by date, holds every one.
+        // A quarter overdue and the rest still to come: two lists on the page, by date.
         for (int a = 0; a < assignments_per_course; ++a) {
+            const int days = a < assignments_per_course / 4 ? -(a + 1) : a + 1;
             assignments.push_back({{"id", c * 100 + a + 1},
                                    {"name", "Assignment " + std::to_string(a + 1)},
-                                   {"due", {{"days", a + 1}, {"time", "23:59"}}},
+                                   {"due", {{"days", days}, {"time", "23:59"}}},
                                    {"points", 10}});
         }
         courses.push_back(
@@ -59,18 +60,13 @@ class MeteredBrowser : public fake::ForwardingBrowser {
     std::size_t assignment_commands = 0;
     double click_seconds = 0;  // clicks wait for the page they open to load
 
-    Element find_element(By by, const std::string& value) override {
+    std::vector<Element> find_elements(By by, const std::string& value) override {
         if (by == By::id && value == "global_nav_courses_link" && in_list_) {
             assignment_commands += webdriver::command_count() - mark_;
             in_list_ = false;
         }
-        return ForwardingBrowser::find_element(by, value);
-    }
-    using ForwardingBrowser::find_element;
-    std::vector<Element> find_elements(const Element& from, By by,
-                                       const std::string& value) override {
-        auto found = ForwardingBrowser::find_elements(from, by, value);
-        if (by == By::class_name && value == "ig-info") {
+        auto found = ForwardingBrowser::find_elements(by, value);
+        if (by == By::css_selector && value == ".assignment-list .ig-info") {
             in_list_ = true;
             mark_ = webdriver::command_count();
         }

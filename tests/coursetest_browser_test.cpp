@@ -181,18 +181,18 @@ TEST_F(CoursesInChromium, SignsInWalksTheTermAndReadsItsAssignments) {
                                         "None", "Biology 101", std::nullopt}));
 }
 
-TEST_F(CoursesInChromium, ACoursePageWithoutAssignmentsEndsTheRunNamingTheCourse) {
+TEST_F(CoursesInChromium, ACoursePageWithoutAssignmentsIsPassedOverAndNamed) {
     CapturedStdout out;
     auto courses = open("Spring 2026");
 
     courses->start_program();
-    try {
-        courses->get_all_assignments();
-        FAIL() << "the walk went on";
-    } catch (const NoSuchElementError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("the course page of course \"Chemistry 110\" has no "
-                                        "\"Assignments\" link"));
-    }
+    const std::vector<AssignmentRow> rows = courses->get_all_assignments();
+
+    EXPECT_THAT(rows, testing::IsEmpty());
+    EXPECT_THAT(
+        courses->missed_courses,
+        ElementsAre(MissedCourse{"Chemistry 110", "its Assignments page is hidden or empty"}));
+    EXPECT_EQ(courses->driver->current_url(), site_.origin() + "/courses");
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ site::When day(chr::year_month_day today, int offset, int hour, int minute) {
 // One row of assignments.csv as the site's scenario makes it.
 struct ExpectedRow {
     std::string name;
-    site::When due;
+    std::optional<site::When> due;  // none: undated, or several dates
     std::string points;
     std::string course;
     std::string path;  // the assignment's page on the LMS
@@ -184,12 +184,25 @@ struct ExpectedRow {
 std::vector<std::string> record_of(const ExpectedRow& e, const std::string& lms,
                                    chr::year_month_day today) {
     return {e.name,
-            site::lms_date_text(e.due, today.year()),
-            std::to_string(expected_days_left(e.due, today)),
+            e.due ? site::lms_date_text(*e.due, today.year()) : "",
+            e.due ? std::to_string(expected_days_left(*e.due, today)) : "",
             e.points,
             e.course,
             lms + e.path};
 }
+
+// The file holds exactly these rows, after its header.
+void expect_rows(const std::string& csv, const std::vector<ExpectedRow>& expected,
+                 const std::string& lms) {
+    const auto today = site::local_today();
+    const auto records = parse_csv(csv);
+    ASSERT_EQ(records.size(), expected.size() + 1) << csv;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(records[i + 1], record_of(expected[i], lms, today)) << "row " << i + 1;
+    }
+}
+
+const std::string finished = "Data collection finished. Please view 'assignments.csv'.";
 
 std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -346,6 +359,15 @@ class EndToEnd : public ::testing::Test {
         return output.str();
     }
 
+    // The run ended well: the completion box alone, with nothing to name, and a
+    // line of standard output per course visited.
+    void expect_plain_finish(const std::string& output, std::size_t visits) {
+        ASSERT_EQ(boxes_.size(), 1u);
+        EXPECT_EQ(boxes_[0].name, "end_message_box") << boxes_[0].text;
+        EXPECT_EQ(boxes_[0].text, finished);
+        EXPECT_EQ(lines_of(output).size(), 2 + visits) << output;
+    }
+
     static std::vector<std::string> lines_of(const std::string& text) {
         std::vector<std::string> lines;
         std::istringstream in(text);
@@ -369,8 +391,8 @@ class EndToEnd : public ::testing::Test {
     std::vector<WatchedBrowser*> browsers_;  // valid only during a run
 };
 
-// The older drawing: the teacher's groups, the points possible on the
-// second-to-last line.
+// The older drawing: the teacher's groups, every one of them, the points
+// possible on the second-to-last line.
 TEST_F(EndToEnd, OlderDrawingSubmitWritesEveryAssignmentOfTheTermsCourses) {
     site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-happy.json"));
     use_site(site);
@@ -401,6 +423,8 @@ TEST_F(EndToEnd, OlderDrawingSubmitWritesEveryAssignmentOfTheTermsCourses) {
          "50 Points Possible", "Zoology 200", "/courses/5102/assignments/21001"},
         {"Peer review", day(today, 1, 0, 0), "None", "Zoology 200",
          "/courses/5102/assignments/21002"},
+        {"Field trip", day(today, 5, 23, 59), "1 Points Possible", "Zoology 200",
+         "/courses/5102/assignments/22001"},
     };
 
     const auto records = parse_csv(read_file(work_ + "/assignments.csv"));
@@ -413,37 +437,6 @@ TEST_F(EndToEnd, OlderDrawingSubmitWritesEveryAssignmentOfTheTermsCourses) {
                 HasSubstr(", " + std::to_string(static_cast<int>(year) + 1) + " at 11:59pm"));
     EXPECT_THAT(records[4][1], ::testing::EndsWith(" at 12am"));
     EXPECT_EQ(records[1][2], "0");
-}
-
-TEST_F(EndToEnd, CourseWithoutAssignmentsLinkEndsTheRunAndKeepsTheOldFile) {
-    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-no-assignments-link.json"));
-    use_site(site);
-    const std::string old_file = "Assignment Name,Due Date\r\nold,row\r\n";
-    std::ofstream(work_ + "/assignments.csv", std::ios::binary) << old_file;
-
-    submit("Fall 2026");
-
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].name, "error_box");
-    EXPECT_THAT(boxes_[0].text, HasSubstr("Art 101"));
-    EXPECT_THAT(boxes_[0].text, HasSubstr("\"Assignments\" link"));
-    EXPECT_EQ(entry()->text(), "Fall 2026");
-    EXPECT_EQ(read_file(work_ + "/assignments.csv"), old_file);
-}
-
-TEST_F(EndToEnd, AssignmentWithSeveralDueDatesEndsTheRunNamingIt) {
-    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-multiple-dates.json"));
-    use_site(site);
-
-    submit("Fall 2026");
-
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].name, "error_box");
-    EXPECT_THAT(boxes_[0].text, HasSubstr("Midterm"));
-    EXPECT_THAT(boxes_[0].text, HasSubstr("History 110"));
-    EXPECT_THAT(boxes_[0].text, HasSubstr("due date"));
-    EXPECT_EQ(entry()->text(), "Fall 2026");
-    EXPECT_FALSE(fs::exists(work_ + "/assignments.csv"));
 }
 
 TEST_F(EndToEnd, BrowserClosedDuringSignInEndsTheRunAndTheNextSubmitWorks) {
@@ -522,33 +515,48 @@ TEST_F(EndToEnd, SubmitWithoutChromeDriverDownloadsTheMatchingOneAndCompletes) {
     ASSERT_EQ(out.size(), 4u) << output;
     EXPECT_EQ(out[0], "Fall 2026");
     EXPECT_EQ(out[1], "starting wait");
-    EXPECT_EQ(parse_csv(read_file(work_ + "/assignments.csv")).size(), 5u);
+    EXPECT_EQ(parse_csv(read_file(work_ + "/assignments.csv")).size(), 6u);
 }
 
-// Known limit: an identity provider whose first page submits itself is never
-// seen at step 1, so the wait does not end even once the user is signed in.
-TEST_F(EndToEnd, SelfSubmittingFirstSignInPageKeepsTheWaitPolling) {
+// An identity provider whose first page submits itself at once: the login form
+// comes at step 2, and no poll sees step 1. Any page of the sign-in service counts.
+TEST_F(EndToEnd, SelfSubmittingFirstSignInPageStillEndsTheWaitAndTheRunCompletes) {
     site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-loading-page.json"));
-    const std::string signed_in = site.lms() + "/courses";
-    int polls_signed_in = 0;
-    use_site(site, [&](WatchedBrowser& browser, int) {
-        if (!browser.addresses.empty() && browser.addresses.back() == signed_in &&
-            ++polls_signed_in == 3) {
-            close_browser_window(browser.chrome_pid());
-        }
-    });
+    use_site(site);
 
-    submit("Fall 2026");
+    const std::string output = submit("Fall 2026");
 
-    EXPECT_EQ(polls_signed_in, 3);
     EXPECT_TRUE(site.served("idp GET /idp/profile/SAML2/Redirect/SSO?execution=e1s1 200"));
     EXPECT_TRUE(site.served("idp GET /idp/profile/SAML2/Redirect/SSO?execution=e1s2 200"));
-    EXPECT_TRUE(site.served("lms GET /courses 200"));
-    for (const auto& line : site.lines()) {
-        EXPECT_THAT(line, ::testing::Not(HasSubstr("/courses/9101"))) << "the course walk started";
-    }
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].name, "error_box");
+    expect_plain_finish(output, 1u);
+    const auto today = site::local_today();
+    expect_rows(read_file(work_ + "/assignments.csv"),
+                {{"Problem set 1", day(today, 2, 23, 59), "-/10 pts", "Statistics 300",
+                  "/courses/9101/assignments/91001"}},
+                site.lms());
+}
+
+// The newer side navigation has no Courses button of the old kind: the walk
+// goes back to the course list by its address.
+TEST_F(EndToEnd, SideNavigationSubmitGoesBackByTheCourseListsAddress) {
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-side-navigation.json"));
+    use_site(site);
+
+    const std::string output = submit("Fall 2026");
+
+    expect_plain_finish(output, 2u);
+    const auto today = site::local_today();
+    expect_rows(read_file(work_ + "/assignments.csv"),
+                {{"Rock log", day(today, 3, 10, 0), "-/10 pts", "Geology 101",
+                  "/courses/9201/assignments/92001"},
+                 {"River survey", day(today, -1, 10, 0), "-/10 pts", "Hydrology 210",
+                  "/courses/9202/assignments/93001"},
+                 {"Rain gauge", day(today, 4, 10, 0), "-/5 pts", "Hydrology 210",
+                  "/courses/9202/assignments/93002"}},
+                site.lms());
+    // Signed in on the list, then back to it after each course.
+    const auto log = site.lines();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "lms GET /courses 200"), 3);
 }
 
 // ---- The LMS as it draws its pages for a student in 2026 -----------------------
@@ -614,18 +622,16 @@ TEST_F(EndToEnd, VisibleTextOfEachKindOfAssignmentSplitsAsOnTheLms) {
     }
 }
 
-// A term's courses as a student sees them by date: the first list of each is
-// read whole, whatever it is, and nothing after it. Biology's first list is
-// its upcoming assignments, of every kind; Chemistry's is the overdue ones.
-TEST_F(EndToEnd, SubmitReadsTheFirstDateListOfEachCourse) {
+// A term's courses as a student sees them by date: every list of each, in the
+// page's order. Biology has upcoming, undated and past assignments, of every
+// kind; Chemistry has overdue, upcoming and past ones.
+TEST_F(EndToEnd, SubmitReadsEveryDateListOfEachCourse) {
     site::SiteProcess& site = lms_2026();
     use_site(site);
 
     const std::string output = submit("Fall 2026");
 
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].name, "end_message_box") << boxes_[0].text;
-    EXPECT_EQ(lines_of(output).size(), 4u) << output;
+    expect_plain_finish(output, 2u);
 
     const auto today = site::local_today();
     const auto year = today.year();
@@ -646,61 +652,53 @@ TEST_F(EndToEnd, SubmitReadsTheFirstDateListOfEachCourse) {
          "/courses/6201/assignments/62006"},
         {"Portfolio", site::When{(year + chr::years(1)) / chr::January / 10, 23 * 60 + 59},
          "-/50 pts", biology, "/courses/6201/assignments/62008"},
+        {"Field notes", std::nullopt, "-/10 pts", biology, "/courses/6201/assignments/62009"},
+        {"Quiz 0", day(today, -10, 23, 59), "8/10 pts", biology, "/courses/6201/assignments/62010"},
         {"Problem set 3", day(today, -2, 23, 0), "-/10 pts", chemistry,
          "/courses/6202/assignments/63002"},
         {"Problem set 4", day(today, -1, 8, 0), "-/10 pts", chemistry,
          "/courses/6202/assignments/63001"},
+        {"Problem set 5", day(today, 5, 23, 59), "-/10 pts", chemistry,
+         "/courses/6202/assignments/63003"},
+        {"Problem set 2", day(today, -9, 23, 59), "10/10 pts", chemistry,
+         "/courses/6202/assignments/63004"},
     };
-    const auto records = parse_csv(read_file(work_ + "/assignments.csv"));
-    ASSERT_EQ(records.size(), expected.size() + 1);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(records[i + 1], record_of(expected[i], site.lms(), today)) << "row " << i + 1;
-    }
+    const std::string csv = read_file(work_ + "/assignments.csv");
+    expect_rows(csv, expected, site.lms());
     // The page's own date texts: midnight, on the hour, another year.
+    const auto records = parse_csv(csv);
+    ASSERT_EQ(records.size(), expected.size() + 1);
     EXPECT_THAT(records[1][1], ::testing::EndsWith(" at 12am"));
     EXPECT_THAT(records[3][1], ::testing::EndsWith(" at 11pm"));
     EXPECT_THAT(records[8][1],
                 HasSubstr(", " + std::to_string(static_cast<int>(year) + 1) + " at 11:59pm"));
 }
 
-// Grades that arrive after the walk's pause redraw the list while it is being
-// read: that visit ends as a stale element, keeping the rows read before, and
-// the run goes on. Statistics is the term's last course, so the run ends well.
-TEST_F(EndToEnd, GradesArrivingDuringTheReadsCutOnlyThatVisitShort) {
+// Grades that arrive after the walk's pause redraw the lists while they are
+// read: the page is read again, and the course lands whole with its scores.
+TEST_F(EndToEnd, GradesArrivingDuringTheReadsAreReadAgainWhole) {
     site::SiteProcess& site = lms_2026();
     use_site(site);
     const std::size_t mark = site.lines().size();
 
     const std::string output = submit("Winter 2027");
 
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].name, "end_message_box") << boxes_[0].text;
-    EXPECT_EQ(lines_of(output).size(), 4u) << output;
+    expect_plain_finish(output, 2u);
 
     const auto today = site::local_today();
-    const auto records = parse_csv(read_file(work_ + "/assignments.csv"));
-    ASSERT_GE(records.size(), 3u);
-    EXPECT_EQ(records[1], record_of({"Monologue", day(today, 3, 14, 0), "-/20 pts", "Drama 150",
-                                     "/courses/6203/assignments/64001"},
-                                    site.lms(), today));
-    EXPECT_EQ(records[2], record_of({"Script reading", day(today, 4, 23, 59), "None", "Drama 150",
-                                     "/courses/6203/assignments/64002"},
-                                    site.lms(), today));
-    // Statistics: the rows read before the redraw, in order, each with the
-    // points possible that the page showed until the grades came.
-    const std::size_t read = records.size() - 3;
-    EXPECT_LT(read, 40u) << "the whole list was read: the grades did not come during the reads";
-    for (std::size_t k = 0; k < read; ++k) {
-        const int n = static_cast<int>(k) + 1;
-        EXPECT_EQ(
-            records[3 + k],
-            record_of({"Exercise " + std::to_string(n), day(today, n, 9, 0), "10 Points Possible",
-                       "Statistics 300", "/courses/6204/assignments/" + std::to_string(65000 + n)},
-                      site.lms(), today))
-            << "Statistics row " << n;
+    std::vector<ExpectedRow> expected = {{"Monologue", day(today, 3, 14, 0), "-/20 pts",
+                                          "Drama 150", "/courses/6203/assignments/64001"},
+                                         {"Script reading", day(today, 4, 23, 59), "None",
+                                          "Drama 150", "/courses/6203/assignments/64002"}};
+    for (int n = 1; n <= 40; ++n) {
+        expected.push_back({"Exercise " + std::to_string(n), day(today, n, 9, 0), "-/10 pts",
+                            "Statistics 300",
+                            "/courses/6204/assignments/" + std::to_string(65000 + n)});
     }
+    expect_rows(read_file(work_ + "/assignments.csv"), expected, site.lms());
 
-    // The grades did come, and the cut-short visit never went back to the course list.
+    // The grades came while Statistics was read, and the walk went back to the
+    // course list through the navigation as usual.
     const auto log = site.lines();
     const std::vector<std::string> run(log.begin() + static_cast<std::ptrdiff_t>(mark), log.end());
     const auto statistics =
@@ -709,23 +707,70 @@ TEST_F(EndToEnd, GradesArrivingDuringTheReadsCutOnlyThatVisitShort) {
     EXPECT_NE(
         std::find(statistics, run.end(), "lms GET /api/v1/courses/6204/students/submissions 200"),
         run.end());
-    EXPECT_EQ(std::find(statistics, run.end(), "lms GET /courses 200"), run.end());
+    EXPECT_NE(std::find(statistics, run.end(), "lms GET /courses 200"), run.end());
 }
 
-// The first list of Music's page is its undated assignments, which have no
-// due date to read: the run ends naming the course and the assignment.
-TEST_F(EndToEnd, FirstListOfUndatedAssignmentsEndsTheRunNamingIt) {
+// Spring's courses: Music's lists are upcoming (an assignment with several due
+// dates), undated and past; Pottery's are all undated; Seminar's teacher hid its
+// Assignments tab; Zoology is not published, so its row has no link.
+TEST_F(EndToEnd, CoursesThatCannotBeReadAreNamedAndTheRestOfTheTermIsWritten) {
     site::SiteProcess& site = lms_2026();
     use_site(site);
+    testing::internal::CaptureStderr();
 
-    submit("Spring 2027");
+    const std::string output = submit("Spring 2027");
+
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string seminar = "Seminar 101: its Assignments page is hidden or empty";
+    const std::string zoology =
+        "Zoology 300: it has no link on your course list (it is not published yet, or closed to "
+        "students)";
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "end_message_box");
+    EXPECT_EQ(boxes_[0].text, finished + "\n\n" + seminar + "\n" + zoology);
+    EXPECT_THAT(errors, HasSubstr(seminar + "\n" + zoology + "\n"));
+    EXPECT_EQ(entry()->text(), "");
+    EXPECT_EQ(lines_of(output).size(), 5u) << "three visits: " << output;
+
+    const auto today = site::local_today();
+    expect_rows(
+        read_file(work_ + "/assignments.csv"),
+        {{"Recital", std::nullopt, "-/20 pts", "Music 120", "/courses/6205/assignments/66003"},
+         {"Listening journal", std::nullopt, "-/10 pts", "Music 120",
+          "/courses/6205/assignments/66001"},
+         {"Scales", day(today, -5, 23, 59), "4/4 pts", "Music 120",
+          "/courses/6205/assignments/66002"},
+         {"Glaze test tiles", std::nullopt, "-/5 pts", "Pottery 120",
+          "/courses/6206/assignments/67001"},
+         {"Sketchbook", std::nullopt, "-/10 pts  |  Not Yet Graded", "Pottery 120",
+          "/courses/6206/assignments/67002"}},
+        site.lms());
+}
+
+// A term that no course row holds, here by its capitals, must not cost the
+// student the file of an earlier run.
+TEST_F(EndToEnd, MistypedTermStopsBeforeAnyVisitNamingTheTermsAndKeepsTheOldFile) {
+    site::SiteProcess& site = lms_2026();
+    use_site(site);
+    const std::string old_file = "\xEF\xBB\xBFAssignments,Due Date\r\nold,row\r\n";
+    std::ofstream(work_ + "/assignments.csv", std::ios::binary) << old_file;
+    const std::size_t mark = site.lines().size();
+
+    const std::string output = submit("fall 2026");
 
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].name, "error_box");
-    EXPECT_THAT(boxes_[0].text, HasSubstr("\"Music 120\""));
-    EXPECT_THAT(boxes_[0].text, HasSubstr("\"Listening journal\" has no due date"));
-    EXPECT_EQ(entry()->text(), "Spring 2027");
-    EXPECT_FALSE(fs::exists(work_ + "/assignments.csv"));
+    EXPECT_THAT(boxes_[0].text,
+                HasSubstr("No course on your course list has 'fall 2026' in it. Terms shown "
+                          "there: Fall 2026, Winter 2027, Spring 2027, Fall 2025, Summer 2027. "
+                          "Type the term as it is written there; capitals count."));
+    EXPECT_EQ(entry()->text(), "fall 2026");
+    EXPECT_EQ(read_file(work_ + "/assignments.csv"), old_file);
+    EXPECT_EQ(lines_of(output).size(), 2u) << output;
+    const auto log = site.lines();
+    for (auto line = log.begin() + static_cast<std::ptrdiff_t>(mark); line != log.end(); ++line) {
+        EXPECT_THAT(*line, ::testing::Not(HasSubstr("/courses/6"))) << "a course was visited";
+    }
 }
 
 }  // namespace

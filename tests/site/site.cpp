@@ -245,6 +245,35 @@ document.getElementById('global_nav_courses_link').addEventListener('click', fun
   setTimeout(function () { portal.replaceChildren(makeCoursesTray(close)); }, first ? 700 : 200);
 });
 )";
+// The newer side navigation: the server still writes the old header, then
+// script empties it and draws the side bar, whose Courses item opens a tray
+// with a plain "All Courses" link. No element keeps the old button's id.
+constexpr const char* side_nav_script = R"(
+(function () {
+  var header = document.getElementById('header');
+  header.replaceChildren();
+  var nav = document.createElement('nav');
+  nav.id = 'instui-sidenav';
+  nav.setAttribute('aria-label', 'Main navigation');
+  [['/', 'Dashboard', ''], ['/courses', 'Courses', 'courses-tray'], ['/calendar', 'Calendar', '']]
+    .forEach(function (item) {
+      var a = document.createElement('a');
+      a.href = item[0];
+      a.textContent = item[1];
+      if (item[2]) a.id = item[2];
+      nav.appendChild(a);
+    });
+  header.appendChild(nav);
+  document.getElementById('courses-tray').addEventListener('click', function (event) {
+    event.preventDefault();
+    var portal = document.getElementById('nav-tray-portal');
+    if (portal.firstChild) { portal.replaceChildren(); return; }
+    setTimeout(function () {
+      portal.replaceChildren(makeCoursesTray(function () { portal.replaceChildren(); }));
+    }, 300);
+  });
+})();
+)";
 constexpr const char* nav_script_older = R"(
 document.getElementById('global_nav_courses_link').addEventListener('click', function (event) {
   event.preventDefault();
@@ -359,7 +388,10 @@ std::string Site::lms_page(const std::string& title, const std::string& body,
            "</nav></header>\n<div id=\"main\">" +
            body + "</div>\n" + (older ? "" : "<div id=\"nav-tray-portal\"></div>\n") +
            "<script>window.favoriteCourses = " + script_json(favorites) + ";\n" + tray_script +
-           (older ? nav_script_older : nav_script_2026) + "</script>" + scripts +
+           (older                       ? nav_script_older
+            : scenario_.side_navigation ? side_nav_script
+                                        : nav_script_2026) +
+           "</script>" + scripts +
            "</body></html>\n";
 }
 

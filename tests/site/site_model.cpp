@@ -176,6 +176,14 @@ Scenario load_scenario(const std::string& path, chr::year_month_day today) {
         } else {
             throw std::runtime_error("drawing \"" + drawing + "\" is not 2026 or older");
         }
+        const auto navigation = j.value("navigation", "classic");
+        if (navigation != "classic" && navigation != "side") {
+            throw std::runtime_error("navigation \"" + navigation + "\" is not classic or side");
+        }
+        s.side_navigation = navigation == "side";
+        if (s.side_navigation && s.drawing == Drawing::older) {
+            throw std::runtime_error("the side navigation is drawn by the 2026 LMS only");
+        }
         const int grades_ms = j.value("grades_ms", 1000);
         for (const auto& jc : j.at("courses")) {
             Course c;

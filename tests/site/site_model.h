@@ -83,6 +83,9 @@ struct Scenario {
     // Information" page at step 1 and the login form at step 2.
     bool loading_page = false;
     Drawing drawing = Drawing::lms2026;
+    // The newer side navigation, which the LMS's operator may turn on: script
+    // replaces the header, and its Courses item has another id.
+    bool side_navigation = false;
     std::vector<Course> courses;
 };
 
