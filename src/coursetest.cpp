@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "config.h"
-#include "webdriver/chrome_browser.h"
+#include "days_left.h"
 
 namespace tidewren {
 namespace {
@@ -165,8 +165,6 @@ Origins default_origins() {
 void sleep_seconds(int seconds) {
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
 }
-
-Courses::Courses(std::string quarter) : Courses(std::move(quarter), webdriver::open_chrome()) {}
 
 Courses::Courses(std::string quarter, std::unique_ptr<Browser> browser, Pause pause,
                  Origins origins)

@@ -1,42 +1,18 @@
-// The course manager: signs in through the browser, walks a term's courses and
-// turns every assignment into a row; also the days-left count of a due date.
+// The course manager: signs in through the browser it is given, walks a term's
+// courses and turns every assignment into a row.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "assignment_row.h"
 #include "browser.h"
 #include "error.h"
 
 namespace tidewren {
-
-// One assignment; the fields are in the order of the CSV columns.
-struct AssignmentRow {
-    std::string assignment_name;
-    std::string due_date;          // exactly as the page shows it; empty when undated
-    std::optional<int> days_left;  // none when undated
-    std::string points;            // the points line, or "None"
-    std::optional<std::string> course_name;
-    std::optional<std::string> assignment_link;
-
-    friend bool operator==(const AssignmentRow&, const AssignmentRow&) = default;
-};
-
-// A due-date text that is not a month and a day.
-class DueDateError : public Error {
-  public:
-    using Error::Error;
-};
-
-// Whole days from today (local calendar) to the date in `due_text`, such as
-// "Jan 10 at 11:59pm" or "Jan 10, 2027 at 11:59pm". Throws DueDateError.
-int get_days_left(const std::string& due_text);
-// The same, with today given.
-int get_days_left(const std::string& due_text, std::chrono::year_month_day today);
 
 // Where the LMS and its identity provider live.
 struct Origins {
@@ -74,8 +50,8 @@ class LmsUnreachableError : public Error {
 
 class Courses {
   public:
-    // Opens a new Chrome session, shown to the user and signed out.
-    explicit Courses(std::string quarter);
+    // `browser` is a new session, shown to the user and signed out; the
+    // manager owns it and ends it when it goes.
     Courses(std::string quarter, std::unique_ptr<Browser> browser, Pause pause = sleep_seconds,
             Origins origins = default_origins());
     ~Courses();

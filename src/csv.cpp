@@ -1,4 +1,6 @@
 // assignments.csv: the rows of one collection, replaced whole or not at all.
+#include "csv.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -6,8 +8,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "main.h"
-#include "platform/platform.h"
+#include "platform/files.h"
 
 namespace tidewren {
 namespace {

@@ -1,12 +1,12 @@
 // Days from today to an assignment's due date, read from the LMS's date text.
+#include "days_left.h"
+
 #include <array>
 #include <cctype>
 #include <chrono>
 #include <ctime>
 #include <optional>
 #include <string_view>
-
-#include "coursetest.h"
 
 namespace tidewren {
 namespace {

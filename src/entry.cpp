@@ -1,5 +1,5 @@
 // The process entry; everything else lives in the libraries.
-#include "main.h"
+#include "app.h"
 
 int main(int argc, char** argv) {
     return tidewren::run(argc, argv);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "coursetest.h"
+#include "days_left.h"
 #include "fakes/captured_stdout.h"
 #include "webdriver/chrome_browser.h"
 

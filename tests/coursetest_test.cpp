@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "coursetest.h"
+#include "days_left.h"
 #include "fakes/captured_stdout.h"
 #include "fakes/fake_browser.h"
 
@@ -91,8 +92,13 @@ class CourseManagerTest : public testing::Test {
     CourseManagerTest() {
         auto browser = std::make_unique<FakeBrowser>();
         browser_ = browser.get();
-        courses_ = std::make_unique<Courses>(
-            "Fall 2026", std::move(browser),
+        courses_ = manager("Fall 2026", std::move(browser));
+    }
+
+    // The manager of a run for `term`, on the fake browser, its pauses noted.
+    std::unique_ptr<Courses> manager(std::string term, std::unique_ptr<Browser> browser) {
+        return std::make_unique<Courses>(
+            std::move(term), std::move(browser),
             [this](int seconds) {
                 pauses_.push_back(seconds);
                 browser_->note("pause " + std::to_string(seconds));
@@ -100,7 +106,10 @@ class CourseManagerTest : public testing::Test {
             origins);
     }
 
-    void set_term(std::string term) { courses_->TERM = std::move(term); }
+    // A run for another term on the same browser.
+    void set_term(std::string term) {
+        courses_ = manager(std::move(term), std::move(courses_->driver));
+    }
 
     // The course list at `list_url` and, for every course, its home page and
     // its Assignments page; the browser is left on the course list.

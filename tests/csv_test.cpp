@@ -16,8 +16,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "main.h"
-#include "platform/platform.h"
+#include "csv.h"
+#include "platform/files.h"
 #include "support/portable.h"
 
 namespace tidewren {

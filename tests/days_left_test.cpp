@@ -1,7 +1,7 @@
 // Days left to a due date: the count, the year the LMS adds, and what is refused.
 #include <gtest/gtest.h>
 
-#include "coursetest.h"
+#include "days_left.h"
 #include "support/portable.h"
 
 namespace tidewren {

@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "main.h"
+#include "app.h"
 
 namespace fs = std::filesystem;
 

@@ -25,9 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "main.h"
-#include "platform/platform.h"
+#include "app.h"
+#include "csv.h"
+#include "platform/appearance.h"
 #include "support/portable.h"
+#include "window.h"
 
 namespace fs = std::filesystem;
 

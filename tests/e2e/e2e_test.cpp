@@ -31,10 +31,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app.h"
 #include "coursetest.h"
 #include "fakes/driver_downloads.h"
 #include "fakes/forwarding_browser.h"
-#include "main.h"
 #include "site_model.h"
 #include "site_process.h"
 #include "support/environment.h"

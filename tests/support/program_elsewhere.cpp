@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "app.h"
 #include "coursetest.h"
-#include "main.h"
 #include "webdriver/chrome_browser.h"
 
 int main(int argc, char** argv) {

@@ -1,40 +1,25 @@
-// The desktop front end: the window, the Submit run and the CSV export.
+// The app: start-up, the window's Submit run and the event-loop boundary
+// where a run's errors are reported; the one place that names Chrome.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "coursetest.h"
-#include "error.h"
 
 class QWidget;
 
 namespace tidewren {
-
-// assignments.csv could not be written; the message names the file and why.
-class CsvWriteError : public Error {
-  public:
-    using Error::Error;
-};
-
-// Writes the header and one record per row, RFC 4180, CRLF, UTF-8 with BOM.
-void write_csv(std::ostream& out, const std::vector<AssignmentRow>& assignments);
-// Replaces assignments.csv in the working directory, all or nothing.
-void create_csv(const std::vector<AssignmentRow>& assignments);
-
-// The working directory joined with `relative_path` by the platform's separator.
-std::string resource_path(const std::string& relative_path);
 
 // Makes the course manager of a Submit run from the term; by default a Courses
 // on a new Chrome session. Tests and the demo point it elsewhere.
 using CourseManagerFactory = std::function<std::unique_ptr<Courses>(const std::string& quarter)>;
 void set_course_manager_factory(CourseManagerFactory factory);
 
-// Start-up up to the event loop: appearance, window, widgets, pictures.
-// Throws when a picture is missing or unreadable.
+// Start-up up to the event loop: appearance, then the window with its Submit
+// run. Throws when a picture is missing or unreadable.
 void build_window();
 
 // The Submit run.

@@ -1,6 +1,6 @@
 // X11 and other freedesktop desktops: the colour key as a window shape, the
 // light/dark preference from the XDG desktop portal.
-#include "platform/platform.h"
+#include "platform/appearance.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -168,4 +168,4 @@ void watch_appearance(std::function<void()> changed) {
 
 }  // namespace tidewren::platform
 
-#include "platform_x11.moc"
+#include "appearance_x11.moc"

@@ -1,6 +1,6 @@
 // Windows: the colour key as a layered window, the light/dark preference from
 // the personalisation settings.
-#include "platform/platform.h"
+#include "platform/appearance.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -13,11 +13,11 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
-#include <QGuiApplication>
 #include <QtGlobal>
 
 namespace tidewren::platform {

@@ -1,8 +1,7 @@
-// The few pieces of the front end that differ by operating system.
+// The window's side of the operating system: the colour key and the desktop's
+// light/dark preference.
 #pragma once
 
-#include <cstdio>
-#include <filesystem>
 #include <functional>
 
 class QWidget;
@@ -20,16 +19,5 @@ bool prefers_dark_appearance();
 // may have changed, where the desktop reports that. Call once, after the
 // application object exists.
 void watch_appearance(std::function<void()> changed);
-
-// ---- Files, by paths in any language (wide characters on Windows) ----
-// Each returns nullptr and sets errno when it fails.
-
-// A new file for writing; fails with EEXIST when the name is taken, whatever the
-// C runtime makes of fopen's "x".
-std::FILE* create_new_file(const std::filesystem::path& path);
-// An existing file for writing, neither created nor emptied by the opening.
-std::FILE* open_existing_file(const std::filesystem::path& path);
-// Empties an open file; false and errno when it cannot.
-bool empty_file(std::FILE* file);
 
 }  // namespace tidewren::platform

@@ -1,0 +1,23 @@
+// Days from today to an assignment's due date, read from the LMS's date text.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "error.h"
+
+namespace tidewren {
+
+// A due-date text that is not a month and a day.
+class DueDateError : public Error {
+  public:
+    using Error::Error;
+};
+
+// Whole days from today (local calendar) to the date in `due_text`, such as
+// "Jan 10 at 11:59pm" or "Jan 10, 2027 at 11:59pm". Throws DueDateError.
+int get_days_left(const std::string& due_text);
+// The same, with today given.
+int get_days_left(const std::string& due_text, std::chrono::year_month_day today);
+
+}  // namespace tidewren

@@ -1,0 +1,19 @@
+// Opening files by paths in any language: wide characters on Windows, bytes elsewhere.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+
+namespace tidewren::platform {
+
+// Each returns nullptr and sets errno when it fails.
+
+// A new file for writing; fails with EEXIST when the name is taken, whatever the
+// C runtime makes of fopen's "x".
+std::FILE* create_new_file(const std::filesystem::path& path);
+// An existing file for writing, neither created nor emptied by the opening.
+std::FILE* open_existing_file(const std::filesystem::path& path);
+// Empties an open file; false and errno when it cannot.
+bool empty_file(std::FILE* file);
+
+}  // namespace tidewren::platform

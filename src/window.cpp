@@ -1,0 +1,187 @@
+// The one window, built as the layout says, with its two pictures.
+#include "window.h"
+
+#include <filesystem>
+#include <utility>
+
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFrame>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "error.h"
+#include "platform/appearance.h"
+
+namespace tidewren {
+namespace {
+
+// Window pixels of this colour show the desktop behind the window.
+constexpr unsigned transparent_colour = 0xFF0000;
+
+// The rounded white card; outside its corners it shows `corner` rather than
+// whatever lies beneath, like a card cut from a sheet of that colour.
+class CardFrame final : public QFrame {
+  public:
+    CardFrame(QWidget* parent, QColor fill, QColor corner, int radius)
+        : QFrame(parent), fill_(fill), corner_(corner), radius_(radius) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), corner_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill_);
+        painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
+    }
+
+  private:
+    QColor fill_;
+    QColor corner_;
+    int radius_;
+};
+
+// A picture label that scales its picture smoothly to the picture's display
+// size; QLabel alone scales the 100x100 logo down to 35x35 pixel by pixel.
+class PictureLabel final : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QPixmap picture = pixmap();
+        if (picture.isNull()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize shown = picture.deviceIndependentSize().toSize();
+        const QRect target(rect().center() - QPoint(shown.width() - 1, shown.height() - 1) / 2,
+                           shown);
+        painter.drawPixmap(target, picture);
+    }
+};
+
+std::string asset(const char* name) {
+    return std::string("assets") + static_cast<char>(std::filesystem::path::preferred_separator) +
+           name;
+}
+
+QImage load_picture(const std::string& relative_path) {
+    const QString path = QString::fromStdString(resource_path(relative_path));
+    QImageReader reader(path);
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        const QFileInfo where(path);
+        if (where.isFile()) {
+            throw Error("The picture '" + where.fileName().toStdString() + "' in the folder '" +
+                        QDir::toNativeSeparators(where.absolutePath()).toStdString() +
+                        "' is damaged and cannot be read (" + reader.errorString().toStdString() +
+                        "). Put back the pictures that came with Tidewren, then start it again.");
+        }
+        throw Error("Cannot load the picture '" + where.fileName().toStdString() +
+                    "' from the folder '" +
+                    QDir::toNativeSeparators(where.absolutePath()).toStdString() +
+                    "': " + reader.errorString().toStdString() +
+                    ". Start Tidewren from the folder that holds its 'assets' folder.");
+    }
+    return picture;
+}
+
+}  // namespace
+
+std::string resource_path(const std::string& relative_path) {
+    // UTF-8 in and out, so that a folder name in any language survives on Windows too.
+    const std::filesystem::path joined =
+        std::filesystem::current_path() /
+        std::filesystem::path(std::u8string(relative_path.begin(), relative_path.end()));
+    const std::u8string text = joined.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+MainWindow::MainWindow(std::function<void()> submit) {
+    app = std::make_unique<QWidget>();
+    app->setObjectName("app");
+    app->setWindowTitle("Tidewren");
+    app->setFixedSize(600, 440);
+    platform::apply_colour_key(*app, transparent_colour);
+
+    bg_image = QPixmap::fromImage(load_picture(asset("hwbg3.png")));
+    label = new QLabel(app.get());
+    label->setObjectName("label");
+    label->setPixmap(*bg_image);
+    label->setFixedSize(bg_image->deviceIndependentSize().toSize());
+    auto* layout = new QVBoxLayout(app.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(label, 0, Qt::AlignTop | Qt::AlignHCenter);
+
+    frame = new CardFrame(label, QColor("#FFFFFF"), QColor("#ffe0e0"), 15);
+    frame->setObjectName("frame");
+    frame->setFixedSize(330, 242);
+    frame->move((label->width() - frame->width()) / 2, (label->height() - frame->height()) / 2);
+
+    l2 = new QLabel("Tidewren", frame);
+    l2->setObjectName("l2");
+    QFont heading;
+    // URW Gothic is the free cut of the same geometric design.
+    heading.setFamilies({"Century Gothic", "URW Gothic", "URW Gothic L", "Futura", "Arial"});
+    heading.setPointSize(20);
+    l2->setFont(heading);
+    QPalette heading_colours = l2->palette();
+    heading_colours.setColor(QPalette::WindowText, Qt::black);
+    l2->setPalette(heading_colours);
+    l2->adjustSize();
+    l2->move(60, 75);
+
+    entry_quarter = new QLineEdit(frame);
+    entry_quarter->setObjectName("entry_quarter");
+    entry_quarter->setPlaceholderText("Enter Your Quarter");
+    entry_quarter->setFixedWidth(220);
+    entry_quarter->setStyleSheet(
+        "QLineEdit#entry_quarter { border: 2px solid #B2B2B2; border-radius: 6px;"
+        " background-color: #F8F8F8; color: #696969; padding: 4px 6px; }");
+    entry_quarter->move(55, 135);
+
+    submit_button = new QPushButton("Submit", frame);
+    submit_button->setObjectName("submit_button");
+    submit_button->setFixedWidth(220);
+    submit_button->setCursor(Qt::PointingHandCursor);
+    submit_button->setStyleSheet(
+        "QPushButton#submit_button { border: none; border-radius: 6px;"
+        " background-color: #E44545; color: #FFFFFF; padding: 7px; }"
+        " QPushButton#submit_button:hover { background-color: #993838; }");
+    submit_button->move(55, 180);
+    QObject::connect(submit_button, &QPushButton::clicked, std::move(submit));
+
+    QImage logo = load_picture(asset("cvlogo.png"))
+                      .scaled(100, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    cvlogo = QPixmap::fromImage(logo);
+    // Shown at 35x35 while keeping all 100x100 pixels for screens that scale.
+    cvlogo->setDevicePixelRatio(100.0 / 35.0);
+    cvimg = new PictureLabel(app.get());
+    cvimg->setObjectName("cvimg");
+    cvimg->setPixmap(*cvlogo);
+    QPalette logo_colours = cvimg->palette();
+    logo_colours.setColor(QPalette::Window, Qt::white);
+    cvimg->setPalette(logo_colours);
+    cvimg->setAutoFillBackground(true);
+    cvimg->adjustSize();
+    cvimg->move(283, 125);
+}
+
+MainWindow::~MainWindow() = default;
+
+}  // namespace tidewren

@@ -1,0 +1,45 @@
+// The one window: the background picture, the card with its heading, the term
+// entry and the Submit button, and the logo.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QPixmap>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace tidewren {
+
+// The working directory joined with `relative_path` by the platform's separator.
+std::string resource_path(const std::string& relative_path);
+
+// The window and its widgets, made in this order. `app` owns the widgets through
+// Qt's parent links; the object names are the member names, for tests to find.
+class MainWindow {
+  public:
+    // Loads the pictures from the working folder's "assets" and calls `submit`
+    // when Submit is pressed. Throws when a picture is missing or unreadable.
+    explicit MainWindow(std::function<void()> submit);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    std::unique_ptr<QWidget> app;
+    std::optional<QPixmap> bg_image;
+    QLabel* label = nullptr;
+    QFrame* frame = nullptr;
+    QLabel* l2 = nullptr;
+    QLineEdit* entry_quarter = nullptr;
+    QPushButton* submit_button = nullptr;
+    std::optional<QPixmap> cvlogo;
+    QLabel* cvimg = nullptr;
+};
+
+}  // namespace tidewren
