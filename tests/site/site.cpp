@@ -26,6 +26,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "site_assets.h"
 #include "site_model.h"
 
 namespace tidewren::site {
@@ -171,123 +172,6 @@ std::string number_text(double value) {
 
 // ---- pages ------------------------------------------------------------------
 
-// The visually-hidden rule of the real LMS: clipped to one pixel, still in the
-// DOM and still read out by screen readers.
-constexpr const char* common_css = R"(
-body { font-family: "Lato", "DejaVu Sans", sans-serif; margin: 0; color: #2d3b45; }
-.screenreader-only { border: 0; clip: rect(0 0 0 0); height: 1px; margin: -1px; overflow: hidden;
-  padding: 0; position: absolute; width: 1px; transform: translatez(0); }
-#header { position: fixed; left: 0; top: 0; bottom: 0; width: 84px; background: #394b58; }
-#header a { display: block; color: #fff; text-decoration: none; padding: 12px 4px; text-align: center; }
-#main { margin-left: 100px; padding: 16px; }
-#nav-tray-portal .courses-tray { position: fixed; left: 84px; top: 0; bottom: 0; width: 300px;
-  background: #fff; box-shadow: 2px 0 8px rgba(0,0,0,.3); padding: 12px; }
-#nav-tray-portal .courses-tray li { list-style: none; margin: 8px 0; }
-.course-list-table td, .course-list-table th { padding: 6px 10px; text-align: left; }
-.ig-title { font-weight: bold; }
-.ig-list { list-style: none; padding: 0; }
-li.assignment { border-bottom: 1px solid #c7cdd1; padding: 8px 0; }
-.ig-header h2 { font-size: 1.1em; background: #f5f5f5; margin: 12px 0 0; padding: 8px; }
-)";
-
-// The detail items of an assignment: the 2026 LMS lays them side by side in a
-// wrapping flex box, the older one gave each a row of its own. Either way
-// WebDriver's text puts each item on a line of its own.
-constexpr const char* details_css_2026 = R"(
-.ig-details { display: flex; flex-wrap: wrap; align-items: baseline; font-size: .9em; }
-.ig-details__item { margin-right: 12px; padding-right: 12px; border-right: 1px solid #c7cdd1; }
-.ig-details__item:last-child { border-right: 0; }
-)";
-constexpr const char* details_css_older = R"(
-.ig-details { display: flex; flex-wrap: wrap; }
-.ig-details__item { flex: 0 0 100%; }
-)";
-
-// The Courses tray of the global navigation: "All Courses", then the favourites.
-constexpr const char* tray_script = R"(
-function makeCoursesTray(onClose) {
-  var tray = document.createElement('div');
-  tray.className = 'navigation-tray-container courses-tray';
-  var heading = document.createElement('h2');
-  heading.textContent = 'Courses';
-  tray.appendChild(heading);
-  var list = document.createElement('ul');
-  var links = [['/courses', 'All Courses']].concat(window.favoriteCourses || []);
-  links.forEach(function (pair) {
-    var item = document.createElement('li');
-    var a = document.createElement('a');
-    a.href = pair[0];
-    a.textContent = pair[1];
-    item.appendChild(a);
-    list.appendChild(item);
-  });
-  tray.appendChild(list);
-  var close = document.createElement('button');
-  close.type = 'button';
-  close.textContent = 'Close';
-  close.addEventListener('click', onClose);
-  tray.appendChild(close);
-  return tray;
-}
-)";
-
-// The Courses button opens the tray instead of following its link, a moment
-// after the click. The 2026 LMS draws it into the page's empty portal, and
-// the first time in a session it fetches the tray's code, so it comes slower.
-constexpr const char* nav_script_2026 = R"(
-document.getElementById('global_nav_courses_link').addEventListener('click', function (event) {
-  event.preventDefault();
-  var portal = document.getElementById('nav-tray-portal');
-  if (portal.firstChild) { portal.replaceChildren(); return; }
-  var first = sessionStorage.getItem('coursesTrayLoaded') === null;
-  sessionStorage.setItem('coursesTrayLoaded', '1');
-  var close = function () { portal.replaceChildren(); };
-  setTimeout(function () { portal.replaceChildren(makeCoursesTray(close)); }, first ? 700 : 200);
-});
-)";
-// The newer side navigation: the server still writes the old header, then
-// script empties it and draws the side bar, whose Courses item opens a tray
-// with a plain "All Courses" link. No element keeps the old button's id.
-constexpr const char* side_nav_script = R"(
-(function () {
-  var header = document.getElementById('header');
-  header.replaceChildren();
-  var nav = document.createElement('nav');
-  nav.id = 'instui-sidenav';
-  nav.setAttribute('aria-label', 'Main navigation');
-  [['/', 'Dashboard', ''], ['/courses', 'Courses', 'courses-tray'], ['/calendar', 'Calendar', '']]
-    .forEach(function (item) {
-      var a = document.createElement('a');
-      a.href = item[0];
-      a.textContent = item[1];
-      if (item[2]) a.id = item[2];
-      nav.appendChild(a);
-    });
-  header.appendChild(nav);
-  document.getElementById('courses-tray').addEventListener('click', function (event) {
-    event.preventDefault();
-    var portal = document.getElementById('nav-tray-portal');
-    if (portal.firstChild) { portal.replaceChildren(); return; }
-    setTimeout(function () {
-      portal.replaceChildren(makeCoursesTray(function () { portal.replaceChildren(); }));
-    }, 300);
-  });
-})();
-)";
-constexpr const char* nav_script_older = R"(
-document.getElementById('global_nav_courses_link').addEventListener('click', function (event) {
-  event.preventDefault();
-  var old = document.getElementById('nav-tray-portal');
-  if (old) { old.remove(); return; }
-  setTimeout(function () {
-    var portal = document.createElement('div');
-    portal.id = 'nav-tray-portal';
-    portal.appendChild(makeCoursesTray(function () { portal.remove(); }));
-    document.body.appendChild(portal);
-  }, 150);
-});
-)";
-
 // Embeds JSON in a script element without letting its text close the element.
 std::string script_json(const json& value) {
     std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -372,8 +256,8 @@ std::string Site::lms_page(const std::string& title, const std::string& body,
         }
     }
     return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>" +
-           html(title) + "</title><style>" + common_css +
-           (older ? details_css_older : details_css_2026) +
+           html(title) + "</title><style>" + assets::common_css +
+           (older ? assets::details_older_css : assets::details_2026_css) +
            "</style></head><body>\n"
            "<header id=\"header\" class=\"ic-app-header\"><nav aria-label=\"Global navigation\">"
            "<a href=\"/\" class=\"ic-app-header__logomark\">LMS</a>"
@@ -387,12 +271,12 @@ std::string Site::lms_page(const std::string& title, const std::string& body,
            "<div class=\"menu-item__text\">Calendar</div></a>"
            "</nav></header>\n<div id=\"main\">" +
            body + "</div>\n" + (older ? "" : "<div id=\"nav-tray-portal\"></div>\n") +
-           "<script>window.favoriteCourses = " + script_json(favorites) + ";\n" + tray_script +
-           (older                       ? nav_script_older
-            : scenario_.side_navigation ? side_nav_script
-                                        : nav_script_2026) +
-           "</script>" + scripts +
-           "</body></html>\n";
+           "<script>window.favoriteCourses = " + script_json(favorites) + ";\n" +
+           assets::courses_tray_js +
+           (older                       ? assets::nav_older_js
+            : scenario_.side_navigation ? assets::side_nav_js
+                                        : assets::nav_2026_js) +
+           "</script>" + scripts + "</body></html>\n";
 }
 
 // The star that adds a course to the Courses menu: a button that is not a
@@ -551,275 +435,6 @@ json Site::submissions(const Course& c) const {
     return scores;
 }
 
-// The older page: the teacher's groups, drawn by script once the page has
-// loaded; the visible score is written into the points line shortly after.
-constexpr const char* assignments_script_older = R"(
-<script>
-function el(tag, cls, text) {
-  var e = document.createElement(tag);
-  if (cls) e.className = cls;
-  if (text !== undefined) e.textContent = text;
-  return e;
-}
-function draw(groups) {
-  var list = document.getElementById('ag-list');
-  groups.forEach(function (g) {
-    var group = el('div', 'item-group-condensed assignment_group');
-    group.id = 'assignment_group_' + g.id;
-    var header = el('div', 'ig-header');
-    header.appendChild(el('h2', 'element_toggler', g.name));
-    group.appendChild(header);
-    var body = el('div', 'assignment-list');
-    body.id = 'assignment_group_' + g.id + '_assignments';
-    var ul = el('ul', 'ig-list');
-    g.assignments.forEach(function (a) {
-      var li = el('li', 'assignment');
-      li.id = 'assignment_' + a.id;
-      var row = el('div', 'ig-row');
-      var layout = el('div', 'ig-row__layout');
-      layout.appendChild(el('div', 'ig-type-icon'));
-      var info = el('div', 'ig-info');
-      var title = el('a', 'ig-title', '\n            ' + a.name + '\n          ');
-      title.href = a.html_url;
-      info.appendChild(title);
-      var details = el('div', 'ig-details');
-      if (a.available) {
-        var av = el('div', 'ig-details__item assignment-date-available');
-        av.appendChild(el('strong', '', a.available.label));
-        if (a.available.date) av.appendChild(document.createTextNode(' ' + a.available.date));
-        details.appendChild(av);
-      }
-      if (a.due.length > 0) {
-        var due = el('div', 'ig-details__item assignment-date-due');
-        due.appendChild(el('strong', '', 'Due'));
-        due.appendChild(document.createTextNode(' '));
-        if (a.due.length === 1) {
-          var shown = el('span', '', ' ' + a.due[0] + ' ');
-          shown.setAttribute('data-tooltip', '');
-          shown.setAttribute('aria-hidden', 'true');
-          due.appendChild(shown);
-          due.appendChild(document.createTextNode(' '));
-          due.appendChild(el('span', 'screenreader-only', a.due[0]));
-        } else {
-          var link = el('a', 'vdd_tooltip_link', 'Multiple Dates');
-          link.href = '#';
-          due.appendChild(link);
-          var hidden = el('div', 'vdd_tooltip_content');
-          hidden.style.display = 'none';
-          a.due.forEach(function (d) {
-            var line = el('div', 'clearfix');
-            line.appendChild(el('span', 'vdd_tooltip_date', d));
-            line.appendChild(el('span', 'vdd_tooltip_section', 'Section'));
-            hidden.appendChild(line);
-          });
-          due.appendChild(hidden);
-        }
-        details.appendChild(due);
-      }
-      var score = el('div', 'ig-details__item js-score');
-      if (a.points !== null) {
-        score.appendChild(el('span', 'screenreader-only', a.points + ' Points Possible'));
-        var visible = el('span', 'non-screenreader', a.points + ' pts');
-        visible.setAttribute('aria-hidden', 'true');
-        visible.dataset.score = a.score;
-        visible.dataset.points = a.points;
-        score.appendChild(visible);
-      }
-      details.appendChild(score);
-      info.appendChild(details);
-      layout.appendChild(info);
-      row.appendChild(layout);
-      li.appendChild(row);
-      ul.appendChild(li);
-    });
-    body.appendChild(ul);
-    group.appendChild(body);
-    list.appendChild(group);
-  });
-  setTimeout(function () {
-    document.querySelectorAll('.js-score .non-screenreader').forEach(function (s) {
-      var score = s.dataset.score;
-      if (score === 'excused') { s.textContent = 'Excused'; return; }
-      s.textContent = '';
-      if (score === '-') { s.textContent = '-/' + s.dataset.points + ' pts'; return; }
-      s.appendChild(el('strong', '', score));
-      s.appendChild(document.createTextNode('/' + s.dataset.points + ' pts'));
-    });
-  }, 400);
-}
-window.addEventListener('load', function () {
-  fetch(window.location.pathname.replace('/courses/', '/api/v1/courses/').replace(/assignments$/, 'assignment_groups'))
-    .then(function (r) { return r.text(); })
-    .then(function (t) { draw(JSON.parse(t.replace(/^while\(1\);/, ''))); });
-});
-</script>
-)";
-
-// The 2026 page for a student: the assignments in date buckets, drawn once the
-// page has loaded and drawn again, every node new, when the student's grades
-// arrive by a request of their own. Until then each score item is the
-// template's "points possible"; the grades replace it whole, the visible score
-// first and a sentence for screen readers after it.
-constexpr const char* assignments_script_2026 = R"(
-<script>
-function el(tag, cls, text) {
-  var e = document.createElement(tag);
-  if (cls) e.className = cls;
-  if (text !== undefined) e.textContent = text;
-  return e;
-}
-function unread(e) { e.setAttribute('aria-hidden', 'true'); return e; }
-function tooltipDate(text) {
-  var shown = unread(el('span', '', ' ' + text + ' '));
-  shown.setAttribute('data-tooltip', '');
-  return shown;
-}
-var buckets = [['overdue', 'Overdue Assignments'], ['upcoming', 'Upcoming Assignments'],
-               ['undated', 'Undated Assignments'], ['past', 'Past Assignments']];
-var typeNames = {assignment: 'Assignment', quiz: 'Quiz', discussion: 'Discussion Topic'};
-function availableItem(a) {
-  var item = el('div', 'ig-details__item assignment-date-available');
-  item.appendChild(el('strong', '', a.available.label));
-  if (a.available.date) {
-    item.appendChild(document.createTextNode(' '));
-    item.appendChild(tooltipDate(a.available.date));
-    item.appendChild(el('span', 'screenreader-only', a.available.label));
-    item.appendChild(el('span', 'screenreader-only', a.available.date));
-  }
-  return item;
-}
-function dueItem(a) {
-  var item = el('div', 'ig-details__item assignment-date-due');
-  item.appendChild(el('strong', '', 'Due'));
-  item.appendChild(document.createTextNode(' '));
-  if (a.due.length === 1) {
-    item.appendChild(tooltipDate(a.due[0]));
-    item.appendChild(document.createTextNode(' '));
-    item.appendChild(el('span', 'screenreader-only', a.due[0]));
-    return item;
-  }
-  var link = el('a', 'vdd_tooltip_link', 'Multiple Dates');
-  link.href = '#';
-  item.appendChild(link);
-  var hidden = el('div', 'vdd_tooltip_content');
-  hidden.style.display = 'none';
-  a.due.forEach(function (d) {
-    var line = el('div', 'clearfix');
-    line.appendChild(el('span', 'vdd_tooltip_date', d));
-    line.appendChild(el('span', 'vdd_tooltip_section', 'Section'));
-    hidden.appendChild(line);
-  });
-  item.appendChild(hidden);
-  return item;
-}
-function scoreItem(a, score) {
-  if (a.score_item === 'none') return null;
-  var item = el(a.score_item === 'hidden' ? 'span' : 'div', 'ig-details__item js-score');
-  if (a.score_item === 'hidden') item.style.display = 'none';
-  var points = a.points === null ? '0' : a.points;
-  if (score === undefined) {
-    item.appendChild(el('span', 'screenreader-only', points + ' Points Possible'));
-    item.appendChild(unread(el('span', 'non-screenreader', points + ' pts')));
-    return item;
-  }
-  var display = el('span', 'score-display');
-  var sentence;
-  if (score === 'excused') {
-    display.title = 'Excused';
-    display.textContent = 'Excused';
-    sentence = 'This assignment is excused.';
-  } else if (score === '-' || score === 'submitted') {
-    display.title = score === '-' ? 'No Submission' : 'Not Yet Graded';
-    display.textContent = '-/' + points + ' pts';
-    sentence = (score === '-' ? 'No submission for this assignment. '
-                              : 'Submitted, not yet graded. ') + points + ' points possible.';
-  } else {
-    display.title = 'Score';
-    display.textContent = score + '/' + points + ' pts';
-    sentence = 'Score: ' + score + ' out of ' + points + ' points.';
-  }
-  var shown = unread(el('span', 'non-screenreader'));
-  shown.appendChild(display);
-  if (score === 'submitted') {
-    shown.appendChild(document.createTextNode('\u00a0\u00a0|\u00a0\u00a0Not Yet Graded'));
-  }
-  item.appendChild(shown);
-  item.appendChild(el('span', 'screenreader-only', sentence));
-  return item;
-}
-function row(a, scores) {
-  var li = el('li', 'assignment');
-  li.id = 'assignment_' + a.id;
-  var rowDiv = el('div', 'ig-row');
-  var layout = el('div', 'ig-row__layout');
-  var icon = el('div', 'ig-type-icon');
-  icon.appendChild(unread(el('i', 'icon-' + a.kind)));
-  icon.appendChild(el('span', 'screenreader-only', typeNames[a.kind]));
-  layout.appendChild(icon);
-  var info = el('div', 'ig-info');
-  var title = el('a', 'ig-title', '\n            ' + a.name + '\n          ');
-  title.href = a.html_url;
-  info.appendChild(title);
-  var details = el('div', 'ig-details');
-  if (a.available) details.appendChild(availableItem(a));
-  if (a.due.length > 0) details.appendChild(dueItem(a));
-  var score = scoreItem(a, scores ? scores[a.id] : undefined);
-  if (score) details.appendChild(score);
-  info.appendChild(details);
-  layout.appendChild(info);
-  rowDiv.appendChild(layout);
-  li.appendChild(rowDiv);
-  return li;
-}
-function draw(groups, scores) {
-  var all = [];
-  groups.forEach(function (g) { all = all.concat(g.assignments); });
-  var drawn = [];
-  buckets.forEach(function (b) {
-    var items = all.filter(function (a) { return a.bucket === b[0]; });
-    if (items.length === 0) return;
-    if (b[0] !== 'undated') {
-      items.sort(function (x, y) {
-        var order = x.due_at < y.due_at ? -1 : x.due_at > y.due_at ? 1 : 0;
-        return b[0] === 'past' ? -order : order;
-      });
-    }
-    var group = el('div', 'item-group-condensed assignment_group');
-    group.id = 'assignment_group_' + b[0];
-    var header = el('div', 'ig-header');
-    header.appendChild(el('h2', 'element_toggler', b[1]));
-    group.appendChild(header);
-    var body = el('div', 'assignment-list');
-    body.id = 'assignment_group_' + b[0] + '_assignments';
-    var ul = el('ul', 'ig-list');
-    items.forEach(function (a) { ul.appendChild(row(a, scores)); });
-    body.appendChild(ul);
-    group.appendChild(body);
-    drawn.push(group);
-  });
-  var list = document.getElementById('ag-list');
-  list.replaceChildren.apply(list, drawn);
-}
-function fetchJson(path) {
-  return fetch(path).then(function (r) { return r.text(); })
-    .then(function (t) { return JSON.parse(t.replace(/^while\(1\);/, '')); });
-}
-window.addEventListener('load', function () {
-  var api = window.location.pathname.replace('/courses/', '/api/v1/courses/').replace(/\/assignments$/, '');
-  fetchJson(api + '/assignment_groups').then(function (groups) {
-    draw(groups);
-    setTimeout(function () {
-      fetchJson(api + '/students/submissions').then(function (submissions) {
-        var scores = {};
-        submissions.forEach(function (s) { scores[s.assignment_id] = s.score; });
-        draw(groups, scores);
-      });
-    }, window.gradesDelay);
-  });
-});
-</script>
-)";
-
 std::string Site::assignments_shell(const Course& c) const {
     const std::string base = "/courses/" + std::to_string(c.id);
     const std::string body =
@@ -833,11 +448,12 @@ std::string Site::assignments_shell(const Course& c) const {
         "</ul></nav><h1 class=\"screenreader-only\">Assignments</h1>"
         "<div id=\"ag-list\" class=\"item-group-container\"></div>";
     if (scenario_.drawing == Drawing::older) {
-        return lms_page("Assignments: " + c.name, body, assignments_script_older);
+        return lms_page("Assignments: " + c.name, body,
+                        std::string("<script>") + assets::assignments_older_js + "</script>");
     }
     return lms_page("Assignments: " + c.name, body,
                     "<script>window.gradesDelay = " + std::to_string(c.grades_ms) + ";</script>" +
-                        assignments_script_2026);
+                        std::string("<script>") + assets::assignments_2026_js + "</script>");
 }
 
 std::string Site::idp_page(const std::string& title, const std::string& body) const {

@@ -1,0 +1,160 @@
+// The 2026 page for a student: the assignments in date buckets, drawn once the
+// page has loaded and drawn again, every node new, when the student's grades
+// arrive by a request of their own. Until then each score item is the
+// template's "points possible"; the grades replace it whole, the visible score
+// first and a sentence for screen readers after it.
+function el(tag, cls, text) {
+  var e = document.createElement(tag);
+  if (cls) e.className = cls;
+  if (text !== undefined) e.textContent = text;
+  return e;
+}
+function unread(e) { e.setAttribute('aria-hidden', 'true'); return e; }
+function tooltipDate(text) {
+  var shown = unread(el('span', '', ' ' + text + ' '));
+  shown.setAttribute('data-tooltip', '');
+  return shown;
+}
+var buckets = [['overdue', 'Overdue Assignments'], ['upcoming', 'Upcoming Assignments'],
+               ['undated', 'Undated Assignments'], ['past', 'Past Assignments']];
+var typeNames = {assignment: 'Assignment', quiz: 'Quiz', discussion: 'Discussion Topic'};
+function availableItem(a) {
+  var item = el('div', 'ig-details__item assignment-date-available');
+  item.appendChild(el('strong', '', a.available.label));
+  if (a.available.date) {
+    item.appendChild(document.createTextNode(' '));
+    item.appendChild(tooltipDate(a.available.date));
+    item.appendChild(el('span', 'screenreader-only', a.available.label));
+    item.appendChild(el('span', 'screenreader-only', a.available.date));
+  }
+  return item;
+}
+function dueItem(a) {
+  var item = el('div', 'ig-details__item assignment-date-due');
+  item.appendChild(el('strong', '', 'Due'));
+  item.appendChild(document.createTextNode(' '));
+  if (a.due.length === 1) {
+    item.appendChild(tooltipDate(a.due[0]));
+    item.appendChild(document.createTextNode(' '));
+    item.appendChild(el('span', 'screenreader-only', a.due[0]));
+    return item;
+  }
+  var link = el('a', 'vdd_tooltip_link', 'Multiple Dates');
+  link.href = '#';
+  item.appendChild(link);
+  var hidden = el('div', 'vdd_tooltip_content');
+  hidden.style.display = 'none';
+  a.due.forEach(function (d) {
+    var line = el('div', 'clearfix');
+    line.appendChild(el('span', 'vdd_tooltip_date', d));
+    line.appendChild(el('span', 'vdd_tooltip_section', 'Section'));
+    hidden.appendChild(line);
+  });
+  item.appendChild(hidden);
+  return item;
+}
+function scoreItem(a, score) {
+  if (a.score_item === 'none') return null;
+  var item = el(a.score_item === 'hidden' ? 'span' : 'div', 'ig-details__item js-score');
+  if (a.score_item === 'hidden') item.style.display = 'none';
+  var points = a.points === null ? '0' : a.points;
+  if (score === undefined) {
+    item.appendChild(el('span', 'screenreader-only', points + ' Points Possible'));
+    item.appendChild(unread(el('span', 'non-screenreader', points + ' pts')));
+    return item;
+  }
+  var display = el('span', 'score-display');
+  var sentence;
+  if (score === 'excused') {
+    display.title = 'Excused';
+    display.textContent = 'Excused';
+    sentence = 'This assignment is excused.';
+  } else if (score === '-' || score === 'submitted') {
+    display.title = score === '-' ? 'No Submission' : 'Not Yet Graded';
+    display.textContent = '-/' + points + ' pts';
+    sentence = (score === '-' ? 'No submission for this assignment. '
+                              : 'Submitted, not yet graded. ') + points + ' points possible.';
+  } else {
+    display.title = 'Score';
+    display.textContent = score + '/' + points + ' pts';
+    sentence = 'Score: ' + score + ' out of ' + points + ' points.';
+  }
+  var shown = unread(el('span', 'non-screenreader'));
+  shown.appendChild(display);
+  if (score === 'submitted') {
+    shown.appendChild(document.createTextNode('\u00a0\u00a0|\u00a0\u00a0Not Yet Graded'));
+  }
+  item.appendChild(shown);
+  item.appendChild(el('span', 'screenreader-only', sentence));
+  return item;
+}
+function row(a, scores) {
+  var li = el('li', 'assignment');
+  li.id = 'assignment_' + a.id;
+  var rowDiv = el('div', 'ig-row');
+  var layout = el('div', 'ig-row__layout');
+  var icon = el('div', 'ig-type-icon');
+  icon.appendChild(unread(el('i', 'icon-' + a.kind)));
+  icon.appendChild(el('span', 'screenreader-only', typeNames[a.kind]));
+  layout.appendChild(icon);
+  var info = el('div', 'ig-info');
+  var title = el('a', 'ig-title', '\n            ' + a.name + '\n          ');
+  title.href = a.html_url;
+  info.appendChild(title);
+  var details = el('div', 'ig-details');
+  if (a.available) details.appendChild(availableItem(a));
+  if (a.due.length > 0) details.appendChild(dueItem(a));
+  var score = scoreItem(a, scores ? scores[a.id] : undefined);
+  if (score) details.appendChild(score);
+  info.appendChild(details);
+  layout.appendChild(info);
+  rowDiv.appendChild(layout);
+  li.appendChild(rowDiv);
+  return li;
+}
+function draw(groups, scores) {
+  var all = [];
+  groups.forEach(function (g) { all = all.concat(g.assignments); });
+  var drawn = [];
+  buckets.forEach(function (b) {
+    var items = all.filter(function (a) { return a.bucket === b[0]; });
+    if (items.length === 0) return;
+    if (b[0] !== 'undated') {
+      items.sort(function (x, y) {
+        var order = x.due_at < y.due_at ? -1 : x.due_at > y.due_at ? 1 : 0;
+        return b[0] === 'past' ? -order : order;
+      });
+    }
+    var group = el('div', 'item-group-condensed assignment_group');
+    group.id = 'assignment_group_' + b[0];
+    var header = el('div', 'ig-header');
+    header.appendChild(el('h2', 'element_toggler', b[1]));
+    group.appendChild(header);
+    var body = el('div', 'assignment-list');
+    body.id = 'assignment_group_' + b[0] + '_assignments';
+    var ul = el('ul', 'ig-list');
+    items.forEach(function (a) { ul.appendChild(row(a, scores)); });
+    body.appendChild(ul);
+    group.appendChild(body);
+    drawn.push(group);
+  });
+  var list = document.getElementById('ag-list');
+  list.replaceChildren.apply(list, drawn);
+}
+function fetchJson(path) {
+  return fetch(path).then(function (r) { return r.text(); })
+    .then(function (t) { return JSON.parse(t.replace(/^while\(1\);/, '')); });
+}
+window.addEventListener('load', function () {
+  var api = window.location.pathname.replace('/courses/', '/api/v1/courses/').replace(/\/assignments$/, '');
+  fetchJson(api + '/assignment_groups').then(function (groups) {
+    draw(groups);
+    setTimeout(function () {
+      fetchJson(api + '/students/submissions').then(function (submissions) {
+        var scores = {};
+        submissions.forEach(function (s) { scores[s.assignment_id] = s.score; });
+        draw(groups, scores);
+      });
+    }, window.gradesDelay);
+  });
+});

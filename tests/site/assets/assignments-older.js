@@ -1,0 +1,99 @@
+// The older page: the teacher's groups, drawn by script once the page has
+// loaded; the visible score is written into the points line shortly after.
+function el(tag, cls, text) {
+  var e = document.createElement(tag);
+  if (cls) e.className = cls;
+  if (text !== undefined) e.textContent = text;
+  return e;
+}
+function draw(groups) {
+  var list = document.getElementById('ag-list');
+  groups.forEach(function (g) {
+    var group = el('div', 'item-group-condensed assignment_group');
+    group.id = 'assignment_group_' + g.id;
+    var header = el('div', 'ig-header');
+    header.appendChild(el('h2', 'element_toggler', g.name));
+    group.appendChild(header);
+    var body = el('div', 'assignment-list');
+    body.id = 'assignment_group_' + g.id + '_assignments';
+    var ul = el('ul', 'ig-list');
+    g.assignments.forEach(function (a) {
+      var li = el('li', 'assignment');
+      li.id = 'assignment_' + a.id;
+      var row = el('div', 'ig-row');
+      var layout = el('div', 'ig-row__layout');
+      layout.appendChild(el('div', 'ig-type-icon'));
+      var info = el('div', 'ig-info');
+      var title = el('a', 'ig-title', '\n            ' + a.name + '\n          ');
+      title.href = a.html_url;
+      info.appendChild(title);
+      var details = el('div', 'ig-details');
+      if (a.available) {
+        var av = el('div', 'ig-details__item assignment-date-available');
+        av.appendChild(el('strong', '', a.available.label));
+        if (a.available.date) av.appendChild(document.createTextNode(' ' + a.available.date));
+        details.appendChild(av);
+      }
+      if (a.due.length > 0) {
+        var due = el('div', 'ig-details__item assignment-date-due');
+        due.appendChild(el('strong', '', 'Due'));
+        due.appendChild(document.createTextNode(' '));
+        if (a.due.length === 1) {
+          var shown = el('span', '', ' ' + a.due[0] + ' ');
+          shown.setAttribute('data-tooltip', '');
+          shown.setAttribute('aria-hidden', 'true');
+          due.appendChild(shown);
+          due.appendChild(document.createTextNode(' '));
+          due.appendChild(el('span', 'screenreader-only', a.due[0]));
+        } else {
+          var link = el('a', 'vdd_tooltip_link', 'Multiple Dates');
+          link.href = '#';
+          due.appendChild(link);
+          var hidden = el('div', 'vdd_tooltip_content');
+          hidden.style.display = 'none';
+          a.due.forEach(function (d) {
+            var line = el('div', 'clearfix');
+            line.appendChild(el('span', 'vdd_tooltip_date', d));
+            line.appendChild(el('span', 'vdd_tooltip_section', 'Section'));
+            hidden.appendChild(line);
+          });
+          due.appendChild(hidden);
+        }
+        details.appendChild(due);
+      }
+      var score = el('div', 'ig-details__item js-score');
+      if (a.points !== null) {
+        score.appendChild(el('span', 'screenreader-only', a.points + ' Points Possible'));
+        var visible = el('span', 'non-screenreader', a.points + ' pts');
+        visible.setAttribute('aria-hidden', 'true');
+        visible.dataset.score = a.score;
+        visible.dataset.points = a.points;
+        score.appendChild(visible);
+      }
+      details.appendChild(score);
+      info.appendChild(details);
+      layout.appendChild(info);
+      row.appendChild(layout);
+      li.appendChild(row);
+      ul.appendChild(li);
+    });
+    body.appendChild(ul);
+    group.appendChild(body);
+    list.appendChild(group);
+  });
+  setTimeout(function () {
+    document.querySelectorAll('.js-score .non-screenreader').forEach(function (s) {
+      var score = s.dataset.score;
+      if (score === 'excused') { s.textContent = 'Excused'; return; }
+      s.textContent = '';
+      if (score === '-') { s.textContent = '-/' + s.dataset.points + ' pts'; return; }
+      s.appendChild(el('strong', '', score));
+      s.appendChild(document.createTextNode('/' + s.dataset.points + ' pts'));
+    });
+  }, 400);
+}
+window.addEventListener('load', function () {
+  fetch(window.location.pathname.replace('/courses/', '/api/v1/courses/').replace(/assignments$/, 'assignment_groups'))
+    .then(function (r) { return r.text(); })
+    .then(function (t) { draw(JSON.parse(t.replace(/^while\(1\);/, ''))); });
+});

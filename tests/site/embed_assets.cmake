@@ -1,0 +1,17 @@
+# Writes OUTPUT, a header that holds each file of ASSETS (a ;-list of paths) as a
+# string constant named after the file ("nav-2026.js" becomes nav_2026_js).
+set(header "// Generated from tests/site/assets by embed_assets.cmake; edit those files.\n")
+string(APPEND header "#pragma once\n\nnamespace tidewren::site::assets {\n")
+foreach(asset IN LISTS ASSETS)
+    file(READ "${asset}" content)
+    if(content MATCHES "\\)asset\"")
+        message(FATAL_ERROR "${asset} holds the end of its own raw string literal")
+    endif()
+    get_filename_component(name "${asset}" NAME)
+    string(MAKE_C_IDENTIFIER "${name}" name)
+    string(APPEND header "\ninline constexpr const char* ${name} = R\"asset(${content})asset\";\n")
+endforeach()
+string(APPEND header "\n}  // namespace tidewren::site::assets\n")
+file(WRITE "${OUTPUT}.new" "${header}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
