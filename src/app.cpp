@@ -1,16 +1,30 @@
-// The app: start-up, the Submit run and the boundary where its errors are reported.
+// The app: start-up, the Submit run on a thread of its own, and the boundary
+// where a run's errors are reported on the window's thread.
 #include "app.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <mutex>
 #include <utility>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QThread>
+#include <QUrl>
 
 #include "appearance.h"
 #include "csv.h"
+#include "platform/appearance.h"
 #include "webdriver/chrome_browser.h"
 #include "webdriver/driver_process.h"
 #include "window.h"
@@ -27,16 +41,36 @@ CourseManagerFactory& course_manager_factory() {
 }
 
 // The one place that names Chrome: a run's course manager works a new session of it.
-std::unique_ptr<Courses> make_course_manager(const std::string& quarter) {
+std::unique_ptr<Courses> make_course_manager(const std::string& quarter, Pause pause) {
     if (course_manager_factory()) {
-        return course_manager_factory()(quarter);
+        return course_manager_factory()(quarter, std::move(pause));
     }
-    return std::make_unique<Courses>(quarter, webdriver::open_chrome());
+    return std::make_unique<Courses>(quarter, webdriver::open_chrome(), std::move(pause));
 }
+
+StatusListener& status_listener() {
+    static StatusListener listener;
+    return listener;
+}
+
+// ---- Reporting, on the window's thread ----
+
+// A box is open: the end of a run waits until it is answered.
+bool box_showing = false;
 
 bool has_display() {
     const QString platform = QGuiApplication::platformName();
     return platform != "offscreen" && platform != "minimal";
+}
+
+void show_status(const QString& text) {
+    if (!window || window->status->toolTip() == text) {
+        return;
+    }
+    window->show_status(text);
+    if (status_listener()) {
+        status_listener()(text.toStdString());
+    }
 }
 
 void show_error_box(const QString& object_name, const QString& title, const QString& text) {
@@ -44,7 +78,9 @@ void show_error_box(const QString& object_name, const QString& title, const QStr
     box.setObjectName(object_name);
     // The text may quote a web page; it is never read as markup.
     box.setTextFormat(Qt::PlainText);
+    box_showing = true;
     box.exec();
+    box_showing = false;
 }
 
 void report_start_up_failure(const std::string& what) {
@@ -55,25 +91,219 @@ void report_start_up_failure(const std::string& what) {
     }
 }
 
+void end_run_if_done();
+
 void report_run_failure(const std::string& what) {
     std::cerr << "tidewren: the collection stopped: " << what << std::endl;
+    show_status({});
     show_error_box("error_box", "Collection stopped",
                    "The collection stopped:\n\n" + QString::fromStdString(what) +
                        "\n\nThe term is still in the entry; press Submit to try again.");
+    end_run_if_done();
 }
 
-// The event-loop boundary of the Submit run. Qt must never see an exception
-// cross its event loop, so every one that escapes the run ends here: it is
-// reported and dropped, and the window goes back to waiting for input.
-void run_submit() {
-    try {
-        start_collection();
-    } catch (const std::exception& error) {
-        report_run_failure(error.what());
-    } catch (...) {
-        report_run_failure("an error of unknown kind");
+void show_progress(const Progress& progress) {
+    if (!window) {
+        return;
+    }
+    switch (progress.stage) {
+        case Progress::Stage::waiting_for_sign_in:
+            show_status("Sign in to " + QUrl(QString::fromStdString(progress.lms)).host() +
+                        " in the Chrome window");
+            break;
+        case Progress::Stage::reading_course:
+            show_status(QString("Reading course %1 of %2: %3")
+                            .arg(progress.course)
+                            .arg(progress.courses)
+                            .arg(QString::fromStdString(progress.course_name)));
+            platform::show_taskbar_progress(*window->app, static_cast<int>(progress.course) - 1,
+                                            static_cast<int>(progress.courses));
+            break;
     }
 }
+
+// Runs `call` on the window's thread, after what is already queued there.
+template <typename Call>
+void on_window_thread(Call&& call) {
+    QMetaObject::invokeMethod(qApp, std::forward<Call>(call), Qt::QueuedConnection);
+}
+
+// ---- The run ----
+
+// Thrown by a run's pause once the run is to stop. Not one of our Errors, so
+// the walk, which handles only those, lets it through.
+class RunStopped final : public std::exception {
+  public:
+    const char* what() const noexcept override { return "the run was stopped"; }
+};
+
+void finish_run(const std::vector<MissedCourse>& missed);
+
+// One Submit run, on a thread that Qt manages: the browser is used only there.
+// The window's thread starts it and may stop it; the run tells the window's
+// thread where it is and how it ended by queued calls only, so the window keeps
+// painting and answering for the whole run.
+class SubmitRun {
+  public:
+    explicit SubmitRun(std::string quarter) : quarter_(std::move(quarter)) {
+        thread_.reset(QThread::create([this] { work(); }));
+        QObject::connect(
+            thread_.get(), &QThread::finished, qApp, [] { end_run_if_done(); },
+            Qt::QueuedConnection);
+        thread_->start();
+    }
+    ~SubmitRun() { stop(); }
+    SubmitRun(const SubmitRun&) = delete;
+    SubmitRun& operator=(const SubmitRun&) = delete;
+
+    // The completion box was answered: the run may let its browser go.
+    void release() {
+        {
+            const std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        wake_.notify_all();
+    }
+
+    // Ends the run as soon as it can, with no box and no file written. True once
+    // its thread is gone, within 2.5 seconds.
+    bool stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_->wait(QDeadlineTimer(1500))) {
+            return true;
+        }
+        // It waits on the browser, which may take minutes to answer: end that.
+        webdriver::interrupt_drivers();
+        return thread_->wait(QDeadlineTimer(1000));
+    }
+
+    bool finished() const { return thread_->isFinished(); }
+
+  private:
+    void work() {
+        try {
+            on_window_thread([] { show_status(QString("Starting Chrome") + QChar(0x2026)); });
+            const std::unique_ptr<Courses> course_manager =
+                make_course_manager(quarter_, [this](int seconds) { pause(seconds); });
+            course_manager->report_progress_to([](const Progress& progress) {
+                on_window_thread([progress] { show_progress(progress); });
+            });
+            throw_if_stopping();
+            course_manager->start_program();
+            const std::vector<AssignmentRow> assignments = course_manager->get_all_assignments();
+            // A window closed now keeps the old file as it was.
+            throw_if_stopping();
+            on_window_thread([] { show_status("Writing assignments.csv"); });
+            create_csv(assignments);
+            on_window_thread([missed = course_manager->missed_courses] { finish_run(missed); });
+            // Chrome stays open until the student has answered the box.
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return released_ || stopping_; });
+        } catch (const RunStopped&) {
+        } catch (const std::exception& error) {
+            if (!stopping()) {
+                on_window_thread([what = std::string(error.what())] { report_run_failure(what); });
+            }
+        } catch (...) {
+            if (!stopping()) {
+                on_window_thread([] { report_run_failure("an error of unknown kind"); });
+            }
+        }
+    }
+
+    // The walk's pauses, cut short when the run is to stop.
+    void pause(int seconds) {
+        std::unique_lock lock(mutex_);
+        if (wake_.wait_for(lock, std::chrono::seconds(seconds), [this] { return stopping_; })) {
+            throw RunStopped();
+        }
+    }
+
+    bool stopping() {
+        const std::lock_guard lock(mutex_);
+        return stopping_;
+    }
+
+    void throw_if_stopping() {
+        if (stopping()) {
+            throw RunStopped();
+        }
+    }
+
+    const std::string quarter_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    bool released_ = false;
+    std::unique_ptr<QThread> thread_;
+};
+
+// The run going on, from Submit until its thread has ended and its box is answered.
+std::unique_ptr<SubmitRun> current_run;
+
+void finish_run(const std::vector<MissedCourse>& missed) {
+    if (!window || !current_run) {
+        return;
+    }
+    show_status({});
+    window->entry_quarter->clear();
+    display_end_message(missed);
+    if (current_run) {
+        current_run->release();
+    }
+}
+
+// The window as it is between runs: taking input, nothing in the status line.
+void show_no_run() {
+    if (window) {
+        show_status({});
+        platform::show_taskbar_progress(*window->app, 0, 0);
+        window->take_input(true);
+    }
+}
+
+// Once the run's thread has ended and no box of it is open, the window takes
+// input again.
+void end_run_if_done() {
+    if (box_showing || !current_run || !current_run->finished()) {
+        return;
+    }
+    current_run.reset();
+    show_no_run();
+}
+
+// Closing the window, logging off or shutting down ends a run at once: no box,
+// no file, nothing of the browser left.
+void stop_run() {
+    if (!current_run) {
+        return;
+    }
+    if (!current_run->stop()) {
+        // A thread that does not end cannot be taken down safely; the driver's
+        // guard ends what it started once this process is gone.
+        std::cout.flush();
+        std::_Exit(0);
+    }
+    current_run.reset();
+    show_no_run();
+}
+
+class StopRunOnClose final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            stop_run();
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -81,7 +311,16 @@ void set_course_manager_factory(CourseManagerFactory factory) {
     course_manager_factory() = std::move(factory);
 }
 
+void set_status_listener(StatusListener listener) {
+    status_listener() = std::move(listener);
+}
+
+bool run_in_progress() {
+    return current_run != nullptr;
+}
+
 void close_window() {
+    stop_run();
     window.reset();
 }
 
@@ -92,17 +331,24 @@ QWidget* main_window() {
 void build_window() {
     close_window();
     set_appearance_mode_system();
-    window = std::make_unique<MainWindow>([] { run_submit(); });
+    window = std::make_unique<MainWindow>([] { start_collection(); });
+    window->app->installEventFilter(new StopRunOnClose(window->app.get()));
 }
 
 void start_collection() {
-    const std::string quarter = window->entry_quarter->text().toStdString();
-    const std::unique_ptr<Courses> course_manager = make_course_manager(quarter);
-    course_manager->start_program();
-    const std::vector<AssignmentRow> assignments = course_manager->get_all_assignments();
-    create_csv(assignments);
-    window->entry_quarter->clear();
-    display_end_message(course_manager->missed_courses);
+    // The event-loop boundary: no exception may cross into Qt.
+    try {
+        if (current_run) {
+            return;  // one run at a time
+        }
+        const std::string quarter = window->entry_quarter->text().toStdString();
+        window->take_input(false);
+        current_run = std::make_unique<SubmitRun>(quarter);
+    } catch (const std::exception& error) {
+        current_run.reset();
+        window->take_input(true);
+        report_run_failure(error.what());
+    }
 }
 
 void display_end_message(const std::vector<MissedCourse>& missed) {
@@ -120,7 +366,9 @@ void display_end_message(const std::vector<MissedCourse>& missed) {
     box.setObjectName("end_message_box");
     // Course names come from the LMS's pages; they are never read as markup.
     box.setTextFormat(Qt::PlainText);
+    box_showing = true;
     box.exec();
+    box_showing = false;
 }
 
 int run(int argc, char** argv) {
@@ -133,6 +381,10 @@ int run(int argc, char** argv) {
         report_start_up_failure(error.what());
         return 1;
     }
+    // Logging off or shutting down ends a run as closing the window does.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest,
+                     [](QSessionManager&) { stop_run(); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { stop_run(); });
     main_window()->show();
     const int status = QApplication::exec();
     close_window();

@@ -13,17 +13,26 @@ class QWidget;
 
 namespace tidewren {
 
-// Makes the course manager of a Submit run from the term; by default a Courses
-// on a new Chrome session. Tests and the demo point it elsewhere.
-using CourseManagerFactory = std::function<std::unique_ptr<Courses>(const std::string& quarter)>;
+// Makes the course manager of a Submit run from the term and the run's pause,
+// on the run's thread; by default a Courses on a new Chrome session. Tests and
+// the demo point it elsewhere.
+using CourseManagerFactory =
+    std::function<std::unique_ptr<Courses>(const std::string& quarter, Pause pause)>;
 void set_course_manager_factory(CourseManagerFactory factory);
+
+// Hears every text the status line shows, on the window's thread (tests).
+using StatusListener = std::function<void(const std::string& text)>;
+void set_status_listener(StatusListener listener);
 
 // Start-up up to the event loop: appearance, then the window with its Submit
 // run. Throws when a picture is missing or unreadable.
 void build_window();
 
-// The Submit run.
+// The Submit run: takes the term from the entry and starts collecting on a
+// thread of its own; the window takes no input until the run has ended.
 void start_collection();
+// From Submit until the run has ended and its box has been answered.
+bool run_in_progress();
 // The modal "Finished processing" box, with a line for each course not read
 // whole (also written to standard error); returns when the user dismisses it.
 void display_end_message(const std::vector<MissedCourse>& missed = {});
@@ -32,8 +41,9 @@ void display_end_message(const std::vector<MissedCourse>& missed = {});
 // other widgets, found by their object names. Errors of a Submit run are shown
 // in a modal box named "error_box", the completion box is "end_message_box".
 QWidget* main_window();
-// Deletes the window and its pictures, which must go before the application
-// object; run() does this when the event loop ends. Tests call it too.
+// Stops a run that is going on, then deletes the window and its pictures, which
+// must go before the application object; run() does this when the event loop
+// ends. Tests call it too.
 void close_window();
 
 // Start-up and the event loop; the process entry calls this.

@@ -182,7 +182,14 @@ void Courses::start_program() {
     const std::string course_list = origins_.lms + "/courses/";
     in_context("opening the course list " + course_list, [&] { driver->navigate(course_list); });
     std::cout << "starting wait" << std::endl;
+    report({Progress::Stage::waiting_for_sign_in, 0, 0, {}, origins_.lms});
     wait_for_login();
+}
+
+void Courses::report(Progress progress) const {
+    if (progress_) {
+        progress_(progress);
+    }
 }
 
 void Courses::wait_for_login() {
@@ -263,6 +270,7 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
             if (course_name) {
                 student_name = *course_name;
             }
+            report({Progress::Stage::reading_course, i + 1, n, student_name, origins_.lms});
 
             in_context("opening " + which, [&] { driver->click(course); });
             pause_(2);

@@ -2,6 +2,7 @@
 // courses and turns every assignment into a row.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,20 @@ Origins default_origins();
 // Blocks for whole seconds; replaced in tests.
 using Pause = std::function<void(int seconds)>;
 void sleep_seconds(int seconds);
+
+// Where a run is, for whoever shows it to the student.
+struct Progress {
+    enum class Stage {
+        waiting_for_sign_in,  // the course list is open; the student signs in
+        reading_course,       // `course` of `courses`, counted from 1, is being read
+    };
+    Stage stage = Stage::waiting_for_sign_in;
+    std::size_t course = 0;
+    std::size_t courses = 0;
+    std::string course_name;  // its title, or its place in the term
+    std::string lms;          // the LMS's origin, where the student signs in
+};
+using ProgressSink = std::function<void(const Progress&)>;
 
 // A course of the term that the walk could not read whole, and why, in words
 // for the student.
@@ -58,6 +73,9 @@ class Courses {
 
     Courses(const Courses&) = delete;
     Courses& operator=(const Courses&) = delete;
+
+    // Told where the run is as it goes; nothing by default.
+    void report_progress_to(ProgressSink sink) { progress_ = std::move(sink); }
 
     // Prints the term, opens the course list and waits for the user to sign in.
     void start_program();
@@ -94,8 +112,11 @@ class Courses {
     // shows Chrome's own error page, with `failure` as its detail; returns otherwise.
     void throw_if_lms_unreachable(const std::string& failure);
 
+    void report(Progress progress) const;
+
     Pause pause_;
     Origins origins_;
+    ProgressSink progress_;
 };
 
 }  // namespace tidewren

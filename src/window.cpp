@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QImageReader>
@@ -180,6 +181,25 @@ MainWindow::MainWindow(std::function<void()> submit) {
     cvimg->setAutoFillBackground(true);
     cvimg->adjustSize();
     cvimg->move(283, 125);
+
+    status = new QLabel(frame);
+    status->setObjectName("status");
+    status->setAlignment(Qt::AlignCenter);
+    status->setGeometry(15, 216, 300, 20);
+    // The card is white in light and dark mode alike: the entry's grey reads on it in both.
+    QPalette status_colours = status->palette();
+    status_colours.setColor(QPalette::WindowText, QColor("#696969"));
+    status->setPalette(status_colours);
+}
+
+void MainWindow::show_status(const QString& text) {
+    status->setToolTip(text);
+    status->setText(status->fontMetrics().elidedText(text, Qt::ElideRight, status->width()));
+}
+
+void MainWindow::take_input(bool enabled) {
+    entry_quarter->setEnabled(enabled);
+    submit_button->setEnabled(enabled);
 }
 
 MainWindow::~MainWindow() = default;

@@ -40,6 +40,13 @@ class MainWindow {
     QPushButton* submit_button = nullptr;
     std::optional<QPixmap> cvlogo;
     QLabel* cvimg = nullptr;
+    // Under the button: where a run is, in plain words; empty between runs.
+    QLabel* status = nullptr;
+
+    // Shows `text` in the status line, shortened to fit.
+    void show_status(const QString& text);
+    // Takes input (the entry and Submit) or not, while a run goes on.
+    void take_input(bool enabled);
 };
 
 }  // namespace tidewren

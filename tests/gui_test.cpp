@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
@@ -62,8 +63,7 @@ testing::Environment* const qt_environment = testing::AddGlobalTestEnvironment(n
 const Origins test_origins{"https://lms.test", "https://idp.test"};
 
 // Just enough browser for one run: the sign-in page at the first poll, the
-// signed-in course list at the next, and no course on it. With
-// `fail_after_sign_in` every lookup fails as if the window had been closed.
+// signed-in course list at the next, and what `Lms` says on it.
 class StubBrowser final : public Browser {
   public:
     // What the stub's LMS shows after sign-in.
@@ -71,6 +71,7 @@ class StubBrowser final : public Browser {
         one_empty_course,    // one course, of every term, whose Assignments page lists nothing
         hidden_assignments,  // one course, of every term, without an Assignments page
         gone_after_sign_in,  // the browser window is closed once the user has signed in
+        never_signed_in,     // the sign-in wait goes on until the run is stopped
     };
 
     StubBrowser(int& alive, Lms lms) : alive_(alive), lms_(lms) { ++alive_; }
@@ -78,6 +79,9 @@ class StubBrowser final : public Browser {
 
     void navigate(const std::string&) override {}
     std::string current_url() override {
+        if (lms_ == Lms::never_signed_in) {
+            return test_origins.idp + "/idp/profile/SAML2/Redirect/SSO?execution=e1s1";
+        }
         return polls_++ == 0 ? test_origins.idp + "/idp/profile/SAML2/Redirect/SSO?execution=e1s1"
                              : test_origins.lms + "/courses";
     }
@@ -195,7 +199,7 @@ class GuiTest : public testing::Test {
 
     // Every Submit gets a Courses of its own on a new stub browser.
     void use_course_managers(StubBrowser::Lms lms = StubBrowser::Lms::one_empty_course) {
-        set_course_manager_factory([this, lms](const std::string& quarter) {
+        set_course_manager_factory([this, lms](const std::string& quarter, Pause) {
             quarters.push_back(quarter);
             return std::make_unique<Courses>(
                 quarter, std::make_unique<StubBrowser>(browsers_alive, lms), [](int) {},
@@ -210,7 +214,12 @@ class GuiTest : public testing::Test {
         return found;
     }
 
-    void submit() { QTest::mouseClick(widget<QPushButton>("submit_button"), Qt::LeftButton); }
+    // Presses Submit and waits until the run has ended and its box is answered.
+    void submit() {
+        QTest::mouseClick(widget<QPushButton>("submit_button"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !run_in_progress(); }, 30000))
+            << "the run did not end";
+    }
 
     fs::path csv() const { return folder_ / "assignments.csv"; }
 
@@ -379,9 +388,84 @@ TEST_F(GuiTest, TheCompletionBoxNamesEachCourseNotReadWholeAndSoDoesStandardErro
     EXPECT_TRUE(fs::exists(csv()));
 }
 
+// Every text the status line shows, in order, while the test lives.
+class StatusLog {
+  public:
+    StatusLog() {
+        set_status_listener([this](const std::string& text) { texts.push_back(text); });
+    }
+    ~StatusLog() { set_status_listener(nullptr); }
+    StatusLog(const StatusLog&) = delete;
+    StatusLog& operator=(const StatusLog&) = delete;
+
+    std::vector<std::string> texts;
+};
+
+const std::string starting_chrome = "Starting Chrome\u2026";
+
+TEST_F(GuiTest, TheStatusLineSaysWhereTheRunIsAndIsEmptyAfterIt) {
+    StatusLog status;
+    BoxAnswerer answerer;
+
+    submit();
+
+    EXPECT_THAT(
+        status.texts,
+        testing::ElementsAre(starting_chrome, "Sign in to lms.test in the Chrome window",
+                             "Reading course 1 of 1: Biology 101", "Writing assignments.csv", ""));
+    EXPECT_TRUE(widget<QLabel>("status")->text().isEmpty());
+}
+
+// The run waits for a sign-in that never comes, as long as a student may take.
+TEST_F(GuiTest, DuringARunTheWindowAnswersAndTakesNoInputAndClosingItEndsTheRun) {
+    StatusLog status;
+    int made = 0;
+    set_course_manager_factory([&](const std::string& quarter, Pause pause) {
+        ++made;
+        return std::make_unique<Courses>(
+            quarter,
+            std::make_unique<StubBrowser>(browsers_alive, StubBrowser::Lms::never_signed_in),
+            std::move(pause), test_origins);
+    });
+    { std::ofstream(csv()) << "an earlier run"; }
+    auto* entry = widget<QLineEdit>("entry_quarter");
+    auto* button = widget<QPushButton>("submit_button");
+    QTest::keyClicks(entry, "Fall 2024");
+    BoxAnswerer answerer;
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.texts.size() == 2; }, 10000));
+
+    // The window's thread goes on: a call queued there runs while the run waits.
+    bool ran = false;
+    QMetaObject::invokeMethod(
+        main_window(), [&] { ran = true; }, Qt::QueuedConnection);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 5000));
+    EXPECT_THAT(status.texts,
+                testing::ElementsAre(starting_chrome, "Sign in to lms.test in the Chrome window"));
+    EXPECT_EQ(widget<QLabel>("status")->text().toStdString(),
+              "Sign in to lms.test in the Chrome window");
+
+    // No input, and no second run.
+    EXPECT_FALSE(entry->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
+    QTest::keyClick(entry, Qt::Key_Return);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::qWait(200);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(run_in_progress());
+
+    main_window()->close();
+
+    EXPECT_FALSE(run_in_progress());
+    EXPECT_EQ(browsers_alive, 0) << "the run's browser is released";
+    EXPECT_TRUE(answerer.seen.empty()) << "no box after a closed window";
+    EXPECT_EQ(read_file(csv()), "an earlier run");
+}
+
 TEST_F(GuiTest, EverySubmitHasACourseManagerOfItsOwn) {
     std::vector<const Courses*> made;
-    set_course_manager_factory([&](const std::string& quarter) {
+    set_course_manager_factory([&](const std::string& quarter, Pause) {
         auto manager = std::make_unique<Courses>(
             quarter,
             std::make_unique<StubBrowser>(browsers_alive, StubBrowser::Lms::one_empty_course),
@@ -415,10 +499,11 @@ void PrintTo(const Failure& failure, std::ostream* out) {
 class GuiFailureTest : public GuiTest, public testing::WithParamInterface<Failure> {};
 
 TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
-    set_course_manager_factory([this](const std::string& quarter) -> std::unique_ptr<Courses> {
-        quarters.push_back(quarter);
-        return GetParam().factory(*this, quarter);
-    });
+    set_course_manager_factory(
+        [this](const std::string& quarter, Pause) -> std::unique_ptr<Courses> {
+            quarters.push_back(quarter);
+            return GetParam().factory(*this, quarter);
+        });
     { std::ofstream(csv()) << "an earlier run"; }
     auto* entry = widget<QLineEdit>("entry_quarter");
     QTest::keyClicks(entry, "Fall 2024");

@@ -20,4 +20,8 @@ bool prefers_dark_appearance();
 // application object exists.
 void watch_appearance(std::function<void()> changed);
 
+// Shows a run's progress on the window's taskbar button, where the system has
+// one (Windows); `total` 0 takes it away.
+void show_taskbar_progress(QWidget& window, int done, int total);
+
 }  // namespace tidewren::platform

@@ -1,11 +1,13 @@
 // Windows: the colour key as a layered window, the light/dark preference from
-// the personalisation settings.
+// the personalisation settings, a run's progress on the taskbar button.
 #include "platform/appearance.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shobjidl.h>
 
 #include <cwchar>
 #include <memory>
@@ -115,6 +117,36 @@ void watch_appearance(std::function<void()> changed) {
     }
     watcher = std::make_unique<ColourSetWatcher>(std::move(changed));
     QCoreApplication::instance()->installNativeEventFilter(watcher.get());
+}
+
+void show_taskbar_progress(QWidget& window, int done, int total) {
+    if (QGuiApplication::platformName() != QLatin1String("windows")) {
+        return;
+    }
+    // Made once on the window's thread, where Qt has set up COM; kept for the
+    // program's life, as the system's own taskbar is.
+    static ITaskbarList3* taskbar = [] {
+        ITaskbarList3* list = nullptr;
+        if (FAILED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_ITaskbarList3, reinterpret_cast<void**>(&list))) ||
+            FAILED(list->HrInit())) {
+            if (list != nullptr) {
+                list->Release();
+            }
+            return static_cast<ITaskbarList3*>(nullptr);
+        }
+        return list;
+    }();
+    if (taskbar == nullptr) {
+        return;  // no taskbar (a server core), nothing to show
+    }
+    const auto hwnd = reinterpret_cast<HWND>(window.winId());
+    if (total <= 0) {
+        taskbar->SetProgressState(hwnd, TBPF_NOPROGRESS);
+        return;
+    }
+    taskbar->SetProgressState(hwnd, TBPF_NORMAL);
+    taskbar->SetProgressValue(hwnd, static_cast<ULONGLONG>(done), static_cast<ULONGLONG>(total));
 }
 
 }  // namespace tidewren::platform

@@ -166,6 +166,10 @@ void watch_appearance(std::function<void()> changed) {
                 SLOT(setting_changed(QString, QString, QDBusVariant)));
 }
 
+void show_taskbar_progress(QWidget& /*window*/, int /*done*/, int /*total*/) {
+    // Desktops here have no common progress on a window's taskbar entry.
+}
+
 }  // namespace tidewren::platform
 
 #include "appearance_x11.moc"

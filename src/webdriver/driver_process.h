@@ -42,6 +42,10 @@ class ProcessGuard {
 // ignored. Nothing to do on Windows, where the job objects see to it.
 void end_drivers_on_termination();
 
+// Ends every guarded driver's processes now, from any thread, without waiting:
+// a command that waits on one of them fails soon after. For a run that must stop.
+void interrupt_drivers() noexcept;
+
 // What is known of why Chrome may fail to start here, with its temporary files
 // in `temp_folder`; empty when nothing is.
 std::string chrome_start_hint(const std::string& temp_folder);

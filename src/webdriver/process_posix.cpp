@@ -279,6 +279,14 @@ void ProcessGuard::end_all() noexcept {
     }
 }
 
+void interrupt_drivers() noexcept {
+    for (auto& slot : guarded_groups) {
+        if (const pid_t group = slot.load(); group > 0) {
+            ::kill(-group, SIGTERM);
+        }
+    }
+}
+
 void end_drivers_on_termination() {
     for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
         struct sigaction current {};

@@ -2,6 +2,8 @@
 // to this program's life through a job object.
 #include <windows.h>
 
+#include <array>
+#include <atomic>
 #include <string>
 #include <system_error>
 
@@ -17,6 +19,25 @@ namespace {
 
 std::string last_error_text() {
     return std::system_category().message(static_cast<int>(GetLastError()));
+}
+
+// The jobs that hold a driver, for interrupt_drivers.
+std::array<std::atomic<HANDLE>, 16> guarded_jobs{};
+
+void remember_job(HANDLE job) {
+    for (auto& slot : guarded_jobs) {
+        HANDLE empty = nullptr;
+        if (slot.compare_exchange_strong(empty, job)) {
+            return;
+        }
+    }
+}
+
+void forget_job(HANDLE job) {
+    for (auto& slot : guarded_jobs) {
+        HANDLE expected = job;
+        slot.compare_exchange_strong(expected, nullptr);
+    }
 }
 
 }  // namespace
@@ -46,6 +67,7 @@ ProcessGuard::ProcessGuard(const std::string& /*temp_folder*/) : state_(std::mak
 }
 
 ProcessGuard::~ProcessGuard() {
+    forget_job(state_->job);
     CloseHandle(state_->job);
 }
 
@@ -70,13 +92,23 @@ void ProcessGuard::adopt(long long pid) {
             "no job", "cannot tie ChromeDriver to Tidewren's life (job object): " + reason);
     }
     state_->adopted = true;
+    remember_job(state_->job);
 }
 
 void ProcessGuard::end_all() noexcept {
     // Ends the processes of this job only: never a stranger that got a reused id.
     if (state_->adopted) {
+        forget_job(state_->job);
         TerminateJobObject(state_->job, 1);
         state_->adopted = false;
+    }
+}
+
+void interrupt_drivers() noexcept {
+    for (auto& slot : guarded_jobs) {
+        if (HANDLE job = slot.load()) {
+            TerminateJobObject(job, 1);
+        }
     }
 }
 

@@ -7,9 +7,13 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -314,10 +318,10 @@ class EndToEnd : public ::testing::Test {
 
     // Sessions of the real browser against `site`; `hook` sees the sign-in wait.
     void use_site(site::SiteProcess& site, WatchedBrowser::Hook hook = {}) {
-        set_course_manager_factory([this, &site, hook](const std::string& quarter) {
+        set_course_manager_factory([this, &site, hook](const std::string& quarter, Pause pause) {
             auto browser = std::make_unique<WatchedBrowser>(webdriver::open_chrome(), hook);
             browsers_.push_back(browser.get());
-            return std::make_unique<Courses>(quarter, std::move(browser), sleep_seconds,
+            return std::make_unique<Courses>(quarter, std::move(browser), std::move(pause),
                                              Origins{site.lms(), site.idp()});
         });
     }
@@ -354,7 +358,10 @@ class EndToEnd : public ::testing::Test {
         std::ostringstream output;
         std::streambuf* saved = std::cout.rdbuf(output.rdbuf());
         main_window()->findChild<QPushButton*>("submit_button")->click();
+        // The run goes on a thread of its own; the window answers meanwhile.
+        const bool ended = QTest::qWaitFor([] { return !run_in_progress(); }, 300'000);
         std::cout.rdbuf(saved);
+        EXPECT_TRUE(ended) << "the run did not end within 5 minutes";
         answer.stop();
         return output.str();
     }
@@ -492,7 +499,7 @@ TEST_F(EndToEnd, SubmitWithoutChromeDriverDownloadsTheMatchingOneAndCompletes) {
     fake::link_path_without_chromedriver(base_ + "/bin");
     environment.set("PATH", base_ + "/bin");
     environment.set("XDG_CACHE_HOME", base_ + "/cache");
-    set_course_manager_factory([this, &site, &downloads](const std::string& quarter) {
+    set_course_manager_factory([this, &site, &downloads](const std::string& quarter, Pause pause) {
         // What the program does, with only the usual places and the address changed.
         const std::string driver = webdriver::find_or_obtain_chromedriver(
             {}, {std::vector<std::string>{}, downloads.base() + "/cft"});
@@ -500,7 +507,7 @@ TEST_F(EndToEnd, SubmitWithoutChromeDriverDownloadsTheMatchingOneAndCompletes) {
             std::make_unique<webdriver::ChromeBrowser>(webdriver::ChromeOptions{{}, driver, {}}),
             WatchedBrowser::Hook{});
         browsers_.push_back(browser.get());
-        return std::make_unique<Courses>(quarter, std::move(browser), sleep_seconds,
+        return std::make_unique<Courses>(quarter, std::move(browser), std::move(pause),
                                          Origins{site.lms(), site.idp()});
     });
 
@@ -557,6 +564,75 @@ TEST_F(EndToEnd, SideNavigationSubmitGoesBackByTheCourseListsAddress) {
     // Signed in on the list, then back to it after each course.
     const auto log = site.lines();
     EXPECT_EQ(std::count(log.begin(), log.end(), "lms GET /courses 200"), 3);
+}
+
+// While the run waits for a sign-in that does not come, the window paints and
+// says so; closing it ends the run there: no box, the old file kept, nothing of
+// the browser left (the fixture checks that last).
+TEST_F(EndToEnd, DuringSignInTheWindowIsDrawnWithItsStatusAndClosingItEndsTheRun) {
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-no-sign-in.json"));
+    use_site(site);
+    std::string status;
+    set_status_listener([&status](const std::string& text) { status = text; });
+    const std::string old_file = "old,file\r\n";
+    std::ofstream(work_ + "/assignments.csv", std::ios::binary) << old_file;
+    boxes_.clear();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [this] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget);
+                box != nullptr && box->isVisible()) {
+                boxes_.push_back({box->objectName().toStdString(), box->text().toStdString()});
+                box->button(QMessageBox::Ok)->click();
+            }
+        }
+    });
+    answer.start(100);
+    entry()->setText("Fall 2026");
+
+    main_window()->findChild<QPushButton*>("submit_button")->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return site.served("idp GET /idp/profile/SAML2/Redirect/SSO?execution=e1s1 200"); },
+        60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.rfind("Sign in to ", 0) == 0; }, 10000));
+
+    // Chrome's window lies over ours now: raise ours and look at the screen.
+    std::system(("xdotool windowraise " + std::to_string(main_window()->winId())).c_str());
+    QTest::qWait(1500);
+    const std::string shot = base_ + "/during-sign-in.png";
+    ASSERT_EQ(std::system(("import -window root " + shot).c_str()), 0);
+    if (const char* keep = std::getenv("TIDEWREN_SHOT")) {
+        fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
+    }
+    const QImage screen =
+        QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32);
+    const QPoint window = main_window()->mapToGlobal(QPoint(0, 0));
+    auto pixel = [&](int x, int y) { return screen.pixel(window + QPoint(x, y)) & 0xFFFFFFu; };
+    EXPECT_EQ(pixel(150, 115), 0xFFFFFFu) << "the card";
+    EXPECT_EQ(pixel(450, 325), 0xFFFFFFu) << "the card";
+    EXPECT_EQ(pixel(196, 294), 0xE44545u) << "the Submit button, disabled but drawn";
+    // The status line, under the button: dark letters on the white card.
+    auto* line = main_window()->findChild<QLabel*>("status");
+    ASSERT_NE(line, nullptr);
+    const QRect where(line->mapTo(main_window(), QPoint(0, 0)), line->size());
+    int letters = 0;
+    for (int y = where.top(); y <= where.bottom(); ++y) {
+        for (int x = where.left(); x <= where.right(); ++x) {
+            letters += QColor(pixel(x, y)).lightness() < 160 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(letters, 50) << "no status line in the screenshot " << shot;
+    EXPECT_EQ(line->text().toStdString(), status);
+
+    main_window()->close();
+
+    answer.stop();
+    EXPECT_FALSE(run_in_progress());
+    EXPECT_TRUE(boxes_.empty()) << boxes_.front().text;
+    EXPECT_EQ(read_file(work_ + "/assignments.csv"), old_file);
+    EXPECT_FALSE(site.served("lms POST /login/saml 302"));
+    set_status_listener(nullptr);
+    main_window()->show();  // for the cases after this one
 }
 
 // ---- The LMS as it draws its pages for a student in 2026 -----------------------

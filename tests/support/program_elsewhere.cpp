@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app.h"
 #include "coursetest.h"
@@ -13,9 +14,10 @@ int main(int argc, char** argv) {
     const char* lms = std::getenv("TIDEWREN_TEST_LMS");
     const char* idp = std::getenv("TIDEWREN_TEST_IDP");
     const tidewren::Origins origins{lms != nullptr ? lms : "", idp != nullptr ? idp : ""};
-    tidewren::set_course_manager_factory([origins](const std::string& quarter) {
-        return std::make_unique<tidewren::Courses>(quarter, tidewren::webdriver::open_chrome(),
-                                                   tidewren::sleep_seconds, origins);
-    });
+    tidewren::set_course_manager_factory(
+        [origins](const std::string& quarter, tidewren::Pause pause) {
+            return std::make_unique<tidewren::Courses>(quarter, tidewren::webdriver::open_chrome(),
+                                                       std::move(pause), origins);
+        });
     return tidewren::run(argc, argv);
 }
