@@ -14,6 +14,8 @@ packages=(
     chromium chromium-driver
     # a display for the window and the browser, and hands to drive them
     xvfb xauth xdotool imagemagick
+    # a window closed as a window manager closes it, in the tests
+    libx11-dev
     # the demo site's test CA, trusted through an NSS database
     openssl libnss3-tools
     # fonts: a stand-in for Century Gothic, and a plain sans
