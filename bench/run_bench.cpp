@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "coursetest.h"
-#include "fakes/forwarding_browser.h"
+#include "support/forwarding_browser.h"
 #include "site_process.h"
 #include "webdriver/chrome_browser.h"
 
@@ -54,7 +54,7 @@ void write_scenario(const std::string& path) {
 
 // The real browser; counts the commands that the assignment reads issue, that is
 // those between listing a page's assignments and leaving it.
-class MeteredBrowser : public fake::ForwardingBrowser {
+class MeteredBrowser : public test::ForwardingBrowser {
   public:
     using ForwardingBrowser::ForwardingBrowser;
     std::size_t assignment_commands = 0;

@@ -101,8 +101,8 @@ else
 fi
 
 # The tests with a meaning on Windows: no browser, no display of their own.
-windows_tests=(tests/days_left_test.cpp tests/csv_test.cpp tests/coursetest_test.cpp
-               tests/fakes/fake_browser.cpp tests/webdriver/wire_test.cpp tests/gui_test.cpp
+windows_tests=(tests/core/days_left_test.cpp tests/core/csv_test.cpp tests/core/coursetest_test.cpp
+               tests/fakes/fake_browser.cpp tests/webdriver/wire_test.cpp tests/app/gui_test.cpp
                tests/webdriver/process_guard_test.cpp tests/webdriver/guard_tool.cpp)
 warnings=(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
           -Wnull-dereference -Wimplicit-fallthrough -Wformat=2 -Werror)

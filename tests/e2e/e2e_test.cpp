@@ -38,7 +38,7 @@
 #include "app.h"
 #include "coursetest.h"
 #include "fakes/driver_downloads.h"
-#include "fakes/forwarding_browser.h"
+#include "support/forwarding_browser.h"
 #include "site_model.h"
 #include "site_process.h"
 #include "support/environment.h"
@@ -75,7 +75,7 @@ std::string make_temp_dir(const std::string& base, const char* name) {
 }
 
 // The real browser, with a hook that sees every address the sign-in wait reads.
-class WatchedBrowser : public fake::ForwardingBrowser {
+class WatchedBrowser : public test::ForwardingBrowser {
   public:
     using Hook = std::function<void(WatchedBrowser&, int call)>;
     WatchedBrowser(std::unique_ptr<Browser> inner, Hook before_address)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tidewren::fake {
+namespace tidewren::test {
 
 class CapturedStdout {
   public:
@@ -30,4 +30,4 @@ class CapturedStdout {
     std::streambuf* saved_;
 };
 
-}  // namespace tidewren::fake
+}  // namespace tidewren::test

@@ -9,14 +9,14 @@
 
 #include "coursetest.h"
 #include "days_left.h"
-#include "fakes/captured_stdout.h"
+#include "support/captured_stdout.h"
 #include "fakes/fake_browser.h"
 
 namespace tidewren {
 namespace {
 
 using fake::anchor;
-using fake::CapturedStdout;
+using test::CapturedStdout;
 using fake::element;
 using fake::FakeBrowser;
 using fake::Node;

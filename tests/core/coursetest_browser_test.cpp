@@ -14,13 +14,13 @@
 
 #include "coursetest.h"
 #include "days_left.h"
-#include "fakes/captured_stdout.h"
+#include "support/captured_stdout.h"
 #include "webdriver/chrome_browser.h"
 
 namespace tidewren {
 namespace {
 
-using fake::CapturedStdout;
+using test::CapturedStdout;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;

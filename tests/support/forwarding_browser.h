@@ -7,7 +7,7 @@
 
 #include "browser.h"
 
-namespace tidewren::fake {
+namespace tidewren::test {
 
 class ForwardingBrowser : public Browser {
   public:
@@ -44,4 +44,4 @@ class ForwardingBrowser : public Browser {
     std::unique_ptr<Browser> inner_;
 };
 
-}  // namespace tidewren::fake
+}  // namespace tidewren::test
