@@ -443,8 +443,11 @@ TEST_F(GuiTest, DuringARunTheWindowAnswersAndTakesNoInputAndClosingItEndsTheRun)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 5000));
     EXPECT_THAT(status.texts,
                 testing::ElementsAre(starting_chrome, "Sign in to lms.test in the Chrome window"));
-    EXPECT_EQ(widget<QLabel>("status")->text().toStdString(),
+    // Shortened with an ellipsis where the system's font is too wide for the
+    // card; the whole text stays in its tooltip.
+    EXPECT_EQ(widget<QLabel>("status")->toolTip().toStdString(),
               "Sign in to lms.test in the Chrome window");
+    EXPECT_TRUE(widget<QLabel>("status")->text().startsWith("Sign in to "));
 
     // No input, and no second run.
     EXPECT_FALSE(entry->isEnabled());

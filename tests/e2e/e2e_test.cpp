@@ -622,7 +622,7 @@ TEST_F(EndToEnd, DuringSignInTheWindowIsDrawnWithItsStatusAndClosingItEndsTheRun
         }
     }
     EXPECT_GT(letters, 50) << "no status line in the screenshot " << shot;
-    EXPECT_EQ(line->text().toStdString(), status);
+    EXPECT_EQ(line->toolTip().toStdString(), status);
 
     main_window()->close();
 
