@@ -261,6 +261,20 @@ void report_start_up_failure(const std::string& what) {
     }
 }
 
+void report_leftovers(const std::string& what) {
+    if (what.empty()) {
+        return;
+    }
+    std::cerr << "tidewren: " << what << std::endl;
+    if (has_display()) {
+        QMessageBox box(QMessageBox::Warning, "Tidewren", QString::fromStdString(what),
+                        QMessageBox::Ok, app.get());
+        box.setObjectName("leftovers_box");
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
 void report_run_failure(const std::string& what) {
     std::cerr << "tidewren: the collection stopped: " << what << std::endl;
     show_error_box("error_box", "Collection stopped",
@@ -412,7 +426,7 @@ void display_end_message() {
 
 int run(int argc, char** argv) {
     // Ending the program by a signal must not leave its browser behind.
-    webdriver::end_drivers_on_termination();
+    webdriver::prepare_signals();
     QApplication application(argc, argv);
     try {
         build_window();
@@ -420,6 +434,9 @@ int run(int argc, char** argv) {
         report_start_up_failure(error.what());
         return 1;
     }
+    // A run that died with its watcher (both killed at once) left its Chrome
+    // and the signed-in profile behind; only failing to remove them is news.
+    report_leftovers(webdriver::sweep_leftovers());
     app->show();
     const int status = QApplication::exec();
     close_window();

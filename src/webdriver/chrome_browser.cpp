@@ -51,12 +51,16 @@ std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments) {
 
 class TempFolder {
   public:
-    TempFolder() : folder_(QString::fromStdString(temp_base()) + "/tidewren-chrome-XXXXXX") {
+    TempFolder()
+        : folder_(QString::fromStdString(temp_base()) + "/" + temp_folder_prefix + "XXXXXX") {
         if (!folder_.isValid()) {
             throw BrowserStartError("no temporary folder",
                                     "cannot create a temporary folder for Chrome in " +
                                         temp_base() + ": " + folder_.errorString().toStdString());
         }
+        // So that a later start can tell it from a live run's, should this
+        // program die with its watcher.
+        mark_as_ours(path());
     }
     std::string path() const { return folder_.path().toStdString(); }
     void remove() { folder_.remove(); }
