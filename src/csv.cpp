@@ -136,6 +136,31 @@ void write_csv(std::ostream& out, const std::vector<AssignmentRow>& assignments)
     }
 }
 
+void check_csv_target() {
+    std::error_code error;
+    const fs::path folder = fs::current_path(error);
+    if (error) {
+        fail(".", error);
+    }
+    if (fs::is_directory(folder / file_name, error)) {
+        throw CsvWriteError("could not write " + std::string(file_name) + " in " + utf8(folder) +
+                            ": there is a folder of that name there. Rename or move that "
+                            "folder, then press Submit again");
+    }
+    // As create_csv goes about it: a new file beside the old, else the old in place.
+    const std::error_code refused = platform::check_can_create_in(folder);
+    if (!refused) {
+        return;
+    }
+    const bool rewritable = (refused == std::errc::permission_denied ||
+                             refused == std::errc::operation_not_permitted) &&
+                            fs::is_regular_file(folder / file_name, error) &&
+                            !platform::check_can_write(folder / file_name);
+    if (!rewritable) {
+        fail(folder, refused);
+    }
+}
+
 void create_csv(const std::vector<AssignmentRow>& assignments) {
     std::ostringstream text;
     write_csv(text, assignments);

@@ -408,6 +408,8 @@ void build_window() {
 
 void start_collection() {
     const std::string quarter = entry_quarter->text().toStdString();
+    // Found out now rather than after a whole walk through the LMS.
+    check_csv_target();
     const std::unique_ptr<Courses> course_manager = make_course_manager(quarter);
     course_manager->start_program();
     const std::vector<AssignmentRow> assignments = course_manager->get_all_assignments();

@@ -24,6 +24,10 @@ class CsvWriteError : public Error {
 void write_csv(std::ostream& out, const std::vector<AssignmentRow>& assignments);
 // Replaces assignments.csv in the working directory, all or nothing.
 void create_csv(const std::vector<AssignmentRow>& assignments);
+// Throws CsvWriteError, saying what to do, when create_csv could not write the
+// file: a folder by its name, or a folder that takes no new file and holds no
+// assignments.csv that can be written. Writes nothing.
+void check_csv_target();
 
 // The working directory joined with `relative_path` by the platform's separator.
 std::string resource_path(const std::string& relative_path);

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "main.h"
-#include "support/portable.h"
 #include "platform/platform.h"
+#include "support/portable.h"
 
 namespace fs = std::filesystem;
 
@@ -338,6 +338,26 @@ TEST_F(GuiTest, SubmitWritesTheFileClearsTheEntryAndSaysSoOnce) {
         EXPECT_EQ(answerer.seen[0].buttons, 1);
         EXPECT_EQ(browsers_alive, 0) << "the run's course manager is released";
     }
+}
+
+// What would stop the file being written is said before any browser starts.
+TEST_F(GuiTest, AFolderWhereTheFileGoesIsReportedBeforeTheRunStarts) {
+    fs::create_directory(csv());
+    auto* entry = widget<QLineEdit>("entry_quarter");
+    QTest::keyClicks(entry, "Fall 2024");
+    BoxAnswerer answerer;
+    testing::internal::CaptureStderr();
+
+    submit();
+
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(quarters.empty()) << "a course manager, and with it a browser, was made";
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].object_name, "error_box");
+    EXPECT_NE(answerer.seen[0].text.find("there is a folder of that name there"), std::string::npos)
+        << answerer.seen[0].text;
+    EXPECT_EQ(entry->text(), "Fall 2024");
+    EXPECT_TRUE(fs::is_directory(csv()));
 }
 
 TEST_F(GuiTest, EverySubmitHasACourseManagerOfItsOwn) {
