@@ -32,6 +32,18 @@ void write_field(std::ostream& out, std::string_view field) {
     out << '"';
 }
 
+// Spreadsheet programs read a cell that starts with =, +, - or @ as a formula
+// (Calc: =; Excel: all four) or a signed number ("+1" shows as 1). A zero-width
+// space in front keeps such a text cell text, reading exactly as the page showed
+// it. Only text columns get it: Days Left stays a number, -3 included.
+std::string as_text(std::string_view field) {
+    constexpr std::string_view zero_width_space = "\xE2\x80\x8B";  // U+200B
+    if (!field.empty() && std::string_view("=+-@").find(field.front()) != std::string_view::npos) {
+        return std::string(zero_width_space) + std::string(field);
+    }
+    return std::string(field);
+}
+
 void write_record(std::ostream& out, std::initializer_list<std::string_view> fields) {
     bool first = true;
     for (const auto field : fields) {
@@ -130,9 +142,10 @@ void write_csv(std::ostream& out, const std::vector<AssignmentRow>& assignments)
     out << "\xEF\xBB\xBF";  // spreadsheet programs on Windows need it to read UTF-8
     write_record(out, {"Assignments", "Due Date", "Days Left", "Points", "Course Name", "Link"});
     for (const auto& row : assignments) {
-        write_record(out,
-                     {row.assignment_name, row.due_date, std::to_string(row.days_left), row.points,
-                      row.course_name.value_or(""), row.assignment_link.value_or("")});
+        write_record(out, {as_text(row.assignment_name), as_text(row.due_date),
+                           std::to_string(row.days_left), as_text(row.points),
+                           as_text(row.course_name.value_or("")),
+                           as_text(row.assignment_link.value_or(""))});
     }
 }
 

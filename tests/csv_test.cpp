@@ -43,17 +43,29 @@ TEST(WriteCsv, EmptyListWritesTheHeaderAlone) {
 
 TEST(WriteCsv, QuotesOnlyWhereNeededAndKeepsEveryRecordSixFieldsWide) {
     const std::vector<AssignmentRow> rows = {
-        {"Essay 1", "Jan 10 at 11:59pm", 3, "-/10 pts", "Biology 101",
+        {"Essay 1", "Jan 10 at 11:59pm", 3, "9/10 pts", "Biology 101",
          "https://lms.example.edu/courses/42/assignments/55"},
         {"Lab, part \"B\"", "Jan 10, 2027 at 11pm", -3, "None", "Café – résumé", std::nullopt},
         {"Two\nlines", "Feb 29 at 12am", 0, "Excused", std::nullopt, "a\rb"},
     };
     EXPECT_EQ(csv_of(rows), header +
-                                "Essay 1,Jan 10 at 11:59pm,3,-/10 pts,Biology 101,"
+                                "Essay 1,Jan 10 at 11:59pm,3,9/10 pts,Biology 101,"
                                 "https://lms.example.edu/courses/42/assignments/55\r\n"
                                 "\"Lab, part \"\"B\"\"\",\"Jan 10, 2027 at 11pm\",-3,None,"
                                 "Café – résumé,\r\n"
                                 "\"Two\nlines\",Feb 29 at 12am,0,Excused,,\"a\rb\"\r\n");
+}
+
+// How spreadsheets then read these cells is csv_calc_test's to show.
+TEST(WriteCsv, TextCellsThatLookLikeFormulasStartWithAZeroWidthSpace) {
+    const std::string zws = "\xE2\x80\x8B";
+    const std::vector<AssignmentRow> rows = {
+        {"=HYPERLINK(\"https://x.example\";\"y\")", "Jan 10 at 11:59pm", -3, "-/10 pts", "+1",
+         "@x"},
+    };
+    EXPECT_EQ(csv_of(rows),
+              header + "\"" + zws + "=HYPERLINK(\"\"https://x.example\"\";\"\"y\"\")\"," +
+                  "Jan 10 at 11:59pm,-3," + zws + "-/10 pts," + zws + "+1," + zws + "@x\r\n");
 }
 
 // Each test runs in a folder of its own, which it leaves afterwards.
