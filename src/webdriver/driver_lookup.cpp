@@ -233,6 +233,9 @@ QString install(const QString& cache, const Version& chrome, const DriverDownloa
     try {
         zip = fetch(download.url, zip_limit, hosts);
     } catch (const DownloadError& error) {
+        if (error.kind() == DownloadError::Kind::content) {
+            throw failed_check(chrome, download, error.what());
+        }
         throw could_not_download(chrome, error);
     }
 
