@@ -436,8 +436,10 @@ void end_processes(long long pid, const std::string& marker) noexcept {
     try {
         std::vector<long long> pids = processes_using(marker);
         // Without /proc there is no way to tell a reused id; then trust the id.
-        if (pid > 0 && alive(pid) && std::find(pids.begin(), pids.end(), pid) == pids.end() &&
-            proc_file(pid, "cmdline").empty()) {
+        // (Asked of this process: another's command line reads empty for a moment
+        // while it execs.)
+        if (pid > 0 && proc_file(::getpid(), "cmdline").empty() && alive(pid) &&
+            std::find(pids.begin(), pids.end(), pid) == pids.end()) {
             pids.push_back(pid);
         }
         end_all_of(pids);
