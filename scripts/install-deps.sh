@@ -22,6 +22,8 @@ packages=(
     fonts-urw-base35 fonts-dejavu-core
     # the WebDriver benchmark's reference client
     python3 python3-selenium
+    # assignments.csv opened as students open it (tests/csv_calc_test.cpp)
+    libreoffice-calc-nogui
 )
 
 missing=()

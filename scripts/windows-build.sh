@@ -114,6 +114,7 @@ if [ -z "${qt:-}" ]; then
     trap 'rm -rf "$generated"' EXIT
     sed -e 's|@LMS_ORIGIN@|https://canvas.example.edu|; s|@IDP_ORIGIN@|https://idp.example.edu|' \
         -e 's|@CFT_BASE_URL@|https://googlechromelabs.github.io/chrome-for-testing|' \
+        -e 's|@CFT_DOWNLOAD_HOSTS_CODE@|"googlechromelabs.github.io", "storage.googleapis.com", |' \
         src/config.h.in >"$generated/config.h"
     includes=(-isystem "$qt_tree/include" -isystem "$qt_tree/mkspecs/win32-g++")
     for module in QtCore QtGui QtWidgets QtNetwork QtTest; do

@@ -91,6 +91,20 @@ void report_start_up_failure(const std::string& what) {
     }
 }
 
+void report_leftovers(const std::string& what) {
+    if (what.empty()) {
+        return;
+    }
+    std::cerr << "tidewren: " << what << std::endl;
+    if (has_display()) {
+        QMessageBox box(QMessageBox::Warning, "Tidewren", QString::fromStdString(what),
+                        QMessageBox::Ok, main_window());
+        box.setObjectName("leftovers_box");
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
 void end_run_if_done();
 
 void report_run_failure(const std::string& what) {
@@ -342,6 +356,8 @@ void start_collection() {
             return;  // one run at a time
         }
         const std::string quarter = window->entry_quarter->text().toStdString();
+        // Found out now rather than after a whole walk through the LMS.
+        check_csv_target();
         window->take_input(false);
         current_run = std::make_unique<SubmitRun>(quarter);
     } catch (const std::exception& error) {
@@ -373,7 +389,7 @@ void display_end_message(const std::vector<MissedCourse>& missed) {
 
 int run(int argc, char** argv) {
     // Ending the program by a signal must not leave its browser behind.
-    webdriver::end_drivers_on_termination();
+    webdriver::prepare_signals();
     QApplication application(argc, argv);
     try {
         build_window();
@@ -385,6 +401,9 @@ int run(int argc, char** argv) {
     QObject::connect(&application, &QGuiApplication::commitDataRequest,
                      [](QSessionManager&) { stop_run(); });
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { stop_run(); });
+    // A run that died with its watcher (both killed at once) left its Chrome
+    // and the signed-in profile behind; only failing to remove them is news.
+    report_leftovers(webdriver::sweep_leftovers());
     main_window()->show();
     const int status = QApplication::exec();
     close_window();

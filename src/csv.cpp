@@ -33,6 +33,18 @@ void write_field(std::ostream& out, std::string_view field) {
     out << '"';
 }
 
+// Spreadsheet programs read a cell that starts with =, +, - or @ as a formula
+// (Calc: =; Excel: all four) or a signed number ("+1" shows as 1). A zero-width
+// space in front keeps such a text cell text, reading exactly as the page showed
+// it. Only text columns get it: Days Left stays a number, -3 included.
+std::string as_text(std::string_view field) {
+    constexpr std::string_view zero_width_space = "\xE2\x80\x8B";  // U+200B
+    if (!field.empty() && std::string_view("=+-@").find(field.front()) != std::string_view::npos) {
+        return std::string(zero_width_space) + std::string(field);
+    }
+    return std::string(field);
+}
+
 void write_record(std::ostream& out, std::initializer_list<std::string_view> fields) {
     bool first = true;
     for (const auto field : fields) {
@@ -133,8 +145,34 @@ void write_csv(std::ostream& out, const std::vector<AssignmentRow>& assignments)
     for (const auto& row : assignments) {
         // An undated assignment leaves Days Left empty, as its Due Date is.
         const std::string days_left = row.days_left ? std::to_string(*row.days_left) : "";
-        write_record(out, {row.assignment_name, row.due_date, days_left, row.points,
-                           row.course_name.value_or(""), row.assignment_link.value_or("")});
+        write_record(out, {as_text(row.assignment_name), as_text(row.due_date), days_left,
+                           as_text(row.points), as_text(row.course_name.value_or("")),
+                           as_text(row.assignment_link.value_or(""))});
+    }
+}
+
+void check_csv_target() {
+    std::error_code error;
+    const fs::path folder = fs::current_path(error);
+    if (error) {
+        fail(".", error);
+    }
+    if (fs::is_directory(folder / file_name, error)) {
+        throw CsvWriteError("could not write " + std::string(file_name) + " in " + utf8(folder) +
+                            ": there is a folder of that name there. Rename or move that "
+                            "folder, then press Submit again");
+    }
+    // As create_csv goes about it: a new file beside the old, else the old in place.
+    const std::error_code refused = platform::check_can_create_in(folder);
+    if (!refused) {
+        return;
+    }
+    const bool rewritable = (refused == std::errc::permission_denied ||
+                             refused == std::errc::operation_not_permitted) &&
+                            fs::is_regular_file(folder / file_name, error) &&
+                            !platform::check_can_write(folder / file_name);
+    if (!rewritable) {
+        fail(folder, refused);
     }
 }
 

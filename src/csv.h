@@ -19,5 +19,9 @@ class CsvWriteError : public Error {
 void write_csv(std::ostream& out, const std::vector<AssignmentRow>& assignments);
 // Replaces assignments.csv in the working directory, all or nothing.
 void create_csv(const std::vector<AssignmentRow>& assignments);
+// Throws CsvWriteError, saying what to do, when create_csv could not write the
+// file: a folder by its name, or a folder that takes no new file and holds no
+// assignments.csv that can be written. Writes nothing.
+void check_csv_target();
 
 }  // namespace tidewren

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <system_error>
 
 class QWidget;
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 namespace tidewren::platform {
 
@@ -15,5 +16,11 @@ std::FILE* create_new_file(const std::filesystem::path& path);
 std::FILE* open_existing_file(const std::filesystem::path& path);
 // Empties an open file; false and errno when it cannot.
 bool empty_file(std::FILE* file);
+
+// The error that making a new file in `folder` would meet, or none. Leaves
+// nothing behind.
+std::error_code check_can_create_in(const std::filesystem::path& folder);
+// The error that opening the existing `file` for writing would meet, or none.
+std::error_code check_can_write(const std::filesystem::path& file);
 
 }  // namespace tidewren::platform

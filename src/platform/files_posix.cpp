@@ -37,4 +37,19 @@ bool empty_file(std::FILE* file) {
     return ::ftruncate(::fileno(file), 0) == 0;
 }
 
+std::error_code check_can_create_in(const std::filesystem::path& folder) {
+    // What the system would allow this user, root included, and a read-only disk.
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        return {errno, std::generic_category()};
+    }
+    return {};
+}
+
+std::error_code check_can_write(const std::filesystem::path& file) {
+    if (::access(file.c_str(), W_OK) != 0) {
+        return {errno, std::generic_category()};
+    }
+    return {};
+}
+
 }  // namespace tidewren::platform

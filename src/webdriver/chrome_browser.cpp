@@ -25,8 +25,10 @@ using namespace std::chrono_literals;
 std::atomic<std::size_t> commands_sent{0};
 std::atomic<std::int64_t> nanoseconds_waited{0};
 
-// A navigation waits for the page to load, up to the driver's own 300 s limit.
-constexpr time_t read_timeout_seconds = 330;
+// A navigation waits for the page to load, up to the session's page-load limit:
+// by default the W3C one, which this program keeps.
+constexpr std::chrono::seconds default_page_load_limit{300};
+constexpr time_t read_margin_seconds = 30;
 // Closing Chrome normally takes well under a second; a hung one must not hang us.
 constexpr time_t quit_timeout_seconds = 15;
 constexpr auto ready_timeout = 20s;
@@ -51,12 +53,16 @@ std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments) {
 
 class TempFolder {
   public:
-    TempFolder() : folder_(QString::fromStdString(temp_base()) + "/tidewren-chrome-XXXXXX") {
+    TempFolder()
+        : folder_(QString::fromStdString(temp_base()) + "/" + temp_folder_prefix + "XXXXXX") {
         if (!folder_.isValid()) {
             throw BrowserStartError("no temporary folder",
                                     "cannot create a temporary folder for Chrome in " +
                                         temp_base() + ": " + folder_.errorString().toStdString());
         }
+        // So that a later start can tell it from a live run's, should this
+        // program die with its watcher.
+        mark_as_ours(path());
     }
     std::string path() const { return folder_.path().toStdString(); }
     void remove() { folder_.remove(); }
@@ -70,22 +76,44 @@ struct ChromeBrowser::Reply {
     json value;
 };
 
-ChromeBrowser::ChromeBrowser(ChromeOptions options) {
-    const std::string program = options.driver_path.empty()
-                                    ? find_or_obtain_chromedriver(options.chrome_binary)
-                                    : options.driver_path;
-    temp_ = std::make_unique<TempFolder>();
-    driver_ = std::make_unique<DriverProcess>(program, temp_->path());
-    port_ = driver_->port();
-    http_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
-    http_->set_keep_alive(true);
-    http_->set_tcp_nodelay(true);
-    http_->set_connection_timeout(5);
-    http_->set_write_timeout(30);
-    http_->set_read_timeout(read_timeout_seconds);
+ChromeBrowser::ChromeBrowser(ChromeOptions options)
+    : page_load_limit_(options.page_load_limit.count() > 0 ? options.page_load_limit
+                                                           : default_page_load_limit) {
+    std::string program = options.driver_path.empty()
+                              ? find_or_obtain_chromedriver(options.chrome_binary, options.search)
+                              : options.driver_path;
     try {
-        wait_until_ready();
+        start_driver(program);
+    } catch (const BrowserStartError& error) {
+        // A driver of Tidewren's own cache that once answered its version but does
+        // not start is damaged: it is downloaded again, once.
+        if (error.code() != "driver not started" || !options.driver_path.empty() ||
+            !set_aside_cached_driver(program)) {
+            throw;
+        }
+        program = find_or_obtain_chromedriver(options.chrome_binary, options.search);
+        start_driver(program);
+    }
+    try {
         start_session(options);
+    } catch (...) {
+        shut_down();
+        throw;
+    }
+}
+
+void ChromeBrowser::start_driver(const std::string& program) {
+    temp_ = std::make_unique<TempFolder>();
+    try {
+        driver_ = std::make_unique<DriverProcess>(program, temp_->path());
+        port_ = driver_->port();
+        http_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
+        http_->set_keep_alive(true);
+        http_->set_tcp_nodelay(true);
+        http_->set_connection_timeout(5);
+        http_->set_write_timeout(30);
+        http_->set_read_timeout(page_load_limit_.count() + read_margin_seconds);
+        wait_until_ready();
     } catch (...) {
         shut_down();
         throw;
@@ -138,11 +166,16 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
     if (!options.chrome_binary.empty()) {
         chrome_options["binary"] = options.chrome_binary;
     }
+    json always = {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}};
+    if (page_load_limit_ != default_page_load_limit) {
+        always["timeouts"] = {
+            {"pageLoad",
+             std::chrono::duration_cast<std::chrono::milliseconds>(page_load_limit_).count()}};
+    }
     // alwaysMatch + firstMatch: without them ChromeDriver falls back to its legacy protocol.
     const json request = {
         {"capabilities",
-         {{"alwaysMatch", {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}}},
-          {"firstMatch", json::array({json::object()})}}}};
+         {{"alwaysMatch", std::move(always)}, {"firstMatch", json::array({json::object()})}}}};
     const Reply reply = command(Method::post, "/session", dump(request));
     const NewSession session = read_new_session(reply.command, reply.value);
     session_id_ = session.id;
@@ -215,7 +248,16 @@ void ChromeBrowser::shut_down() noexcept {
 // Navigation
 
 void ChromeBrowser::navigate(const std::string& url) {
-    command(Method::post, "url", dump(json{{"url", url}}));
+    try {
+        command(Method::post, "url", dump(json{{"url", url}}));
+    } catch (const BrowserGoneError&) {
+        throw;
+    } catch (const BrowserError& error) {
+        if (auto plain = navigation_error(url, error, page_load_limit_)) {
+            throw *std::move(plain);
+        }
+        throw;
+    }
 }
 
 std::string ChromeBrowser::current_url() {

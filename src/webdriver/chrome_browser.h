@@ -1,6 +1,7 @@
 // The browser interface over W3C WebDriver, with ChromeDriver and Chrome started for it.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "browser.h"
+#include "webdriver/driver_lookup.h"
 
 namespace httplib {
 class Client;
@@ -30,9 +32,12 @@ double command_seconds() noexcept;
 
 // How to start a session. Only tests and benchmarks set anything but the defaults.
 struct ChromeOptions {
-    std::vector<std::string> arguments;  // added to Chrome's command line
-    std::string driver_path;             // empty: find or download one that fits Chrome
-    std::string chrome_binary;           // empty: ChromeDriver finds Chrome itself
+    std::vector<std::string> arguments = {};  // added to Chrome's command line
+    std::string driver_path = {};             // empty: find or download one that fits Chrome
+    std::string chrome_binary = {};           // empty: ChromeDriver finds Chrome itself
+    DriverSearch search = {};                 // where a driver is found or downloaded from
+    // How long a navigation waits for its page; 0: the W3C default, 300 seconds.
+    std::chrono::seconds page_load_limit{0};
 };
 
 // One ChromeDriver process and one session on it. The destructor deletes the
@@ -81,6 +86,7 @@ class ChromeBrowser final : public Browser {
     Element find(const std::string& base, By by, const std::string& value);
     std::vector<Element> find_all(const std::string& base, By by, const std::string& value);
     std::string element_path(const Element& element) const;
+    void start_driver(const std::string& program);
     void wait_until_ready();
     void start_session(const ChromeOptions& options);
     void shut_down() noexcept;
@@ -93,6 +99,7 @@ class ChromeBrowser final : public Browser {
     std::string session_path_;  // "/session/<id>"
     long long chrome_pid_ = 0;
     std::string profile_dir_;
+    std::chrono::seconds page_load_limit_;
 };
 
 }  // namespace tidewren::webdriver

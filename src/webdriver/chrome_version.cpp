@@ -6,6 +6,8 @@
 
 #include <QtCore/QProcess>
 
+#include "webdriver/driver_process.h"
+
 namespace tidewren::webdriver {
 
 namespace {
@@ -77,26 +79,32 @@ std::optional<Version> browser_version_in(std::string_view output) {
 }
 
 std::vector<std::string> version_outputs(const std::vector<QString>& programs,
-                                         std::chrono::milliseconds limit) {
+                                         std::chrono::milliseconds limit,
+                                         std::vector<QString>* unanswered) {
     std::vector<std::unique_ptr<QProcess>> processes;
     for (const QString& program : programs) {
         auto& process = processes.emplace_back(std::make_unique<QProcess>());
         process->setProgram(program);
         process->setArguments({"--version"});
         process->setStandardErrorFile(QProcess::nullDevice());
+        // A program that hangs may have started others: they go with it.
+        lead_own_group(*process);
         process->start(QIODevice::ReadOnly);
     }
     const auto deadline = std::chrono::steady_clock::now() + limit;
     std::vector<std::string> outputs;
-    for (auto& process : processes) {
+    for (std::size_t i = 0; i < processes.size(); ++i) {
+        QProcess* process = processes[i].get();
         const auto left = std::max(std::chrono::milliseconds(0),
                                    std::chrono::duration_cast<std::chrono::milliseconds>(
                                        deadline - std::chrono::steady_clock::now()));
         if (process->state() != QProcess::NotRunning &&
             !process->waitForFinished(static_cast<int>(left.count()))) {
-            process->kill();
-            process->waitForFinished(2000);
+            end_process_group(*process);
             outputs.emplace_back();
+            if (unanswered != nullptr) {
+                unanswered->push_back(programs[i]);
+            }
             continue;
         }
         const bool ran = process->error() == QProcess::UnknownError &&

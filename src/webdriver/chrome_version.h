@@ -36,10 +36,13 @@ std::optional<Version> driver_version_in(std::string_view output);
 // Debian ...", "Google Chrome 156.0.8078.149".
 std::optional<Version> browser_version_in(std::string_view output);
 
-// Runs every program with --version, all at once, and returns what each printed
-// on standard output (at most a few KiB; empty when it could not run or took
-// longer than `limit`). Nothing is left running.
+// Runs every program with --version, all at once, each in a process group of its
+// own, and returns what each printed on standard output (at most a few KiB;
+// empty when it could not run or took longer than `limit`). A program still
+// running at the limit is ended with everything it started, and added to
+// `unanswered` when that is given. Nothing is left running.
 std::vector<std::string> version_outputs(const std::vector<QString>& programs,
-                                         std::chrono::milliseconds limit);
+                                         std::chrono::milliseconds limit,
+                                         std::vector<QString>* unanswered = nullptr);
 
 }  // namespace tidewren::webdriver

@@ -5,6 +5,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -30,16 +31,49 @@ using namespace std::chrono_literals;
 
 // Connecting, the TLS handshake and the server's first answer.
 constexpr auto answer_limit = 20s;
-// No byte at all for this long is a dead connection, whatever the line's speed.
-constexpr auto stall_limit = 30s;
+// The least speed taken for a working line, over each stretch of this length:
+// 32 KB a second, a quarter of the slowest mobile data. Chrome for Testing's
+// lists (3 to 4 MB in 2025, growing by some 1.5 MB a year) then take 2 minutes
+// at worst and the driver's zip (9 to 11 MB) 6, while a line that trickles, or
+// that stops, is given up within the stretch. A time limit on the whole could not
+// be both: one that lets the zip through on a slow line lets a trickled list hang
+// as long.
+constexpr auto speed_stretch = 30s;
+constexpr std::size_t least_bytes_per_second = 32 * 1024;
+// How far Qt may read ahead of what has been taken from it.
+constexpr qint64 read_ahead = 1 << 20;
+// Chrome for Testing redirects nothing today; a mirror may, once or twice.
+constexpr int max_redirects = 10;
 // ChromeDriver is some 20 MB unpacked; far more is not a driver.
 constexpr qint64 max_driver_bytes = 256LL << 20;
+// The real lists nest 6 deep; the parser's memory grows with the depth.
+constexpr int deepest_document = 32;
+
+[[noreturn]] void not_in_form(const std::string& what) {
+    throw DownloadError(DownloadError::Kind::content,
+                        "Chrome for Testing's " + what + " is not in the expected form");
+}
 
 json parse_document(std::string_view document) {
-    json parsed = json::parse(document.begin(), document.end(), nullptr, false);
+    struct TooDeep {};
+    json parsed;
+    try {
+        parsed = json::parse(
+            document.begin(), document.end(),
+            [](int depth, json::parse_event_t event, json&) {
+                if ((event == json::parse_event_t::object_start ||
+                     event == json::parse_event_t::array_start) &&
+                    depth >= deepest_document) {
+                    throw TooDeep{};
+                }
+                return true;
+            },
+            false);
+    } catch (const TooDeep&) {
+        not_in_form("list of versions (it nests deeper than any real one)");
+    }
     if (!parsed.is_object()) {
-        throw DownloadError(DownloadError::Kind::content,
-                            "Chrome for Testing's list of versions is not in the expected form");
+        not_in_form("list of versions");
     }
     return parsed;
 }
@@ -82,6 +116,28 @@ class SystemProxies : public QNetworkProxyFactory {
     throw DownloadError(DownloadError::Kind::transfer, reason);
 }
 
+// Why `address` is not one to download from; empty when it is.
+std::string refusal(const QUrl& address, const std::vector<std::string>& hosts) {
+    const std::string text = address.toString().toStdString();
+    if (!address.isValid() || address.host().isEmpty() || address.scheme() != "https") {
+        return "the address " + text + " is not an https address";
+    }
+    const std::string host = address.host().toStdString();
+    if (std::find(hosts.begin(), hosts.end(), host) == hosts.end()) {
+        std::string allowed;
+        for (const std::string& one : hosts) {
+            allowed += (allowed.empty() ? "" : ", ") + one;
+        }
+        return "the address " + text + " is on " + host +
+               ", and Tidewren downloads ChromeDriver only from " + allowed;
+    }
+    return {};
+}
+
+std::string megabytes(std::size_t bytes) {
+    return std::to_string(bytes >> 20) + " MB";
+}
+
 }  // namespace
 
 std::optional<DriverDownload> pick_latest_patch(std::string_view document, const Version& chrome,
@@ -89,8 +145,7 @@ std::optional<DriverDownload> pick_latest_patch(std::string_view document, const
     const json parsed = parse_document(document);
     const auto builds = parsed.find("builds");
     if (builds == parsed.end() || !builds->is_object()) {
-        throw DownloadError(DownloadError::Kind::content,
-                            "Chrome for Testing's list of builds is not in the expected form");
+        not_in_form("list of builds");
     }
     const auto entry = builds->find(chrome.build());
     if (entry == builds->end()) {
@@ -108,8 +163,7 @@ std::optional<DriverDownload> pick_known_good(std::string_view document, const V
     const json parsed = parse_document(document);
     const auto versions = parsed.find("versions");
     if (versions == parsed.end() || !versions->is_array()) {
-        throw DownloadError(DownloadError::Kind::content,
-                            "Chrome for Testing's list of versions is not in the expected form");
+        not_in_form("list of versions");
     }
     std::optional<DriverDownload> newest;
     for (const json& entry : *versions) {
@@ -122,10 +176,11 @@ std::optional<DriverDownload> pick_known_good(std::string_view document, const V
     return newest;
 }
 
-std::string fetch(const std::string& url, std::size_t max_bytes) {
+std::string fetch(const std::string& url, std::size_t max_bytes,
+                  const std::vector<std::string>& hosts) {
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
-    if (!address.isValid() || address.scheme() != "https" || address.host().isEmpty()) {
-        transfer_error("the address " + url + " is not an https address");
+    if (const std::string refused = refusal(address, hosts); !refused.empty()) {
+        throw DownloadError(DownloadError::Kind::refused, refused);
     }
     if (QCoreApplication::instance() == nullptr) {
         throw std::logic_error("fetch needs a QCoreApplication");
@@ -141,44 +196,114 @@ std::string fetch(const std::string& url, std::size_t max_bytes) {
             QNetworkAccessManager manager;
             manager.setProxyFactory(new SystemProxies);  // the manager owns it
             QNetworkRequest request(address);
-            // Redirects only to https; certificate checks stay at Qt's full default.
+            // Each redirect is looked at below; certificate checks stay at Qt's full default.
             request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                 QNetworkRequest::NoLessSafeRedirectPolicy);
-            request.setTransferTimeout(static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(stall_limit).count()));
+                                 QNetworkRequest::UserVerifiedRedirectPolicy);
+            request.setMaximumRedirectsAllowed(max_redirects);
             request.setHeader(QNetworkRequest::UserAgentHeader, "Tidewren");
             const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+            // Qt reads no further ahead than this: a fast line cannot pile up
+            // copies of the body faster than it is taken.
+            reply->setReadBufferSize(read_ahead);
 
-            std::string refused;  // why we ended the transfer ourselves
+            // Why we ended the transfer ourselves, and of which kind.
+            std::string refused;
+            DownloadError::Kind refused_kind = DownloadError::Kind::transfer;
+            const auto refuse = [&](DownloadError::Kind kind, const std::string& reason) {
+                if (refused.empty()) {
+                    refused_kind = kind;
+                    refused = reason;
+                }
+                reply->abort();
+            };
+            std::string answering = host;  // the host whose answer is awaited
             QEventLoop loop;
             QTimer answer_timer;
             answer_timer.setSingleShot(true);
             QObject::connect(&answer_timer, &QTimer::timeout, [&] {
-                refused = "no answer from " + host + " within " +
-                          std::to_string(answer_limit.count()) + " seconds";
-                reply->abort();
+                refuse(DownloadError::Kind::transfer, "no answer from " + answering + " within " +
+                                                          std::to_string(answer_limit.count()) +
+                                                          " seconds");
             });
-            QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &answer_timer,
-                             &QTimer::stop);
+            // The least speed, checked at the end of each stretch once the answer is in.
+            std::size_t stretch_bytes = 0;
+            QTimer speed_timer;
+            QObject::connect(&speed_timer, &QTimer::timeout, [&] {
+                if (stretch_bytes < least_bytes_per_second * speed_stretch.count()) {
+                    refuse(DownloadError::Kind::transfer,
+                           "the download from " + answering + " was too slow (" +
+                               (stretch_bytes == 0 ? std::string("nothing")
+                                                   : std::to_string(stretch_bytes) + " bytes") +
+                               " in " + std::to_string(speed_stretch.count()) +
+                               " seconds, where at least " +
+                               std::to_string(least_bytes_per_second >> 10) +
+                               " KB a second are needed)");
+                }
+                stretch_bytes = 0;
+            });
+            QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [&] {
+                if (answer_timer.isActive()) {
+                    answer_timer.stop();
+                    stretch_bytes = 0;
+                    speed_timer.start(speed_stretch);
+                }
+                // Room for what the answer announces, so that the body grows in place.
+                const qint64 announced =
+                    reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+                if (announced > 0) {
+                    body.reserve(std::min(static_cast<std::size_t>(announced), max_bytes));
+                }
+            });
+            std::vector<QUrl> visited = {address};
+            QObject::connect(reply.get(), &QNetworkReply::redirected, [&](const QUrl& to) {
+                const QUrl target = visited.back().resolved(to);
+                if (target.scheme() == "http") {
+                    refuse(DownloadError::Kind::refused,
+                           host + " redirected the download to the unencrypted address " +
+                               target.toString().toStdString() + ", which Tidewren refuses");
+                    return;
+                }
+                if (std::find(visited.begin(), visited.end(), target) != visited.end()) {
+                    refuse(DownloadError::Kind::transfer,
+                           host + " sent the download round in a loop of redirects (" +
+                               target.toString().toStdString() + " again)");
+                    return;
+                }
+                if (const std::string why = refusal(target, hosts); !why.empty()) {
+                    refuse(DownloadError::Kind::refused, host + " redirected the download: " + why);
+                    return;
+                }
+                visited.push_back(target);
+                answering = target.host().toStdString();
+                speed_timer.stop();
+                answer_timer.start(answer_limit);
+                emit reply->redirectAllowed();
+            });
             const auto take = [&] {
                 const int status =
                     reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                if (status >= 300 && status < 400) {
+                    reply->readAll();  // the body of a redirect being followed
+                    return;
+                }
                 if (status != 200) {
                     const QString phrase =
                         reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-                    refused = host + " answered HTTP " + std::to_string(status) +
-                              (phrase.isEmpty() ? "" : " " + phrase.toStdString()) + " for " + url;
-                    reply->abort();
+                    refuse(DownloadError::Kind::transfer,
+                           answering + " answered HTTP " + std::to_string(status) +
+                               (phrase.isEmpty() ? "" : " " + phrase.toStdString()) + " for " +
+                               url);
                     return;
                 }
                 const QByteArray chunk = reply->readAll();
-                if (body.size() + static_cast<std::size_t>(chunk.size()) > max_bytes) {
-                    refused = url + " is larger than expected (over " +
-                              std::to_string(max_bytes >> 20) + " MB)";
-                    reply->abort();
+                const auto size = static_cast<std::size_t>(chunk.size());
+                if (body.size() + size > max_bytes) {
+                    refuse(DownloadError::Kind::content,
+                           url + " is larger than expected (over " + megabytes(max_bytes) + ")");
                     return;
                 }
-                body.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+                body.append(chunk.constData(), size);
+                stretch_bytes += size;
             };
             QObject::connect(reply.get(), &QNetworkReply::readyRead, take);
             QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -192,25 +317,27 @@ std::string fetch(const std::string& url, std::size_t max_bytes) {
             }
 
             if (!refused.empty()) {
-                transfer_error(refused);
+                throw DownloadError(refused_kind, refused);
             }
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (reply->error() == QNetworkReply::OperationCanceledError) {
-                transfer_error("the download from " + host + " stalled (nothing arrived for " +
-                               std::to_string(stall_limit.count()) + " seconds)");
+            if (reply->error() == QNetworkReply::TooManyRedirectsError) {
+                transfer_error(host + " redirected the download more than " +
+                               std::to_string(max_redirects) + " times");
             }
             if (reply->error() != QNetworkReply::NoError && status == 0) {
                 // "Connection refused", "Host x not found", "SSL handshake failed: ...".
                 const std::string reason = reply->errorString().toStdString();
-                transfer_error(reason.find(host) == std::string::npos ? host + ": " + reason
-                                                                      : reason);
+                transfer_error(reason.find(answering) == std::string::npos
+                                   ? answering + ": " + reason
+                                   : reason);
             }
             if (status != 200) {
                 // An error page with no body, which readyRead never saw.
-                transfer_error(host + " answered HTTP " + std::to_string(status) + " for " + url);
+                transfer_error(answering + " answered HTTP " + std::to_string(status) + " for " +
+                               url);
             }
             if (reply->error() != QNetworkReply::NoError) {
-                transfer_error("the download from " + host + " broke off (" +
+                transfer_error("the download from " + answering + " broke off (" +
                                reply->errorString().toStdString() + ")");
             }
         } catch (...) {

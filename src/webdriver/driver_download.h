@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QtCore/QString>
 
@@ -28,8 +29,9 @@ struct DriverDownload {
 class DownloadError : public std::runtime_error {
   public:
     enum class Kind {
-        transfer,  // no connection, an HTTP error, a stall: the network's fault
+        transfer,  // no connection, an HTTP error, too slow: the network's fault
         content,   // arrived, but is not a usable list or zip
+        refused,   // an address Tidewren does not download from
     };
     DownloadError(Kind kind, const std::string& reason) : std::runtime_error(reason), kind_(kind) {}
     Kind kind() const noexcept { return kind_; }
@@ -49,13 +51,15 @@ std::optional<DriverDownload> pick_latest_patch(std::string_view document, const
 std::optional<DriverDownload> pick_known_good(std::string_view document, const Version& chrome,
                                               const std::string& platform);
 
-// GETs `url`, which must be https, and returns its body: the system's proxy
-// settings and certificate store, full certificate and host name checks, a
-// bound on waiting for the answer and on any stall, at most `max_bytes`.
-// The transfer runs on a thread of its own while the caller waits, so the
-// caller's event loop takes no input meanwhile. Needs a QCoreApplication.
-// Throws DownloadError (transfer).
-std::string fetch(const std::string& url, std::size_t max_bytes);
+// GETs `url` and returns its body: the system's proxy settings and certificate
+// store, full certificate and host name checks, a bound on waiting for the
+// answer and a least speed for the rest, at most `max_bytes` (else a content
+// error). `url`, and every address it redirects to, must be https on one of
+// `hosts` (else refused). The transfer runs on a thread of its own while the
+// caller waits, so the caller's event loop takes no input meanwhile. Needs a
+// QCoreApplication. Throws DownloadError.
+std::string fetch(const std::string& url, std::size_t max_bytes,
+                  const std::vector<std::string>& hosts);
 
 // Writes the file `entry` ("chromedriver-linux64/chromedriver") of the zip
 // `zip` to `target`, which must not exist, and makes it executable. Throws

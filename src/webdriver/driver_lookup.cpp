@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 #include <QtCore/QDateTime>
@@ -11,6 +12,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
 
 #include "browser.h"
 #include "config.h"
@@ -26,12 +28,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// `--version` of a driver or of Chromium takes well under a second.
+// `--version` of a driver or of Chromium takes well under a second, a second or
+// two more where antivirus software scans a program just written to disk.
 constexpr auto version_limit = 10s;
-// A program just written to disk may first be scanned by antivirus software.
-constexpr auto new_driver_limit = 60s;
-constexpr std::size_t document_limit = 64u << 20;
-constexpr std::size_t zip_limit = 128u << 20;
+// Chrome for Testing's larger list was 3.8 MB in 2025 and grows by some 1.5 MB
+// a year; the driver's zip is 9 to 11 MB.
+constexpr std::size_t document_limit = 32u << 20;
+constexpr std::size_t zip_limit = 64u << 20;
 
 bool is_program(const QString& path) {
     const QFileInfo info(path);
@@ -73,8 +76,8 @@ std::vector<QString> driver_candidates(const DriverSearch& search) {
     return candidates;
 }
 
-bool reports(const QString& program, const Version& version, std::chrono::milliseconds limit) {
-    return driver_version_in(version_outputs({program}, limit).front()) == version;
+bool reports(const QString& program, const Version& version) {
+    return driver_version_in(version_outputs({program}, version_limit).front()) == version;
 }
 
 // Messages, in the student's words.
@@ -92,9 +95,25 @@ std::string or_put_on_path(const Version& chrome) {
     return "put " + driver_name() + " " + std::to_string(chrome.major()) + " on PATH.";
 }
 
-BrowserStartError could_not_download(const Version& chrome, const std::string& reason) {
+// A download that failed, in the words its kind calls for: only the network's
+// failures are the student's connection to fix.
+BrowserStartError could_not_download(const Version& chrome, const DownloadError& error) {
+    switch (error.kind()) {
+        case DownloadError::Kind::content:
+            return BrowserStartError(
+                "driver list unusable",
+                needs(chrome) + ", but the list of ChromeDriver downloads could not be used: " +
+                    error.what() + ". Press Submit again later; if this keeps happening, " +
+                    or_put_on_path(chrome));
+        case DownloadError::Kind::refused:
+            return BrowserStartError("driver download refused",
+                                     needs(chrome) + " and did not download it: " + error.what() +
+                                         ". Instead, " + or_put_on_path(chrome));
+        case DownloadError::Kind::transfer:
+            break;
+    }
     return BrowserStartError("driver download failed",
-                             needs(chrome) + " and could not download it: " + reason +
+                             needs(chrome) + " and could not download it: " + error.what() +
                                  ". Connect to the internet and press Submit again, or " +
                                  or_put_on_path(chrome));
 }
@@ -146,7 +165,7 @@ std::optional<QString> cached_driver(const QString& cache, const Version& chrome
         const QString program =
             cache + "/" + QString::fromStdString(version.text()) + "/" + driver_file_name();
         // A file that antivirus software took away or damaged is passed over.
-        if (is_program(program) && reports(program, version, version_limit)) {
+        if (is_program(program) && reports(program, version)) {
             return program;
         }
     }
@@ -180,20 +199,44 @@ bool move_into_place(const QString& from, const QString& to) {
     return false;
 }
 
+// Sets the entry `folder` aside, then removes it; false when it could not be
+// moved out of the way.
+bool set_aside(const QString& folder) {
+    const QFileInfo entry(folder);
+    QTemporaryDir stale(entry.absolutePath() + "/" + entry.fileName() + ".stale-XXXXXX");
+    if (!stale.isValid() || !stale.remove() || !QDir().rename(folder, stale.path())) {
+        return false;
+    }
+    QDir(stale.path()).removeRecursively();
+    return true;
+}
+
+// Before anything is downloaded: the cache can take the driver. A folder is made
+// there and removed at once; root, whom permissions do not bind, always can.
+void check_cache(const QString& cache, const Version& chrome) {
+    if (!QDir().mkpath(cache)) {
+        throw cannot_keep(chrome, cache, "the folder cannot be created");
+    }
+    const QTemporaryDir probe(cache + "/.write-check-XXXXXX");
+    if (!probe.isValid()) {
+        throw cannot_keep(chrome, cache, probe.errorString().toStdString());
+    }
+}
+
 // Downloads, unpacks and checks the driver in a folder of its own beside its
 // cache entry, then renames that folder into place: an entry is whole or absent,
 // and of two Tidewrens racing, the second uses the first one's.
 QString install(const QString& cache, const Version& chrome, const DriverDownload& download,
-                const std::string& platform) {
-    if (!QDir().mkpath(cache)) {
-        throw cannot_keep(chrome, cache, "the folder cannot be created");
-    }
+                const std::string& platform, const std::vector<std::string>& hosts) {
     remove_leftovers(cache);
     std::string zip;
     try {
-        zip = fetch(download.url, zip_limit);
+        zip = fetch(download.url, zip_limit, hosts);
     } catch (const DownloadError& error) {
-        throw could_not_download(chrome, error.what());
+        if (error.kind() == DownloadError::Kind::content) {
+            throw failed_check(chrome, download, error.what());
+        }
+        throw could_not_download(chrome, error);
     }
 
     const QString version = QString::fromStdString(download.version.text());
@@ -208,7 +251,15 @@ QString install(const QString& cache, const Version& chrome, const DriverDownloa
         throw failed_check(chrome, download, error.what());
     }
     zip = {};
-    const auto reported = driver_version_in(version_outputs({program}, new_driver_limit).front());
+    std::vector<QString> unanswered;
+    const auto reported =
+        driver_version_in(version_outputs({program}, version_limit, &unanswered).front());
+    if (!unanswered.empty()) {
+        throw failed_check(chrome, download,
+                           "the driver in it did not answer when asked its version (" +
+                               driver_name() + " --version) within " +
+                               std::to_string(version_limit.count()) + " seconds");
+    }
     if (reported != download.version) {
         throw failed_check(chrome, download,
                            reported ? "the driver in it reports version " + reported->text()
@@ -221,14 +272,11 @@ QString install(const QString& cache, const Version& chrome, const DriverDownloa
         partial.setAutoRemove(false);
         return entry_program;
     }
-    if (is_program(entry_program) && reports(entry_program, download.version, version_limit)) {
+    if (is_program(entry_program) && reports(entry_program, download.version)) {
         return entry_program;  // another Tidewren's; ours goes with `partial`
     }
     // A damaged entry: set it aside, then take its place.
-    QTemporaryDir stale(cache + "/" + version + ".stale-XXXXXX");
-    if (stale.isValid() && stale.remove() && QDir().rename(entry, stale.path())) {
-        QDir(stale.path()).removeRecursively();
-    }
+    set_aside(entry);
     if (move_into_place(partial.path(), entry)) {
         partial.setAutoRemove(false);
         return entry_program;
@@ -236,7 +284,25 @@ QString install(const QString& cache, const Version& chrome, const DriverDownloa
     throw cannot_keep(chrome, cache, "a damaged " + native(entry) + " cannot be replaced");
 }
 
-QString obtain(const Version& chrome, const std::string& base) {
+// Where drivers may come from: the lists' own host and the build's (or the
+// search's) others.
+std::vector<std::string> download_hosts(const std::string& base, const DriverSearch& search) {
+    std::vector<std::string> hosts;
+    if (search.hosts) {
+        hosts = *search.hosts;
+    } else {
+        hosts.assign(std::begin(config::CFT_DOWNLOAD_HOSTS), std::end(config::CFT_DOWNLOAD_HOSTS));
+    }
+    const QString own = QUrl(QString::fromStdString(base)).host();
+    if (!own.isEmpty()) {
+        hosts.push_back(own.toStdString());
+    }
+    return hosts;
+}
+
+QString obtain(const Version& chrome, const DriverSearch& search) {
+    const std::string base = search.downloads.empty() ? config::CFT_BASE_URL : search.downloads;
+    const std::vector<std::string> hosts = download_hosts(base, search);
     const std::string platform = download_platform();
     if (platform.empty()) {
         throw BrowserStartError("driver not published",
@@ -246,23 +312,25 @@ QString obtain(const Version& chrome, const std::string& base) {
                                     "). Install ChromeDriver " + std::to_string(chrome.major()) +
                                     " and put it on PATH.");
     }
+    const QString cache = driver_cache_folder();
+    check_cache(cache, chrome);
     std::optional<DriverDownload> download;
     try {
         download = pick_latest_patch(
-            fetch(base + "/" + std::string(latest_patch_document), document_limit), chrome,
+            fetch(base + "/" + std::string(latest_patch_document), document_limit, hosts), chrome,
             platform);
         if (!download) {
             download = pick_known_good(
-                fetch(base + "/" + std::string(known_good_document), document_limit), chrome,
+                fetch(base + "/" + std::string(known_good_document), document_limit, hosts), chrome,
                 platform);
         }
     } catch (const DownloadError& error) {
-        throw could_not_download(chrome, error.what());
+        throw could_not_download(chrome, error);
     }
     if (!download) {
         throw not_published(chrome, platform);
     }
-    return install(driver_cache_folder(), chrome, *download, platform);
+    return install(cache, chrome, *download, platform, hosts);
 }
 
 }  // namespace
@@ -309,8 +377,19 @@ std::string find_or_obtain_chromedriver(const std::string& chrome_binary,
     if (const auto cached = cached_driver(driver_cache_folder(), *chrome_version)) {
         return native(*cached);
     }
-    return native(obtain(*chrome_version,
-                         search.downloads.empty() ? config::CFT_BASE_URL : search.downloads));
+    return native(obtain(*chrome_version, search));
+}
+
+bool set_aside_cached_driver(const std::string& driver) {
+    const QFileInfo program(QString::fromStdString(driver));
+    const QString entry = program.absolutePath();
+    const QString cache = QFileInfo(driver_cache_folder()).absoluteFilePath();
+    // Only an entry of the cache itself, "<cache>/<version>/chromedriver".
+    if (QFileInfo(QFileInfo(entry).absolutePath()).absoluteFilePath() != cache ||
+        !parse_version(QFileInfo(entry).fileName().toStdString())) {
+        return false;
+    }
+    return set_aside(entry);
 }
 
 }  // namespace tidewren::webdriver

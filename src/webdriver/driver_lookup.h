@@ -12,9 +12,12 @@ namespace tidewren::webdriver {
 // tests narrow them.
 struct DriverSearch {
     // Files to try after those on PATH; nullopt: where chromedriver is commonly put.
-    std::optional<std::vector<std::string>> places;
+    std::optional<std::vector<std::string>> places = std::nullopt;
     // Chrome for Testing's base address; empty: the build's CFT_BASE_URL.
-    std::string downloads;
+    std::string downloads = {};
+    // Hosts that drivers may come from besides that address's own; nullopt:
+    // the build's CFT_DOWNLOAD_HOSTS.
+    std::optional<std::vector<std::string>> hosts = std::nullopt;
 };
 
 // A chromedriver whose major version equals Chrome's: the first such on PATH or
@@ -24,5 +27,10 @@ struct DriverSearch {
 // left to report the problem. Throws BrowserStartError saying what to do.
 std::string find_or_obtain_chromedriver(const std::string& chrome_binary = {},
                                         const DriverSearch& search = {});
+
+// After `driver` failed to start: when it is one of Tidewren's own downloads, sets
+// its cache entry aside, so that the next find_or_obtain_chromedriver downloads
+// it again, and returns true. False for a driver of anyone else's.
+bool set_aside_cached_driver(const std::string& driver);
 
 }  // namespace tidewren::webdriver

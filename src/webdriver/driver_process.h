@@ -37,10 +37,28 @@ class ProcessGuard {
     std::unique_ptr<State> state_;
 };
 
-// SIGTERM, SIGINT and SIGHUP end every guarded driver's processes before the
-// program ends with the signal's usual status. Signals already ignored stay
-// ignored. Nothing to do on Windows, where the job objects see to it.
-void end_drivers_on_termination();
+// The name the watcher carries on Linux, so that ending the program by its name
+// (killall) leaves the watcher to clean up after it.
+inline constexpr const char* watcher_name = "tidewren-guard";
+
+// Call once at start, before any thread: SIGTERM, SIGINT and SIGHUP end every
+// guarded driver's processes before the program ends with the signal's usual
+// status, and SIGPIPE is ignored, so that writing to a watcher that was killed
+// fails instead of ending the program. Signals already ignored stay ignored.
+// Nothing to do on Windows, where the job objects see to it.
+void prepare_signals();
+
+// The private temporary folder of a session is named this, then six random
+// characters; it holds a file that names the process that made it.
+inline constexpr const char* temp_folder_prefix = "tidewren-chrome-";
+// Writes into `folder` which process owns it: this one, by its id and start
+// time. Best effort: a folder without the file is never swept.
+void mark_as_ours(const std::string& folder) noexcept;
+// Ends what a run that died with its watcher left (the Chrome processes still
+// using its private folder), then removes that folder, for every folder whose
+// owner is no longer running. Returns what could not be done, in a sentence;
+// empty when all went well or nothing was found.
+std::string sweep_leftovers();
 
 // Ends every guarded driver's processes now, from any thread, without waiting:
 // a command that waits on one of them fails soon after. For a run that must stop.
@@ -77,10 +95,18 @@ class DriverProcess {
     int port_ = 0;
 };
 
-// Ends, and waits a little for, every process whose command line names `marker`,
-// and the process `pid` where command lines cannot be read (a reused id is thus
+// Ends, and waits a little for, every process that uses the folder `marker` (its
+// command line names it, or it is its TMPDIR), and the process `pid` where
+// command lines cannot be read (a reused id is thus
 // left alone where they can). On Windows the driver's job has ended them already.
 void end_processes(long long pid, const std::string& marker) noexcept;
+
+// For a short run of a program that may start others, such as `--version` of a
+// driver just downloaded: before the start, makes it lead a process group of its
+// own; end_process_group then ends it with everything it started. On Windows
+// only the process itself is ended.
+void lead_own_group(QProcess& process);
+void end_process_group(QProcess& process) noexcept;
 
 // Chrome refuses to start its sandbox as root on Linux.
 bool needs_no_sandbox();

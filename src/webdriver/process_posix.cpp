@@ -1,5 +1,6 @@
 // The few POSIX calls the driver layer needs: tying the driver's processes to
-// this program's life, ending a leftover browser, root or not.
+// this program's life, ending a leftover browser, root or not, and sweeping up
+// after a run that died with its watcher.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -18,10 +19,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <QtCore/QDir>
@@ -33,6 +38,14 @@
 namespace tidewren::webdriver {
 
 namespace {
+
+// In a child between fork and exec: an ignored signal stays ignored across
+// exec, and the programs we start expect SIGPIPE's usual action.
+void restore_broken_pipe_signal() {
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    ::sigaction(SIGPIPE, &usual, nullptr);
+}
 
 // ---- The watcher ----
 // Forked from a process that has other threads, so until it ends it may only
@@ -74,6 +87,8 @@ using Record = long long;
     // Out of the program's process group, so that Ctrl-C in a terminal, which
     // ends the program, leaves the watcher to clean up after it.
     ::setpgid(0, 0);
+    // A name of its own: "killall tidewren" ends the program, not its watcher.
+    ::prctl(PR_SET_NAME, watcher_name);
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGINT, &ignore, nullptr);
@@ -166,28 +181,68 @@ std::string proc_file(long long pid, const char* name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The fields of /proc/<pid>/stat after the command name, which may hold spaces.
+std::vector<std::string> stat_fields(long long pid) {
+    const std::string stat = proc_file(pid, "stat");
+    const auto name_end = stat.rfind(')');
+    std::vector<std::string> fields;
+    if (name_end == std::string::npos) {
+        return fields;
+    }
+    std::istringstream rest(stat.substr(name_end + 1));
+    for (std::string field; rest >> field;) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+// The process's start time in clock ticks since boot: with its id, it names one
+// process for as long as the system runs. Empty when it does not run.
+std::string start_time(long long pid) {
+    const std::vector<std::string> fields = stat_fields(pid);
+    // "state" is the first field after the name, "starttime" the twentieth.
+    return fields.size() > 19 && fields[0] != "Z" ? fields[19] : std::string();
+}
+
 // A zombie has ended; only its parent's bookkeeping is left.
 bool alive(long long pid) {
     if (::kill(static_cast<pid_t>(pid), 0) != 0) {
         return false;
     }
-    const std::string stat = proc_file(pid, "stat");
-    const auto state = stat.rfind(')');
-    return state == std::string::npos || state + 2 >= stat.size() || stat[state + 2] != 'Z';
+    const std::vector<std::string> fields = stat_fields(pid);
+    return fields.empty() || fields[0] != "Z";
 }
 
-// Every live process whose command line names `marker`.
-std::vector<long long> processes_naming(const std::string& marker) {
+// Whether the process's environment holds exactly `variable` ("NAME=value").
+bool has_variable(long long pid, const std::string& variable) {
+    const std::string environment = proc_file(pid, "environ");
+    for (std::size_t start = 0; start < environment.size();) {
+        const std::size_t end = std::min(environment.find('\0', start), environment.size());
+        if (environment.compare(start, end - start, variable) == 0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+// Every live process that uses the folder `marker`: its command line names it,
+// or its TMPDIR is it, as for everything a driver started there, Chrome's
+// helpers included.
+std::vector<long long> processes_using(const std::string& marker) {
     std::vector<long long> found;
     DIR* proc = ::opendir("/proc");
     if (proc == nullptr) {
         return found;
     }
+    const std::string temp_variable = "TMPDIR=" + marker;
     while (const dirent* entry = ::readdir(proc)) {
         char* end = nullptr;
         const long long pid = std::strtoll(entry->d_name, &end, 10);
         if (pid > 0 && *end == '\0' && pid != ::getpid() &&
-            proc_file(pid, "cmdline").find(marker) != std::string::npos && alive(pid)) {
+            (proc_file(pid, "cmdline").find(marker) != std::string::npos ||
+             has_variable(pid, temp_variable)) &&
+            alive(pid)) {
             found.push_back(pid);
         }
     }
@@ -204,6 +259,44 @@ bool all_gone(const std::vector<long long>& pids, std::chrono::milliseconds limi
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
+}
+
+// Politely, then surely; whether they are all gone.
+bool end_all_of(const std::vector<long long>& pids) {
+    for (const long long pid : pids) {
+        ::kill(static_cast<pid_t>(pid), SIGTERM);
+    }
+    if (all_gone(pids, std::chrono::seconds(3))) {
+        return true;
+    }
+    for (const long long pid : pids) {
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+    return all_gone(pids, std::chrono::seconds(2));
+}
+
+constexpr const char* owner_file = ".tidewren-owner";
+
+// The owner a folder's file names, as "<pid> <start time>"; empty when there is
+// no such file or it says something else.
+std::pair<long long, std::string> owner_of(const std::string& folder) {
+    const int fd = ::open((folder + "/" + owner_file).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return {0, {}};
+    }
+    char text[64] = {};
+    const ssize_t got = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (got <= 0) {
+        return {0, {}};
+    }
+    std::istringstream in(std::string(text, static_cast<std::size_t>(got)));
+    long long pid = 0;
+    std::string start;
+    if (!(in >> pid >> start) || pid <= 0) {
+        return {0, {}};
+    }
+    return {pid, start};
 }
 
 }  // namespace
@@ -243,7 +336,8 @@ ProcessGuard::~ProcessGuard() {
     end_all();
     const Record released = 0;
     if (::write(state_->to_watcher, &released, sizeof released) < 0) {
-        // The watcher is gone; waitpid below collects it all the same.
+        // EPIPE: the watcher was killed. SIGPIPE is ignored (prepare_signals),
+        // and waitpid below collects it all the same.
     }
     ::close(state_->to_watcher);
     while (::waitpid(state_->watcher, nullptr, 0) < 0 && errno == EINTR) {
@@ -256,6 +350,7 @@ void ProcessGuard::prepare(QProcess& process) {
     process.setChildProcessModifier([] {
         ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        restore_broken_pipe_signal();
     });
 }
 
@@ -287,7 +382,13 @@ void interrupt_drivers() noexcept {
     }
 }
 
-void end_drivers_on_termination() {
+void prepare_signals() {
+    struct sigaction pipe_action {};
+    if (::sigaction(SIGPIPE, nullptr, &pipe_action) == 0 && pipe_action.sa_handler == SIG_DFL) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGPIPE, &ignore, nullptr);
+    }
     for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
         struct sigaction current {};
         if (::sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) {
@@ -341,24 +442,102 @@ std::string chrome_start_hint(const std::string& temp_folder) {
 
 void end_processes(long long pid, const std::string& marker) noexcept {
     try {
-        std::vector<long long> pids = processes_naming(marker);
+        std::vector<long long> pids = processes_using(marker);
         // Without /proc there is no way to tell a reused id; then trust the id.
-        if (pid > 0 && alive(pid) && std::find(pids.begin(), pids.end(), pid) == pids.end() &&
-            proc_file(pid, "cmdline").empty()) {
+        // (Asked of this process: another's command line reads empty for a moment
+        // while it execs.)
+        if (pid > 0 && proc_file(::getpid(), "cmdline").empty() && alive(pid) &&
+            std::find(pids.begin(), pids.end(), pid) == pids.end()) {
             pids.push_back(pid);
         }
-        for (const long long leftover : pids) {
-            ::kill(static_cast<pid_t>(leftover), SIGTERM);
-        }
-        if (!all_gone(pids, std::chrono::seconds(3))) {
-            for (const long long leftover : pids) {
-                ::kill(static_cast<pid_t>(leftover), SIGKILL);
-            }
-            all_gone(pids, std::chrono::seconds(2));
-        }
+        end_all_of(pids);
     } catch (...) {
         // Best effort on the way out: nothing here may throw from a destructor.
     }
+}
+
+void mark_as_ours(const std::string& folder) noexcept {
+    try {
+        const long long self = ::getpid();
+        const std::string start = start_time(self);
+        if (start.empty()) {
+            return;  // no /proc: nothing could tell later whether we still run
+        }
+        std::ofstream(folder + "/" + owner_file, std::ios::binary) << self << ' ' << start << '\n';
+    } catch (...) {
+        // Unmarked, the folder is left to the watcher and never swept.
+    }
+}
+
+std::string sweep_leftovers() {
+    if (start_time(::getpid()).empty()) {
+        return {};  // without /proc a live owner cannot be told from a dead one
+    }
+    std::vector<std::string> bases = {QDir::tempPath().toStdString(), "/tmp"};
+    if (bases[0] == bases[1]) {
+        bases.pop_back();
+    }
+    const std::string prefix = temp_folder_prefix;
+    std::vector<std::string> failed;
+    for (const std::string& base : bases) {
+        DIR* listing = ::opendir(base.c_str());
+        if (listing == nullptr) {
+            continue;
+        }
+        std::vector<std::string> folders;
+        while (const dirent* entry = ::readdir(listing)) {
+            if (std::string_view(entry->d_name).substr(0, prefix.size()) == prefix) {
+                folders.push_back(base + "/" + entry->d_name);
+            }
+        }
+        ::closedir(listing);
+        for (const std::string& folder : folders) {
+            struct stat info {};
+            if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+                info.st_uid != ::geteuid()) {
+                continue;
+            }
+            const auto [owner, started] = owner_of(folder);
+            if (owner <= 0 || start_time(owner) == started) {
+                continue;  // not marked, or its run still goes on
+            }
+            const bool ended = end_all_of(processes_using(folder));
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+            if (error && std::filesystem::exists(folder)) {
+                failed.push_back(folder + " (" + error.message() + ")");
+            } else if (!ended) {
+                failed.push_back(folder + " (a Chrome that used it would not end)");
+            }
+        }
+    }
+    if (failed.empty()) {
+        return {};
+    }
+    std::string list;
+    for (const std::string& folder : failed) {
+        list += (list.empty() ? "" : ", ") + folder;
+    }
+    return "An earlier Tidewren run ended without cleaning up, and Tidewren could not remove what "
+           "it left: " +
+           list +
+           ". Such a folder holds a signed-in browser profile: close any Chrome window that "
+           "Tidewren opened, then delete the folder.";
+}
+
+void lead_own_group(QProcess& process) {
+    process.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        restore_broken_pipe_signal();
+    });
+}
+
+void end_process_group(QProcess& process) noexcept {
+    const auto group = static_cast<pid_t>(process.processId());
+    if (group > 0) {
+        ::kill(-group, SIGKILL);
+    }
+    process.waitForFinished(2000);
 }
 
 bool needs_no_sandbox() {

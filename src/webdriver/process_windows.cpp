@@ -1,13 +1,18 @@
 // The few Windows calls the driver layer needs: tying the driver and its Chrome
-// to this program's life through a job object.
+// to this program's life through a job object, and removing what a run that was
+// ended abruptly left in the temporary folder.
 #include <windows.h>
 
 #include <array>
 #include <atomic>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 
 #include "browser.h"
@@ -38,6 +43,31 @@ void forget_job(HANDLE job) {
         HANDLE expected = job;
         slot.compare_exchange_strong(expected, nullptr);
     }
+}
+
+constexpr const char* owner_file = ".tidewren-owner";
+
+// When the process was created, which with its id names one process for as long
+// as the system runs; empty when it does not run. A process of another user,
+// which cannot be asked, counts as running.
+std::string creation_time(DWORD pid) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (process == nullptr) {
+        return GetLastError() == ERROR_ACCESS_DENIED ? "unknown" : "";
+    }
+    FILETIME created{}, exited{}, kernel{}, user{};
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    const bool known = GetProcessTimes(process, &created, &exited, &kernel, &user) != 0;
+    CloseHandle(process);
+    if (!running) {
+        return {};
+    }
+    if (!known) {
+        return "unknown";
+    }
+    return std::to_string((static_cast<unsigned long long>(created.dwHighDateTime) << 32) |
+                          created.dwLowDateTime);
 }
 
 }  // namespace
@@ -112,7 +142,67 @@ void interrupt_drivers() noexcept {
     }
 }
 
-void end_drivers_on_termination() {}
+void prepare_signals() {}
+
+void mark_as_ours(const std::string& folder) noexcept {
+    try {
+        const DWORD self = GetCurrentProcessId();
+        QFile mark(QString::fromStdString(folder) + "/" + owner_file);
+        if (mark.open(QIODevice::WriteOnly)) {
+            mark.write(
+                QByteArray::fromStdString(std::to_string(self) + " " + creation_time(self) + "\n"));
+        }
+    } catch (...) {
+        // Unmarked, the folder is never swept.
+    }
+}
+
+std::string sweep_leftovers() {
+    // Chrome went with the dead run's job object; only its folders are left.
+    std::vector<std::string> failed;
+    const QDir base(QDir::tempPath());
+    for (const QFileInfo& folder :
+         base.entryInfoList({QString(temp_folder_prefix) + "*"},
+                            QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (folder.isSymLink()) {
+            continue;
+        }
+        QFile mark(folder.absoluteFilePath() + "/" + owner_file);
+        if (!mark.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        std::istringstream in(mark.read(64).toStdString());
+        unsigned long owner = 0;
+        std::string started;
+        if (!(in >> owner >> started) || owner == 0 ||
+            creation_time(static_cast<DWORD>(owner)) == started) {
+            continue;
+        }
+        mark.close();
+        if (!QDir(folder.absoluteFilePath()).removeRecursively()) {
+            failed.push_back(QDir::toNativeSeparators(folder.absoluteFilePath()).toStdString());
+        }
+    }
+    if (failed.empty()) {
+        return {};
+    }
+    std::string list;
+    for (const std::string& folder : failed) {
+        list += (list.empty() ? "" : ", ") + folder;
+    }
+    return "An earlier Tidewren run ended without cleaning up, and Tidewren could not remove what "
+           "it left: " +
+           list +
+           ". Such a folder holds a signed-in browser profile: close any Chrome window that "
+           "Tidewren opened, then delete the folder.";
+}
+
+void lead_own_group(QProcess& /*process*/) {}
+
+void end_process_group(QProcess& process) noexcept {
+    process.kill();
+    process.waitForFinished(2000);
+}
 
 std::string chrome_start_hint(const std::string& /*temp_folder*/) {
     return {};

@@ -1,6 +1,7 @@
 // The pure parts of the WebDriver wire format: locators, escaping, error kinds.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,12 @@ std::string chrome_not_found_message();
 // when not empty, is what this program knows of why Chrome may not start.
 [[noreturn]] void throw_session_error(const std::string& code, const std::string& message,
                                       const std::string& hint = {});
+
+// Plain words for a navigation to `url` that failed with `error`: a site that
+// did not answer within `page_load_limit`, or one that could not be reached
+// (Chrome's "net::ERR_..." codes). Nothing for any other failure.
+std::optional<BrowserError> navigation_error(const std::string& url, const BrowserError& error,
+                                             std::chrono::seconds page_load_limit);
 
 // Chrome went away, or its driver did.
 [[noreturn]] void throw_gone(const std::string& code, const std::string& detail);

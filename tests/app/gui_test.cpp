@@ -371,6 +371,26 @@ TEST_F(GuiTest, SubmitWritesTheFileClearsTheEntryAndSaysSoOnce) {
     }
 }
 
+// What would stop the file being written is said before any browser starts.
+TEST_F(GuiTest, AFolderWhereTheFileGoesIsReportedBeforeTheRunStarts) {
+    fs::create_directory(csv());
+    auto* entry = widget<QLineEdit>("entry_quarter");
+    QTest::keyClicks(entry, "Fall 2024");
+    BoxAnswerer answerer;
+    testing::internal::CaptureStderr();
+
+    submit();
+
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(quarters.empty()) << "a course manager, and with it a browser, was made";
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].object_name, "error_box");
+    EXPECT_NE(answerer.seen[0].text.find("there is a folder of that name there"), std::string::npos)
+        << answerer.seen[0].text;
+    EXPECT_EQ(entry->text(), "Fall 2024");
+    EXPECT_TRUE(fs::is_directory(csv()));
+}
+
 TEST_F(GuiTest, TheCompletionBoxNamesEachCourseNotReadWholeAndSoDoesStandardError) {
     use_course_managers(StubBrowser::Lms::hidden_assignments);
     BoxAnswerer answerer;

@@ -52,6 +52,10 @@ class ProgramRun {
         if (output_ >= 0) {
             ::close(output_);
         }
+        // Whatever a failed test left running goes too.
+        for (const std::string& process : processes_of_run()) {
+            ::kill(static_cast<pid_t>(std::stoll(process)), SIGKILL);
+        }
         fs::remove_all(root_);
     }
 
@@ -59,14 +63,16 @@ class ProgramRun {
     fs::path temp() const { return root_ / "tmp"; }
     fs::path work() const { return root_ / "work"; }
     fs::path runtime() const { return root_ / "runtime"; }
+    pid_t pid() const { return pid_; }
 
-    // Starts the program, presses Submit and returns once it waits for sign-in.
-    void start_and_wait_for_sign_in() {
+    // Starts the program and returns once its window shows.
+    void start() {
         int pipe_ends[2];
         ASSERT_EQ(::pipe(pipe_ends), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
         posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
 
@@ -99,45 +105,99 @@ class ProgramRun {
         fs::current_path(here);
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipe_ends[1]);
+        if (output_ >= 0) {
+            ::close(output_);
+        }
         output_ = pipe_ends[0];
+        printed_.clear();
         ASSERT_EQ(spawned, 0);
 
-        std::string window;
-        for (int i = 0; i < 100 && window.empty(); ++i) {
-            window = run_command("xdotool search --onlyvisible --pid " + std::to_string(pid_) +
-                                 " 2>/dev/null | head -n 1");
-            if (window.empty()) {
+        for (int i = 0; i < 100 && window_.empty(); ++i) {
+            window_ = run_command("xdotool search --onlyvisible --pid " + std::to_string(pid_) +
+                                  " 2>/dev/null | head -n 1");
+            if (window_.empty()) {
                 std::this_thread::sleep_for(100ms);
             }
         }
-        ASSERT_FALSE(window.empty()) << "the program showed no window";
-        window.erase(window.find_last_not_of('\n') + 1);
-        // The Submit button: card at (135, 99), button at (55, 180) in the card.
-        std::system(("xdotool mousemove --window " + window + " 300 294 click 1").c_str());
+        ASSERT_FALSE(window_.empty()) << "the program showed no window";
+        window_.erase(window_.find_last_not_of('\n') + 1);
+    }
 
-        std::string printed;
+    // Presses Submit and returns once the run waits for sign-in.
+    void submit_and_wait_for_sign_in() {
+        // The Submit button: card at (135, 99), button at (55, 180) in the card.
+        std::system(("xdotool mousemove --window " + window_ + " 300 294 click 1").c_str());
+        ASSERT_NO_FATAL_FAILURE(wait_for_output("starting wait\n"));
+        ASSERT_FALSE(processes_of_run().empty());
+    }
+
+    void start_and_wait_for_sign_in() {
+        ASSERT_NO_FATAL_FAILURE(start());
+        ASSERT_NO_FATAL_FAILURE(submit_and_wait_for_sign_in());
+    }
+
+    // Returns once the program has printed `text` since the last time this
+    // returned, on standard output or standard error.
+    void wait_for_output(const std::string& text) {
         const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (printed.find("starting wait\n") == std::string::npos) {
+        std::size_t at = std::string::npos;
+        while ((at = printed_.find(text)) == std::string::npos) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline)
-                << "no \"starting wait\" line; the program printed: " << printed;
+                << "no \"" << text << "\"; the program printed: " << printed_;
             pollfd ready{output_, POLLIN, 0};
             if (::poll(&ready, 1, 500) > 0) {
                 char buffer[256];
                 const ssize_t got = ::read(output_, buffer, sizeof buffer);
-                ASSERT_GT(got, 0) << "the program ended; it printed: " << printed;
-                printed.append(buffer, static_cast<std::size_t>(got));
+                ASSERT_GT(got, 0) << "the program ended; it printed: " << printed_;
+                printed_.append(buffer, static_cast<std::size_t>(got));
             }
         }
-        ASSERT_FALSE(processes_of_run().empty());
+        printed_.erase(0, at + text.size());
     }
 
     // Sends the signal and returns the program's end status.
     int end_with(int signal_number) {
         ::kill(pid_, signal_number);
+        return wait_for_end();
+    }
+
+    // Returns the program's end status once it has ended.
+    int wait_for_end() {
         int status = 0;
         ::waitpid(pid_, &status, 0);
         pid_ = -1;
+        window_.clear();
         return status;
+    }
+
+    // The program's watcher, which carries a name of its own; 0 when there is none.
+    long long guard() const {
+        for (const long long child : test::children_of(pid_)) {
+            if (test::read_proc_file("/proc/" + std::to_string(child) + "/comm") ==
+                "tidewren-guard\n") {
+                return child;
+            }
+        }
+        return 0;
+    }
+
+    // Whether the program still runs (and is no zombie).
+    bool running() const {
+        int status = 0;
+        return pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == 0;
+    }
+
+    // Waits a few seconds at most for the run's processes and files to go.
+    void expect_everything_gone(pid_t except = 0) const {
+        std::vector<std::string> left = test::processes_with_home(home().string(), except);
+        std::vector<std::string> files = temporary_files();
+        for (int i = 0; i < 80 && !(left.empty() && files.empty()); ++i) {
+            std::this_thread::sleep_for(100ms);
+            left = test::processes_with_home(home().string(), except);
+            files = temporary_files();
+        }
+        EXPECT_THAT(left, testing::IsEmpty());
+        EXPECT_THAT(files, testing::IsEmpty());
     }
 
     std::vector<std::string> processes_of_run() const {
@@ -156,6 +216,8 @@ class ProgramRun {
     fs::path root_;
     pid_t pid_ = -1;
     int output_ = -1;
+    std::string printed_;  // what the program printed that no wait has consumed
+    std::string window_;
 };
 
 class EndedBySignal : public testing::TestWithParam<int> {};
@@ -174,15 +236,7 @@ TEST_P(EndedBySignal, LeavesNoProcessAndNoTemporaryFile) {
         << "end status " << status;
 
     // A few seconds: Chrome is asked to end first, then made to.
-    std::vector<std::string> left = run.processes_of_run();
-    std::vector<std::string> files = run.temporary_files();
-    for (int i = 0; i < 80 && !(left.empty() && files.empty()); ++i) {
-        std::this_thread::sleep_for(100ms);
-        left = run.processes_of_run();
-        files = run.temporary_files();
-    }
-    EXPECT_THAT(left, testing::IsEmpty());
-    EXPECT_THAT(files, testing::IsEmpty());
+    run.expect_everything_gone();
     std::cout << "everything gone "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count()
               << " s after the signal\n";
@@ -192,6 +246,100 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, testing::Values(SIGTERM, SIGINT
                          [](const testing::TestParamInfo<int>& param_info) {
                              return std::string(sigabbrev_np(param_info.param));
                          });
+
+bool has_display() {
+    return std::getenv("DISPLAY") != nullptr;
+}
+
+// The watcher was killed: the run goes on, fails as runs fail, says so, and the
+// next run gets a watcher of its own.
+TEST(GuardKilled, TheRunGoesOnAndReportsAndTheNextRunHasANewGuard) {
+    if (!has_display()) {
+        GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
+    }
+    ProgramRun run;
+    ASSERT_NO_FATAL_FAILURE(run.start_and_wait_for_sign_in());
+    const long long guard = run.guard();
+    ASSERT_GT(guard, 0) << "no child process named tidewren-guard";
+    ASSERT_EQ(::kill(static_cast<pid_t>(guard), SIGKILL), 0);
+
+    // The run's driver dies: the run stops, and its end writes to the dead guard.
+    long long driver = 0;
+    for (const long long child : test::children_of(run.pid())) {
+        if (test::read_proc_file("/proc/" + std::to_string(child) + "/cmdline")
+                .find("chromedriver") != std::string::npos) {
+            driver = child;
+        }
+    }
+    ASSERT_GT(driver, 0) << "no chromedriver under the program";
+    ASSERT_EQ(::kill(static_cast<pid_t>(driver), SIGKILL), 0);
+    ASSERT_NO_FATAL_FAILURE(run.wait_for_output("the collection stopped"));
+    EXPECT_TRUE(run.running()) << "the program ended";
+
+    // The error box answered, the next Submit runs under a new guard.
+    std::string box = run_command(
+        "xdotool search --sync --onlyvisible --name '^Collection stopped$' | head -n 1");
+    box.erase(box.find_last_not_of('\n') + 1);
+    run_command("xdotool windowfocus --sync " + box + " key Return");
+    ASSERT_NO_FATAL_FAILURE(run.submit_and_wait_for_sign_in());
+    const long long next_guard = run.guard();
+    EXPECT_GT(next_guard, 0);
+    EXPECT_NE(next_guard, guard);
+
+    const int status = run.end_with(SIGTERM);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "end status " << status;
+    run.expect_everything_gone();
+}
+
+// What "killall -9 <program>" does: every process of the program's name gets
+// SIGKILL at once (only this run's, here).
+void kill_by_name(const ProgramRun& run) {
+    const std::string name = test::read_proc_file("/proc/" + std::to_string(run.pid()) + "/comm");
+    ASSERT_FALSE(name.empty());
+    for (const std::string& process : test::processes_with_home(run.home().string())) {
+        const long long pid = std::stoll(process);
+        if (test::read_proc_file("/proc/" + std::to_string(pid) + "/comm") == name) {
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+        }
+    }
+}
+
+TEST(KilledByName, TheGuardSurvivesAndCleansUp) {
+    if (!has_display()) {
+        GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
+    }
+    ProgramRun run;
+    ASSERT_NO_FATAL_FAILURE(run.start_and_wait_for_sign_in());
+    ASSERT_NO_FATAL_FAILURE(kill_by_name(run));
+    const int status = run.wait_for_end();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "end status " << status;
+    run.expect_everything_gone();
+}
+
+// The program and its guard killed together leave Chrome and its profile; the
+// next start of the program removes them, and says nothing.
+TEST(KilledWithItsGuard, TheNextStartSweepsWhatTheRunLeft) {
+    if (!has_display()) {
+        GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
+    }
+    ProgramRun run;
+    ASSERT_NO_FATAL_FAILURE(run.start_and_wait_for_sign_in());
+    const long long guard = run.guard();
+    ASSERT_GT(guard, 0) << "no child process named tidewren-guard";
+    ::kill(static_cast<pid_t>(guard), SIGKILL);
+    run.end_with(SIGKILL);
+    // The driver dies with the program; its Chrome and the folder stay.
+    std::this_thread::sleep_for(1s);
+    ASSERT_FALSE(run.processes_of_run().empty()) << "nothing was left to sweep";
+    ASSERT_FALSE(run.temporary_files().empty()) << "nothing was left to sweep";
+
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    run.expect_everything_gone(run.pid());
+
+    const int status = run.end_with(SIGTERM);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "end status " << status;
+    run.expect_everything_gone();
+}
 
 }  // namespace
 }  // namespace tidewren

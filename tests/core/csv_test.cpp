@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "csv.h"
@@ -41,17 +43,29 @@ TEST(WriteCsv, EmptyListWritesTheHeaderAlone) {
 
 TEST(WriteCsv, QuotesOnlyWhereNeededAndKeepsEveryRecordSixFieldsWide) {
     const std::vector<AssignmentRow> rows = {
-        {"Essay 1", "Jan 10 at 11:59pm", 3, "-/10 pts", "Biology 101",
+        {"Essay 1", "Jan 10 at 11:59pm", 3, "9/10 pts", "Biology 101",
          "https://lms.example.edu/courses/42/assignments/55"},
         {"Lab, part \"B\"", "Jan 10, 2027 at 11pm", -3, "None", "Café – résumé", std::nullopt},
         {"Two\nlines", "Feb 29 at 12am", 0, "Excused", std::nullopt, "a\rb"},
     };
     EXPECT_EQ(csv_of(rows), header +
-                                "Essay 1,Jan 10 at 11:59pm,3,-/10 pts,Biology 101,"
+                                "Essay 1,Jan 10 at 11:59pm,3,9/10 pts,Biology 101,"
                                 "https://lms.example.edu/courses/42/assignments/55\r\n"
                                 "\"Lab, part \"\"B\"\"\",\"Jan 10, 2027 at 11pm\",-3,None,"
                                 "Café – résumé,\r\n"
                                 "\"Two\nlines\",Feb 29 at 12am,0,Excused,,\"a\rb\"\r\n");
+}
+
+// How spreadsheets then read these cells is csv_calc_test's to show.
+TEST(WriteCsv, TextCellsThatLookLikeFormulasStartWithAZeroWidthSpace) {
+    const std::string zws = "\xE2\x80\x8B";
+    const std::vector<AssignmentRow> rows = {
+        {"=HYPERLINK(\"https://x.example\";\"y\")", "Jan 10 at 11:59pm", -3, "-/10 pts", "+1",
+         "@x"},
+    };
+    EXPECT_EQ(csv_of(rows),
+              header + "\"" + zws + "=HYPERLINK(\"\"https://x.example\"\";\"\"y\"\")\"," +
+                  "Jan 10 at 11:59pm,-3," + zws + "-/10 pts," + zws + "+1," + zws + "@x\r\n");
 }
 
 // Each test runs in a folder of its own, which it leaves afterwards.
@@ -172,9 +186,9 @@ TEST_F(CreateCsv, ANewFileIsNeverOneThatExists) {
 }
 
 #ifndef _WIN32
-// Runs create_csv as an ordinary user: as root, in a child that gives up root,
-// since permissions do not bind root. Returns the error's text, empty on success.
-std::string create_csv_as_ordinary_user(const std::vector<AssignmentRow>& rows) {
+// Runs `step` as an ordinary user: as root, in a child that gives up root, since
+// permissions do not bind root. Returns the error's text, empty on success.
+std::string as_ordinary_user(const std::function<void()>& step) {
     int pipe_ends[2];
     if (::pipe(pipe_ends) != 0) {
         return "no pipe";
@@ -188,7 +202,7 @@ std::string create_csv_as_ordinary_user(const std::vector<AssignmentRow>& rows) 
         }
         std::string outcome;
         try {
-            create_csv(rows);
+            step();
         } catch (const std::exception& error) {
             outcome = error.what();
         }
@@ -220,7 +234,8 @@ TEST_F(CreateCsv, UnwritableFolderAndFileKeepTheOldFileAndSayWhatToDo) {
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec |
                                  fs::perms::others_read | fs::perms::others_exec);
 
-    EXPECT_THAT(create_csv_as_ordinary_user(rows_), testing::HasSubstr("access was denied"));
+    EXPECT_THAT(as_ordinary_user([&] { create_csv(rows_); }),
+                testing::HasSubstr("access was denied"));
     EXPECT_EQ(read("assignments.csv"), old_bytes_);
     EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
 }
@@ -236,11 +251,70 @@ TEST_F(CreateCsv, UnwritableFolderWithAWritableFileWritesItInPlace) {
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec |
                                  fs::perms::others_read | fs::perms::others_exec);
 
-    EXPECT_EQ(create_csv_as_ordinary_user(rows_), "");
+    EXPECT_EQ(as_ordinary_user([&] { create_csv(rows_); }), "");
     EXPECT_EQ(read("assignments.csv"), csv_of(rows_));
     EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
 }
+
+// What Submit checks before any browser starts: the same outcomes as create_csv
+// would meet, with nothing written.
+TEST_F(CreateCsv, TheCheckAtSubmitFindsWhatCreateCsvWouldMeetAndWritesNothing) {
+    struct Case {
+        const char* name;
+        std::optional<fs::perms> file;  // assignments.csv's permissions; nullopt: no file
+        bool folder_writable;
+        const char* error;  // empty: no error
+    };
+    const fs::perms read_only = fs::perms::owner_read | fs::perms::others_read;
+    const fs::perms writable = read_only | fs::perms::owner_write | fs::perms::others_write;
+    const Case cases[] = {
+        {"writable folder", std::nullopt, true, ""},
+        {"writable folder, read-only file", read_only, true, ""},
+        {"unwritable folder", std::nullopt, false, "access was denied"},
+        {"unwritable folder, writable file", writable, false, ""},
+        {"unwritable folder, read-only file", read_only, false, "access was denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(folder_, fs::perms::all);
+        fs::remove("assignments.csv");
+        if (c.file) {
+            write("assignments.csv", old_bytes_);
+            fs::permissions("assignments.csv", *c.file);
+        }
+        if (!c.folder_writable) {
+            fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+        }
+        const std::vector<std::string> before = files();
+
+        const std::string outcome = as_ordinary_user([] { check_csv_target(); });
+
+        if (*c.error == '\0') {
+            EXPECT_EQ(outcome, "");
+        } else {
+            EXPECT_THAT(outcome, testing::HasSubstr(c.error));
+        }
+        EXPECT_EQ(files(), before);
+        if (c.file) {
+            EXPECT_EQ(read("assignments.csv"), old_bytes_);
+        }
+    }
+}
 #endif  // Folder permissions as these tests set them have no Windows meaning.
+
+TEST_F(CreateCsv, AFolderInTheFilesPlaceIsFoundAtSubmit) {
+    fs::create_directory("assignments.csv");
+    try {
+        check_csv_target();
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const CsvWriteError& error) {
+        EXPECT_THAT(error.what(),
+                    testing::HasSubstr("could not write assignments.csv in " + folder_.string() +
+                                       ": there is a folder of that name there"));
+    }
+    EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
+}
 
 }  // namespace
 }  // namespace tidewren

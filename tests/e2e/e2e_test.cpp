@@ -118,11 +118,20 @@ void close_browser_window(long long chrome_pid) {
 
 using test::processes_with_home;
 
+// The records as a spreadsheet shows them: the zero-width space that keeps a cell
+// such as "-/10 pts" text is not seen (csv_calc_test checks that it is so).
 std::vector<std::vector<std::string>> parse_csv(std::string text) {
     const std::string bom = "\xEF\xBB\xBF";
     if (text.rfind(bom, 0) == 0) {
         text.erase(0, bom.size());
     }
+    const std::string zero_width_space = "\xE2\x80\x8B";
+    const auto shown = [&](std::string field) {
+        if (field.rfind(zero_width_space, 0) == 0) {
+            field.erase(0, zero_width_space.size());
+        }
+        return field;
+    };
     std::vector<std::vector<std::string>> records;
     std::vector<std::string> record;
     std::string field;
@@ -143,13 +152,13 @@ std::vector<std::vector<std::string>> parse_csv(std::string text) {
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
-            record.push_back(field);
+            record.push_back(shown(field));
             field.clear();
         } else if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
                 ++i;
             }
-            record.push_back(field);
+            record.push_back(shown(field));
             records.push_back(record);
             record.clear();
             field.clear();
@@ -159,7 +168,7 @@ std::vector<std::vector<std::string>> parse_csv(std::string text) {
         }
     }
     if (any) {
-        record.push_back(field);
+        record.push_back(shown(field));
         records.push_back(record);
     }
     return records;

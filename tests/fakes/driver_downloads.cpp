@@ -51,6 +51,25 @@ DownloadServer::DownloadServer(const std::string& cert, const std::string& key)
         const Reply reply = found->second;
         lock.unlock();
         response.status = reply.status;
+        if (!reply.location.empty()) {
+            response.set_header("Location", reply.location);
+        }
+        if (reply.trickle.count() > 0) {
+            response.set_content_provider(
+                reply.body.size(), "application/octet-stream",
+                [this, body = reply.body, pause = reply.trickle](std::size_t offset, std::size_t,
+                                                                 httplib::DataSink& sink) {
+                    if (!sink.write(body.data() + offset, 1)) {
+                        return false;  // the client gave up
+                    }
+                    const auto next = std::chrono::steady_clock::now() + pause;
+                    while (!stopping_ && std::chrono::steady_clock::now() < next) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    }
+                    return !stopping_;
+                });
+            return;
+        }
         if (reply.cut_at >= reply.body.size()) {
             response.set_content(reply.body, "application/octet-stream");
             return;
@@ -76,6 +95,7 @@ DownloadServer::DownloadServer(const std::string& cert, const std::string& key)
 }
 
 DownloadServer::~DownloadServer() {
+    stopping_ = true;
     {
         // Lets held requests go, so that the server can stop.
         std::lock_guard lock(mutex_);

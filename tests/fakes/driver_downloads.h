@@ -2,6 +2,8 @@
 // test of the driver download needs: zips, a trusted test CA, a PATH without chromedriver.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <map>
@@ -23,10 +25,13 @@ class DownloadServer {
   public:
     struct Reply {
         int status = 200;
-        std::string body;
+        std::string body = {};
         // Below the body's size: the full length is announced, then the
         // connection closes after this many bytes.
         std::size_t cut_at = std::string::npos;
+        std::string location = {};  // sent as Location, for a redirect
+        // Above zero: the body goes one byte at a time, this long apart.
+        std::chrono::milliseconds trickle{0};
     };
 
     DownloadServer(const std::string& cert, const std::string& key);
@@ -54,6 +59,7 @@ class DownloadServer {
     std::map<std::string, int> holds_;
     std::map<std::string, int> waiting_;
     std::vector<std::string> requests_;
+    std::atomic<bool> stopping_{false};
 };
 
 // An https address on loopback where nothing listens: a server that is down.

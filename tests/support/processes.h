@@ -52,6 +52,32 @@ inline std::vector<std::string> processes_with_home(const std::string& home, pid
     return found;
 }
 
+// The ids of the live processes whose parent is `parent`.
+inline std::vector<long long> children_of(long long parent) {
+    namespace fs = std::filesystem;
+    std::vector<long long> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string pid = entry.path().filename();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+        const std::string stat = read_proc_file(entry.path() / "stat");
+        const auto name_end = stat.rfind(')');
+        if (name_end == std::string::npos) {
+            continue;
+        }
+        std::istringstream rest(stat.substr(name_end + 1));
+        std::string state;
+        long long ppid = 0;
+        if (rest >> state >> ppid && ppid == parent && state != "Z") {
+            found.push_back(std::stoll(pid));
+        }
+    }
+    return found;
+}
+
 // What a shell command prints on its standard output.
 inline std::string run_command(const std::string& command) {
     std::string output;

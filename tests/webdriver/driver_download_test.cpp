@@ -135,15 +135,38 @@ TEST(PickTest, ADocumentOfAnotherShapeIsAnError) {
     }
 }
 
-TEST(FetchTest, OnlyHttpsAddressesAreFetched) {
-    for (const std::string address : {"http://127.0.0.1:1/x.json", "file:///etc/passwd", "x"}) {
+TEST(FetchTest, OnlyHttpsAddressesOnTheGivenHostsAreFetched) {
+    struct Case {
+        std::string address;
+        std::string words;
+    };
+    for (const Case& c :
+         {Case{"http://127.0.0.1:1/x.json", "not an https address"},
+          Case{"file:///etc/passwd", "not an https address"}, Case{"x", "not an https address"},
+          Case{"https://dl.example/x.json",
+               "is on dl.example, and Tidewren downloads ChromeDriver only from "
+               "127.0.0.1, localhost"}}) {
         try {
-            fetch(address, 100);
-            ADD_FAILURE() << address;
+            fetch(c.address, 100, {"127.0.0.1", "localhost"});
+            ADD_FAILURE() << c.address;
         } catch (const DownloadError& error) {
-            EXPECT_EQ(error.kind(), DownloadError::Kind::transfer);
-            EXPECT_THAT(error.what(), HasSubstr("not an https address")) << address;
+            EXPECT_EQ(error.kind(), DownloadError::Kind::refused) << c.address;
+            EXPECT_THAT(error.what(), HasSubstr(c.words)) << c.address;
         }
+    }
+}
+
+TEST(PickTest, AListNestedDeeperThanAnyRealOneIsRefusedAtOnce) {
+    // Real lists nest 6 deep; this one a million, which a parser without a limit
+    // builds in full.
+    const std::string deep =
+        R"({"builds":)" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}";
+    try {
+        pick_latest_patch(deep, v("156.0.8078.149"), "linux64");
+        ADD_FAILURE() << "picked from it";
+    } catch (const DownloadError& error) {
+        EXPECT_EQ(error.kind(), DownloadError::Kind::content);
+        EXPECT_THAT(error.what(), HasSubstr("nests deeper than any real one"));
     }
 }
 

@@ -2,13 +2,17 @@
 // local HTTPS stand-in for Chrome for Testing serving Debian's own chromedriver.
 #include "webdriver/driver_lookup.h"
 
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,10 +25,13 @@
 
 #include "browser.h"
 #include "fakes/driver_downloads.h"
+#include "support/portable.h"
 #include "webdriver/chrome_browser.h"
 #include "webdriver/chrome_version.h"
 #include "webdriver/driver_download.h"
 #include "webdriver/wire.h"
+
+extern char** environ;
 
 namespace tidewren::webdriver {
 namespace {
@@ -33,6 +40,7 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 const std::string latest = "/cft/" + std::string(latest_patch_document);
 const std::string known_good = "/cft/" + std::string(known_good_document);
@@ -280,6 +288,10 @@ TEST_P(DriverNotObtainedTest, SaysWhatHappenedAndKeepsNothing) {
         const std::string major = std::to_string(chrome_.major());
         EXPECT_THAT(error.what(), HasSubstr("ChromeDriver " + major));
         EXPECT_THAT(error.what(), HasSubstr("put chromedriver " + major + " on PATH."));
+        if (error.code() != "driver download failed") {
+            // Only the network's failures are the student's connection to fix.
+            EXPECT_THAT(error.what(), Not(HasSubstr("Connect to the internet")));
+        }
     }
     EXPECT_THAT(cache_entries(), IsEmpty()) << "a cache entry or a temporary folder was left";
 }
@@ -339,7 +351,54 @@ INSTANTIATE_TEST_SUITE_P(
                                                        "http://127.0.0.1:1/chromedriver.zip")});
                      return s.trusted.base() + "/cft";
                  },
-                 "driver download failed", "not an https address"}),
+                 "driver download refused", "not an https address"},
+        FailCase{"ListNotJson",
+                 [](const Servers& s) {
+                     s.trusted.serve(latest, {200, "<html>Service Unavailable</html>"});
+                     return s.trusted.base() + "/cft";
+                 },
+                 "driver list unusable", "is not in the expected form. Press Submit again later"},
+        // The stand-in is also "localhost", a host of its own that no list names.
+        FailCase{"ZipOnAnotherHost",
+                 [](const Servers& s) {
+                     const std::string elsewhere =
+                         "https://localhost:" +
+                         s.trusted.base().substr(s.trusted.base().rfind(':') + 1);
+                     s.trusted.serve(latest,
+                                     {200, fake::latest_patch_document(s.chrome.text(), "linux64",
+                                                                       elsewhere + zip_path)});
+                     s.trusted.serve(zip_path, {200, s.zip});
+                     return s.trusted.base() + "/cft";
+                 },
+                 "driver download refused",
+                 "is on localhost, and Tidewren downloads ChromeDriver only from"},
+        FailCase{"ZipRedirectedToAnotherHost",
+                 [](const Servers& s) {
+                     const std::string base = s.publish(s.trusted, s.zip);
+                     const std::string elsewhere =
+                         "https://localhost:" +
+                         s.trusted.base().substr(s.trusted.base().rfind(':') + 1);
+                     s.trusted.serve(zip_path, {302, "", std::string::npos, elsewhere + "/zip"});
+                     return base;
+                 },
+                 "driver download refused", "redirected the download: the address"},
+        FailCase{"ListRedirectedToHttp",
+                 [](const Servers& s) {
+                     s.trusted.serve(
+                         latest, {302, "", std::string::npos, "http://127.0.0.1:1/cft/list.json"});
+                     return s.trusted.base() + "/cft";
+                 },
+                 "driver download refused",
+                 "redirected the download to the unencrypted address http://127.0.0.1:1/cft/"
+                 "list.json"},
+        FailCase{"ListRedirectedInALoop",
+                 [](const Servers& s) {
+                     s.trusted.serve(latest, {302, "", std::string::npos, "/cft/elsewhere.json"});
+                     s.trusted.serve("/cft/elsewhere.json",
+                                     {301, "", std::string::npos, s.trusted.base() + latest});
+                     return s.trusted.base() + "/cft";
+                 },
+                 "driver download failed", "sent the download round in a loop of redirects"}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(DriverObtainTest, TwoProgramsDownloadingAtOnceBothGetTheOneWorkingDriver) {
@@ -417,6 +476,194 @@ INSTANTIATE_TEST_SUITE_P(
                       NoVersionCase{"ChromeSaysNoVersionAndADriverIsOnPath", "/bin/false", true, "",
                                     ""}),
     [](const auto& row) { return row.param.name; });
+
+// ---- Bounds: time, memory, a driver that hangs, a cache that takes nothing ----
+
+struct ToolRun {
+    int status = -1;           // as waitpid gives it
+    std::string error_output;  // what the tool printed on standard error
+    long peak_kilobytes = 0;   // its own largest resident set, as it says last
+};
+
+// Runs the obtain tool against `base` in a process of its own, after `prefix`
+// (a program that runs it, such as setpriv), with `extra` in its environment.
+ToolRun run_obtain_tool(const std::string& base, const std::string& ca,
+                        const std::vector<std::string>& prefix = {},
+                        const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> arguments = prefix;
+    arguments.insert(arguments.end(), {TIDEWREN_OBTAIN_TOOL, base, ca});
+    std::vector<char*> argv;
+    for (auto& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<std::string> variables = extra;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        variables.emplace_back(*variable);
+    }
+    std::vector<char*> envp;
+    for (auto& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+
+    ToolRun run;
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) {
+        return run;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+    posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe_ends[1]);
+    if (spawned == 0) {
+        char buffer[512];
+        for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
+            run.error_output.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::waitpid(pid, &run.status, 0);
+        const auto said = run.error_output.rfind("peak memory: ");
+        if (said != std::string::npos) {
+            run.peak_kilobytes = std::stol(run.error_output.substr(said + 13));
+        }
+    }
+    ::close(pipe_ends[0]);
+    return run;
+}
+
+// What the issue saw: one byte every 10 seconds, which no stall limit notices.
+TEST_F(DriverObtainTest, ATrickledListIsGivenUp) {
+    fake::DownloadServer downloads(base_ + "/tls/server.pem", base_ + "/tls/server.key");
+    downloads.serve(
+        latest,
+        {200, fake::latest_patch_document(chrome_.text(), "linux64", downloads.base() + zip_path),
+         std::string::npos, "", std::chrono::seconds(10)});
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        find_or_obtain_chromedriver({}, search(downloads.base()));
+        ADD_FAILURE() << "obtained a driver";
+    } catch (const BrowserStartError& error) {
+        EXPECT_EQ(error.code(), "driver download failed");
+        EXPECT_THAT(error.what(), HasSubstr("was too slow ("));
+        EXPECT_THAT(error.what(), HasSubstr(" bytes in 30 seconds, where at least 32 KB a second"));
+    }
+    std::cout << "the trickle was given up after "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+              << " s\n";
+    EXPECT_THAT(cache_entries(), IsEmpty());
+}
+
+// A list far larger than any real one is not kept; one nested far deeper is not
+// built. Either way the program stays small.
+TEST_F(DriverObtainTest, AHugeOrDeeplyNestedListCostsLittleMemory) {
+    struct Case {
+        const char* name;
+        std::size_t size;
+        const char* words;
+    };
+    for (const Case& c : {Case{"50 MB of [", 50u << 20, "is larger than expected (over 32 MB)"},
+                          Case{"30 MB of [", 30u << 20, "nests deeper than any real one"}}) {
+        SCOPED_TRACE(c.name);
+        fake::DownloadServer downloads(base_ + "/tls/server.pem", base_ + "/tls/server.key");
+        downloads.serve(latest, {200, std::string(c.size, '[')});
+        const ToolRun run = run_obtain_tool(downloads.base() + "/cft", base_ + "/tls/ca.pem");
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << run.status;
+        EXPECT_THAT(run.error_output, HasSubstr(c.words));
+        EXPECT_THAT(run.error_output, HasSubstr("Press Submit again later"));
+        EXPECT_GT(run.peak_kilobytes, 0);
+        EXPECT_LT(run.peak_kilobytes, 128 * 1024);
+        std::cout << c.name << ": the program's peak memory was " << run.peak_kilobytes / 1024
+                  << " MB\n";
+    }
+}
+
+TEST_F(DriverObtainTest, ADownloadedDriverThatHangsIsEndedWithWhatItStarted) {
+    const std::string child_file = base_ + "/hanging-driver-child";
+    fake::DownloadServer downloads(base_ + "/tls/server.pem", base_ + "/tls/server.key");
+    publish(downloads, fake::zip_of({{entry_name, "#!/bin/sh\nsleep 600 &\necho $! > " +
+                                                      child_file + "\nwait\n"}}));
+    try {
+        find_or_obtain_chromedriver({}, search(downloads.base()));
+        ADD_FAILURE() << "obtained a driver";
+    } catch (const BrowserStartError& error) {
+        EXPECT_EQ(error.code(), "driver download unusable");
+        EXPECT_THAT(error.what(), HasSubstr("did not answer when asked its version "
+                                            "(chromedriver --version) within 10 seconds"));
+    }
+    const long long child = std::stoll("0" + fake::read_file(child_file));
+    ASSERT_GT(child, 0) << "the driver never ran";
+    EXPECT_FALSE(test::process_alive(child)) << "what the driver started outlived it";
+    test::end_process(child);
+    EXPECT_THAT(cache_entries(), IsEmpty());
+}
+
+// Root writes anywhere: the check is made as an ordinary user, as students run it.
+TEST_F(DriverObtainTest, ACacheThatCannotTakeTheDriverIsFoundBeforeAnyDownload) {
+    fake::DownloadServer downloads(base_ + "/tls/server.pem", base_ + "/tls/server.key");
+    publish(downloads);
+    ASSERT_TRUE(fs::create_directories(cache()));
+    const std::string home = base_ + "/ordinary-home";
+    fs::create_directories(home);
+    for (const std::string& folder : {base_, home, cache_home_, cache_home_ + "/tidewren"}) {
+        fs::permissions(folder, fs::perms::all);
+    }
+    const std::string ca = home + "/ca.pem";  // the test CA's own folder is private
+    fs::copy_file(base_ + "/tls/ca.pem", ca);
+    fs::permissions(ca, fs::perms::owner_read | fs::perms::others_read);
+    fs::permissions(cache(), fs::perms::owner_read | fs::perms::owner_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    const std::vector<std::string> as_ordinary_user =
+        ::geteuid() == 0 ? std::vector<std::string>{"setpriv", "--reuid=65534", "--regid=65534",
+                                                    "--clear-groups"}
+                         : std::vector<std::string>{};
+
+    const ToolRun run =
+        run_obtain_tool(downloads.base() + "/cft", ca, as_ordinary_user, {"HOME=" + home});
+
+    fs::permissions(cache(), fs::perms::owner_all);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << run.status;
+    EXPECT_THAT(run.error_output, HasSubstr("could not keep it in " + cache()));
+    EXPECT_THAT(run.error_output, HasSubstr("Check that this folder can be written"));
+    EXPECT_THAT(downloads.requests(), IsEmpty()) << "something was downloaded first";
+}
+
+std::string fails_to_start(const std::string& version) {
+    return "#!/bin/sh\nif [ \"$1\" = --version ]; then\n  echo 'ChromeDriver " + version +
+           " (test-refs/heads/main@{#1})'\n  exit 0\nfi\necho 'cannot start' >&2\nexit 1\n";
+}
+
+TEST_F(DriverObtainTest, ACachedDriverThatDoesNotStartIsDownloadedAgain) {
+    fake::DownloadServer downloads(base_ + "/tls/server.pem", base_ + "/tls/server.key");
+    publish(downloads);
+    write_program(cached_driver(), fails_to_start(chrome_.text()));
+    {
+        ChromeBrowser browser({{"--headless=new"}, {}, {}, search(downloads.base())});
+        browser.navigate("about:blank");
+        EXPECT_EQ(browser.current_url(), "about:blank");
+    }
+    EXPECT_THAT(downloads.requests(), ElementsAre(latest, zip_path));
+    EXPECT_THAT(cache_entries(), ElementsAre(chrome_.text()));
+    EXPECT_EQ(reported_by(cached_driver()), chrome_);
+}
+
+TEST_F(DriverObtainTest, ADriverThatStillDoesNotStartIsDownloadedOnlyOnce) {
+    fake::DownloadServer downloads(base_ + "/tls/server.pem", base_ + "/tls/server.key");
+    publish(downloads, fake::zip_of({{entry_name, fails_to_start(chrome_.text())}}));
+    write_program(cached_driver(), fails_to_start(chrome_.text()));
+    try {
+        ChromeBrowser browser({{"--headless=new"}, {}, {}, search(downloads.base())});
+        ADD_FAILURE() << "started";
+    } catch (const BrowserStartError& error) {
+        EXPECT_EQ(error.code(), "driver not started");
+        EXPECT_THAT(error.what(), HasSubstr("stopped before it was ready"));
+    }
+    EXPECT_THAT(downloads.requests(), ElementsAre(latest, zip_path));
+}
 
 }  // namespace
 }  // namespace tidewren::webdriver

@@ -1,9 +1,14 @@
 // The WebDriver client against Debian's headless Chromium and ChromeDriver.
 #include "webdriver/chrome_browser.h"
 
+#include <arpa/inet.h>
 #include <dirent.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -414,6 +419,65 @@ TEST_F(ChromeBrowserEndTest, ADeadChromeSaysTheBrowserIsGone) {
     }
     browser.reset();
     footprint.expect_nothing_left();
+}
+
+// A site that is down, and one that takes the connection and never answers, are
+// each said in plain words, naming the site.
+// A socket on a loopback port of the system's choosing, bound and not yet listening.
+int bound_socket(sockaddr_in& address) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        return -1;
+    }
+    return fd;
+}
+
+TEST_F(ChromeBrowserEndTest, ASiteThatIsDownIsSaidPlainly) {
+    sockaddr_in address{};
+    const int closed = bound_socket(address);  // closed at once: nothing listens there
+    ASSERT_GE(closed, 0);
+    ::close(closed);
+    auto browser = start();
+    const std::string site = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    try {
+        browser->navigate(site + "/courses/");
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const BrowserGoneError& error) {
+        ADD_FAILURE() << error.what();
+    } catch (const BrowserError& error) {
+        EXPECT_THAT(error.what(),
+                    HasSubstr("the site at " + site +
+                              " could not be reached: it refused the connection; it may be down"));
+    }
+}
+
+TEST_F(ChromeBrowserEndTest, ASiteThatDoesNotAnswerIsSaidPlainlyAtThePageLoadLimit) {
+    // The system completes the connections; nobody ever reads or answers them.
+    sockaddr_in address{};
+    const int listener = bound_socket(address);
+    ASSERT_GE(listener, 0);
+    ASSERT_EQ(::listen(listener, 16), 0);
+    const std::string site = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+
+    ChromeOptions options = headless();
+    options.page_load_limit = std::chrono::seconds(3);
+    ChromeBrowser browser(options);
+    try {
+        browser.navigate(site + "/courses/");
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const BrowserGoneError& error) {
+        ADD_FAILURE() << error.what();
+    } catch (const BrowserError& error) {
+        EXPECT_EQ(error.code(), "timeout");
+        EXPECT_THAT(error.what(),
+                    HasSubstr("the site at " + site + " did not answer for 3 seconds"));
+    }
+    ::close(listener);
 }
 
 TEST(ChromeStartTest, AMissingDriverSaysHowToInstallIt) {

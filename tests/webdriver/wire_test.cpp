@@ -1,7 +1,9 @@
 // The WebDriver wire format without a browser: escaping, locators, error kinds.
 #include "webdriver/wire.h"
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -214,6 +216,46 @@ TEST(ReplyTest, AnAttributeThatIsDeepJsonIsGivenShortened) {
     ASSERT_TRUE(text.has_value());
     EXPECT_LT(text->size(), 300u);
     EXPECT_EQ(text->substr(0, 3), "[[[");
+}
+
+struct NavigationCase {
+    std::string code;
+    std::string message;               // the driver's, as throw_error kept it
+    std::optional<std::string> words;  // nullopt: left as it was
+};
+
+TEST(NavigationErrorTest, SaysWhatHappenedToTheSiteInPlainWords) {
+    const std::string url = "https://lms.example.edu/courses/";
+    const NavigationCase cases[] = {
+        {"timeout", "timeout: Timed out receiving message from renderer: 300.000",
+         "the site at https://lms.example.edu did not answer for 5 minutes ("
+         "https://lms.example.edu/courses/ had still not loaded). Check your internet connection "
+         "and that https://lms.example.edu opens in Chrome, then press Submit again."},
+        {"unknown error", "unknown error: net::ERR_CONNECTION_REFUSED",
+         "the site at https://lms.example.edu could not be reached: it refused the connection; "
+         "it may be down (Chrome says net::ERR_CONNECTION_REFUSED)."},
+        {"unknown error", "unknown error: net::ERR_NAME_NOT_RESOLVED",
+         "could not be reached: its name could not be looked up"},
+        {"unknown error", "unknown error: net::ERR_CERT_AUTHORITY_INVALID",
+         "could not be reached: its certificate is not trusted"},
+        {"unknown error", "unknown error: net::ERR_BLOCKED_BY_CLIENT",
+         "could not be reached (Chrome says net::ERR_BLOCKED_BY_CLIENT)."},
+        {"invalid argument", "invalid argument: 'url' must be a string", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto plain =
+            navigation_error(url, BrowserError(c.code, c.message), std::chrono::seconds(300));
+        ASSERT_EQ(plain.has_value(), c.words.has_value());
+        if (plain) {
+            EXPECT_EQ(plain->code(), c.code);
+            EXPECT_THAT(plain->what(), HasSubstr(*c.words));
+        }
+    }
+    const auto short_limit =
+        navigation_error(url, BrowserError("timeout", "timeout: ..."), std::chrono::seconds(3));
+    ASSERT_TRUE(short_limit);
+    EXPECT_THAT(short_limit->what(), HasSubstr("did not answer for 3 seconds"));
 }
 
 TEST(PathSegmentTest, EscapesEverythingButUnreservedCharacters) {
