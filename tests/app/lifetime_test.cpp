@@ -161,6 +161,11 @@ class ProgramRun {
         return wait_for_end();
     }
 
+    // Closes the program's window as its close button does.
+    void close_window() const {
+        ASSERT_EQ(std::system((std::string(TIDEWREN_CLOSE_TOOL) + " " + window_).c_str()), 0);
+    }
+
     // Returns the program's end status once it has ended.
     int wait_for_end() {
         int status = 0;
@@ -249,6 +254,26 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, testing::Values(SIGTERM, SIGINT
 
 bool has_display() {
     return std::getenv("DISPLAY") != nullptr;
+}
+
+// The window closed mid-run, as its close button closes it: the run stops, the
+// program ends well, and nothing of the run is left, no file written either.
+TEST(ClosedMidRun, TheProgramEndsWellAndLeavesNothing) {
+    if (!has_display()) {
+        GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
+    }
+    ProgramRun run;
+    ASSERT_NO_FATAL_FAILURE(run.start_and_wait_for_sign_in());
+
+    const auto closed = std::chrono::steady_clock::now();
+    ASSERT_NO_FATAL_FAILURE(run.close_window());
+    const int status = run.wait_for_end();
+    std::cout << "the program ended "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - closed).count()
+              << " s after its window was closed\n";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "end status " << status;
+    run.expect_everything_gone();
+    EXPECT_FALSE(fs::exists(run.work() / "assignments.csv"));
 }
 
 // The watcher was killed: the run goes on, fails as runs fail, says so, and the
