@@ -18,9 +18,9 @@
 #include <QtCore/QTemporaryDir>
 
 #include "fakes/driver_downloads.h"
-#include "webdriver/chrome_browser.h"
-#include "webdriver/chrome_version.h"
-#include "webdriver/driver_lookup.h"
+#include "chrome/chrome_browser.h"
+#include "chrome/chrome_version.h"
+#include "chrome/driver_lookup.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "coursetest.h"
 #include "support/forwarding_browser.h"
 #include "site_process.h"
-#include "webdriver/chrome_browser.h"
+#include "chrome/chrome_browser.h"
 
 namespace {
 

@@ -23,8 +23,9 @@
 #include <QtCore/QTemporaryDir>
 #include <nlohmann/json.hpp>
 
-#include "webdriver/chrome_browser.h"
-#include "webdriver/driver_process.h"
+#include "chrome/chrome_browser.h"
+#include "chrome/chrome_install.h"
+#include "chrome/driver_process.h"
 #include "webdriver/wire.h"
 
 namespace {

@@ -103,7 +103,7 @@ fi
 # The tests with a meaning on Windows: no browser, no display of their own.
 windows_tests=(tests/core/days_left_test.cpp tests/core/csv_test.cpp tests/core/coursetest_test.cpp
                tests/fakes/fake_browser.cpp tests/webdriver/wire_test.cpp tests/app/gui_test.cpp
-               tests/webdriver/process_guard_test.cpp tests/webdriver/guard_tool.cpp)
+               tests/chrome/process_guard_test.cpp tests/chrome/guard_tool.cpp)
 warnings=(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
           -Wnull-dereference -Wimplicit-fallthrough -Wformat=2 -Werror)
 
@@ -124,7 +124,7 @@ if [ -z "${qt:-}" ]; then
     defines=(-DUNICODE -D_UNICODE -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_TESTLIB_LIB
              -DQT_NO_DEBUG -DTIDEWREN_SOURCE_DIR=\"x\" -DTIDEWREN_PROGRAM=\"x\" -DTIDEWREN_GUARD_TOOL=\"x\")
     # The product's sources but the other systems' own, and the tests that run on Windows.
-    mapfile -t units < <(find src -name '*.cpp' ! -name '*_posix.cpp' ! -name '*_x11.cpp' | sort
+    mapfile -t units < <(find src -name '*.cpp' ! -name '*_posix.cpp' ! -name '*_linux.cpp' ! -name '*_x11.cpp' | sort
                          printf '%s\n' "${windows_tests[@]}")
     if ! printf '%s\0' "${units[@]}" | xargs -0 -n 1 -P "$(nproc)" \
             "$cxx" -std=c++20 -fsyntax-only "${warnings[@]}" "${defines[@]}" "${includes[@]}"; then

@@ -25,8 +25,8 @@
 #include "appearance.h"
 #include "csv.h"
 #include "platform/appearance.h"
-#include "webdriver/chrome_browser.h"
-#include "webdriver/driver_process.h"
+#include "chrome/chrome_browser.h"
+#include "chrome/driver_process.h"
 #include "window.h"
 
 namespace tidewren {

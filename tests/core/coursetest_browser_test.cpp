@@ -15,7 +15,7 @@
 #include "coursetest.h"
 #include "days_left.h"
 #include "support/captured_stdout.h"
-#include "webdriver/chrome_browser.h"
+#include "chrome/chrome_browser.h"
 
 namespace tidewren {
 namespace {

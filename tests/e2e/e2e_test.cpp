@@ -43,10 +43,10 @@
 #include "site_process.h"
 #include "support/environment.h"
 #include "support/processes.h"
-#include "webdriver/chrome_browser.h"
-#include "webdriver/chrome_version.h"
-#include "webdriver/driver_download.h"
-#include "webdriver/driver_lookup.h"
+#include "chrome/chrome_browser.h"
+#include "chrome/chrome_version.h"
+#include "chrome/driver_download.h"
+#include "chrome/driver_lookup.h"
 
 namespace tidewren {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app.h"
 #include "coursetest.h"
-#include "webdriver/chrome_browser.h"
+#include "chrome/chrome_browser.h"
 
 int main(int argc, char** argv) {
     const char* lms = std::getenv("TIDEWREN_TEST_LMS");

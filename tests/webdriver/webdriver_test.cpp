@@ -1,5 +1,5 @@
 // The WebDriver client against Debian's headless Chromium and ChromeDriver.
-#include "webdriver/chrome_browser.h"
+#include "chrome/chrome_browser.h"
 
 #include <arpa/inet.h>
 #include <dirent.h>

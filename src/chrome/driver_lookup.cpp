@@ -1,6 +1,6 @@
 // Finding the ChromeDriver that fits the installed Chrome, or downloading it into
 // Tidewren's own cache.
-#include "webdriver/driver_lookup.h"
+#include "chrome/driver_lookup.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,11 +15,11 @@
 #include <QtCore/QUrl>
 
 #include "browser.h"
+#include "chrome/chrome_install.h"
+#include "chrome/chrome_version.h"
+#include "chrome/driver_download.h"
+#include "chrome/driver_process.h"
 #include "config.h"
-#include "webdriver/chrome_install.h"
-#include "webdriver/chrome_version.h"
-#include "webdriver/driver_download.h"
-#include "webdriver/driver_process.h"
 #include "webdriver/wire.h"
 
 namespace tidewren::webdriver {

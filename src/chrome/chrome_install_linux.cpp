@@ -1,5 +1,11 @@
-// Chrome, ChromeDriver and Tidewren's driver cache on Linux and other POSIX systems.
-#include "webdriver/chrome_install.h"
+// Chrome, ChromeDriver and Tidewren's driver cache on Linux and other POSIX
+// systems; where a session's private folder goes, and what stops Chrome here.
+#include "chrome/chrome_install.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -68,6 +74,53 @@ QString driver_cache_folder() {
         base = QDir::homePath() + "/.cache";
     }
     return base + "/tidewren/chromedriver";
+}
+
+namespace {
+
+// Chrome makes a lock socket at <TMPDIR>/.org.chromium.Chromium.XXXXXX/SingletonSocket,
+// and a socket's path has room for 107 bytes; our folder name adds 23.
+constexpr std::size_t longest_temp_base = 107 - 16 - 31 - 23;
+
+}  // namespace
+
+std::string temp_base() {
+    const std::string system = QDir::tempPath().toStdString();
+    if (system.size() <= longest_temp_base) {
+        return system;
+    }
+    struct stat info {};
+    if (::stat("/tmp", &info) == 0 && S_ISDIR(info.st_mode) && ::access("/tmp", W_OK | X_OK) == 0) {
+        return "/tmp";
+    }
+    return system;
+}
+
+std::string chrome_start_hint(const std::string& temp_folder) {
+    std::string hint;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {
+        hint =
+            "There is no display to show Chrome's window on (DISPLAY is not set): run "
+            "Tidewren in a desktop session.";
+    }
+    if (temp_folder.size() > longest_temp_base + 23) {
+        if (!hint.empty()) {
+            hint += " ";
+        }
+        hint += "The temporary folder " + temp_folder +
+                " has too long a path for Chrome's lock file: set TMPDIR to a shorter folder.";
+    }
+    return hint;
+}
+
+bool needs_no_sandbox() {
+#ifdef __linux__
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
 }
 
 }  // namespace tidewren::webdriver

@@ -8,7 +8,7 @@
 
 #include <QtCore/QString>
 
-#include "webdriver/chrome_version.h"
+#include "chrome/chrome_version.h"
 
 namespace tidewren::webdriver {
 
@@ -35,5 +35,16 @@ std::string download_platform();
 // The folder of Tidewren's own drivers, one folder per version inside:
 // %LOCALAPPDATA%\Tidewren\chromedriver, or $XDG_CACHE_HOME/tidewren/chromedriver.
 QString driver_cache_folder();
+
+// What is known of why Chrome may fail to start here, with its temporary files
+// in `temp_folder`; empty when nothing is.
+std::string chrome_start_hint(const std::string& temp_folder);
+
+// Where the private temporary folder of a session goes: the system's, unless
+// its path is too long for Chrome's lock socket.
+std::string temp_base();
+
+// Chrome refuses to start its sandbox as root on Linux.
+bool needs_no_sandbox();
 
 }  // namespace tidewren::webdriver

@@ -1,7 +1,7 @@
 // Chrome, ChromeDriver and Tidewren's driver cache on Windows.
 #include <windows.h>
 
-#include "webdriver/chrome_install.h"
+#include "chrome/chrome_install.h"
 
 #include <vector>
 
@@ -112,6 +112,18 @@ QString driver_cache_folder() {
         base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     }
     return base + "/Tidewren/chromedriver";
+}
+
+std::string chrome_start_hint(const std::string& /*temp_folder*/) {
+    return {};
+}
+
+std::string temp_base() {
+    return QDir::tempPath().toStdString();
+}
+
+bool needs_no_sandbox() {
+    return false;
 }
 
 }  // namespace tidewren::webdriver

@@ -10,7 +10,7 @@
 
 #include <QtCore/QString>
 
-#include "webdriver/chrome_version.h"
+#include "chrome/chrome_version.h"
 
 namespace tidewren::webdriver {
 

@@ -12,7 +12,7 @@
 
 #include "browser.h"
 #include "fakes/driver_downloads.h"
-#include "webdriver/driver_lookup.h"
+#include "chrome/driver_lookup.h"
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);

@@ -1,16 +1,14 @@
-// Finding and running the ChromeDriver executable.
+// Nothing of the driver's outlives the program: its processes tied to the
+// program's life, ended on signals and at a stopped run, and what a dead run
+// left swept at the next start.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <vector>
 
 class QProcess;
 
 namespace tidewren::webdriver {
-
-// The message for a ChromeDriver that could not be found.
-std::string driver_not_found_message();
 
 // Ties the driver and everything it starts to this program's life, however the
 // program ends: killed, signalled or crashed. On Linux a small watcher process,
@@ -64,37 +62,6 @@ std::string sweep_leftovers();
 // a command that waits on one of them fails soon after. For a run that must stop.
 void interrupt_drivers() noexcept;
 
-// What is known of why Chrome may fail to start here, with its temporary files
-// in `temp_folder`; empty when nothing is.
-std::string chrome_start_hint(const std::string& temp_folder);
-
-// Where the private temporary folder of a session goes: the system's, unless
-// its path is too long for Chrome's lock socket.
-std::string temp_base();
-
-// A running ChromeDriver on a loopback port of its choosing. The destructor
-// stops it: asks it to shut down, then terminates, then kills.
-class DriverProcess {
-  public:
-    // Starts `program` and waits, bounded, until it reports its port. The driver
-    // and the browsers it starts keep their temporary files in `temp_folder`.
-    DriverProcess(const std::string& program, const std::string& temp_folder);
-    ~DriverProcess();
-    DriverProcess(const DriverProcess&) = delete;
-    DriverProcess& operator=(const DriverProcess&) = delete;
-
-    int port() const noexcept { return port_; }
-    long long pid() const noexcept;
-    bool running() const;
-    // Stops the process, waiting at most a few seconds in all.
-    void stop() noexcept;
-
-  private:
-    ProcessGuard guard_;
-    std::unique_ptr<QProcess> process_;
-    int port_ = 0;
-};
-
 // Ends, and waits a little for, every process that uses the folder `marker` (its
 // command line names it, or it is its TMPDIR), and the process `pid` where
 // command lines cannot be read (a reused id is thus
@@ -107,8 +74,5 @@ void end_processes(long long pid, const std::string& marker) noexcept;
 // only the process itself is ended.
 void lead_own_group(QProcess& process);
 void end_process_group(QProcess& process) noexcept;
-
-// Chrome refuses to start its sandbox as root on Linux.
-bool needs_no_sandbox();
 
 }  // namespace tidewren::webdriver

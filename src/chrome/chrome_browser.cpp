@@ -1,5 +1,5 @@
 // The browser interface over W3C WebDriver, with ChromeDriver and Chrome started for it.
-#include "webdriver/chrome_browser.h"
+#include "chrome/chrome_browser.h"
 
 #include <atomic>
 #include <chrono>
@@ -11,8 +11,9 @@
 #include <QtCore/QTemporaryDir>
 #include <nlohmann/json.hpp>
 
-#include "webdriver/driver_lookup.h"
-#include "webdriver/driver_process.h"
+#include "chrome/chrome_install.h"
+#include "chrome/driver_lookup.h"
+#include "chrome/driver_process.h"
 #include "webdriver/wire.h"
 
 namespace tidewren::webdriver {

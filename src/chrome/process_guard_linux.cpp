@@ -33,7 +33,7 @@
 #include <QtCore/QProcess>
 
 #include "browser.h"
-#include "webdriver/driver_process.h"
+#include "chrome/driver_process.h"
 
 namespace tidewren::webdriver {
 
@@ -401,45 +401,6 @@ void prepare_signals() {
     }
 }
 
-namespace {
-
-// Chrome makes a lock socket at <TMPDIR>/.org.chromium.Chromium.XXXXXX/SingletonSocket,
-// and a socket's path has room for 107 bytes; our folder name adds 23.
-constexpr std::size_t longest_temp_base = 107 - 16 - 31 - 23;
-
-}  // namespace
-
-std::string temp_base() {
-    const std::string system = QDir::tempPath().toStdString();
-    if (system.size() <= longest_temp_base) {
-        return system;
-    }
-    struct stat info {};
-    if (::stat("/tmp", &info) == 0 && S_ISDIR(info.st_mode) && ::access("/tmp", W_OK | X_OK) == 0) {
-        return "/tmp";
-    }
-    return system;
-}
-
-std::string chrome_start_hint(const std::string& temp_folder) {
-    std::string hint;
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {
-        hint =
-            "There is no display to show Chrome's window on (DISPLAY is not set): run "
-            "Tidewren in a desktop session.";
-    }
-    if (temp_folder.size() > longest_temp_base + 23) {
-        if (!hint.empty()) {
-            hint += " ";
-        }
-        hint += "The temporary folder " + temp_folder +
-                " has too long a path for Chrome's lock file: set TMPDIR to a shorter folder.";
-    }
-    return hint;
-}
-
 void end_processes(long long pid, const std::string& marker) noexcept {
     try {
         std::vector<long long> pids = processes_using(marker);
@@ -538,14 +499,6 @@ void end_process_group(QProcess& process) noexcept {
         ::kill(-group, SIGKILL);
     }
     process.waitForFinished(2000);
-}
-
-bool needs_no_sandbox() {
-#ifdef __linux__
-    return ::geteuid() == 0;
-#else
-    return false;
-#endif
 }
 
 }  // namespace tidewren::webdriver

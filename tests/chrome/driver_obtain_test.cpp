@@ -1,6 +1,6 @@
 // Finding or downloading the driver that fits the installed Chromium, against a
 // local HTTPS stand-in for Chrome for Testing serving Debian's own chromedriver.
-#include "webdriver/driver_lookup.h"
+#include "chrome/driver_lookup.h"
 
 #include <spawn.h>
 #include <stdlib.h>
@@ -26,9 +26,9 @@
 #include "browser.h"
 #include "fakes/driver_downloads.h"
 #include "support/portable.h"
-#include "webdriver/chrome_browser.h"
-#include "webdriver/chrome_version.h"
-#include "webdriver/driver_download.h"
+#include "chrome/chrome_browser.h"
+#include "chrome/chrome_version.h"
+#include "chrome/driver_download.h"
 #include "webdriver/wire.h"
 
 extern char** environ;

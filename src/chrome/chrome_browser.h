@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "browser.h"
-#include "webdriver/driver_lookup.h"
+#include "chrome/driver_lookup.h"
 
 namespace httplib {
 class Client;

@@ -1,6 +1,6 @@
 // ChromeDriver from Chrome for Testing: which download fits a Chrome, fetching it
 // over HTTPS, and taking the driver out of its zip.
-#include "webdriver/driver_download.h"
+#include "chrome/driver_download.h"
 
 #include <archive.h>
 #include <archive_entry.h>

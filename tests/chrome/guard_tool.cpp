@@ -9,7 +9,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
 
-#include "webdriver/driver_process.h"
+#include "chrome/driver_process.h"
 
 int main(int argc, char** argv) {
     using namespace std::chrono_literals;

@@ -1,12 +1,12 @@
 // Chrome and ChromeDriver version numbers, and asking programs for theirs.
-#include "webdriver/chrome_version.h"
+#include "chrome/chrome_version.h"
 
 #include <algorithm>
 #include <memory>
 
 #include <QtCore/QProcess>
 
-#include "webdriver/driver_process.h"
+#include "chrome/driver_process.h"
 
 namespace tidewren::webdriver {
 

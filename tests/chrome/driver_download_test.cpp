@@ -1,5 +1,5 @@
 // Versions, Chrome for Testing's documents and the driver's zip, without a network.
-#include "webdriver/driver_download.h"
+#include "chrome/driver_download.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include "fakes/driver_downloads.h"
-#include "webdriver/chrome_version.h"
+#include "chrome/chrome_version.h"
 
 namespace tidewren::webdriver {
 namespace {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/portable.h"
-#include "webdriver/driver_process.h"
+#include "chrome/driver_process.h"
 
 namespace tidewren::webdriver {
 namespace {

@@ -16,7 +16,7 @@
 #include <QtCore/QProcess>
 
 #include "browser.h"
-#include "webdriver/driver_process.h"
+#include "chrome/driver_process.h"
 
 namespace tidewren::webdriver {
 
@@ -204,21 +204,9 @@ void end_process_group(QProcess& process) noexcept {
     process.waitForFinished(2000);
 }
 
-std::string chrome_start_hint(const std::string& /*temp_folder*/) {
-    return {};
-}
-
-std::string temp_base() {
-    return QDir::tempPath().toStdString();
-}
-
 void end_processes(long long /*pid*/, const std::string& /*marker*/) noexcept {
     // The driver's job object has ended Chrome with it; an id alone could name
     // another program by now.
-}
-
-bool needs_no_sandbox() {
-    return false;
 }
 
 }  // namespace tidewren::webdriver

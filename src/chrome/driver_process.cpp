@@ -1,5 +1,5 @@
 // Finding and running the ChromeDriver executable.
-#include "webdriver/driver_process.h"
+#include "chrome/driver_process.h"
 
 #include <cctype>
 #include <chrono>

@@ -1,0 +1,39 @@
+// A running ChromeDriver, started for one session.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "chrome/process_guard.h"
+
+class QProcess;
+
+namespace tidewren::webdriver {
+
+// The message for a ChromeDriver that could not be found.
+std::string driver_not_found_message();
+
+// A running ChromeDriver on a loopback port of its choosing. The destructor
+// stops it: asks it to shut down, then terminates, then kills.
+class DriverProcess {
+  public:
+    // Starts `program` and waits, bounded, until it reports its port. The driver
+    // and the browsers it starts keep their temporary files in `temp_folder`.
+    DriverProcess(const std::string& program, const std::string& temp_folder);
+    ~DriverProcess();
+    DriverProcess(const DriverProcess&) = delete;
+    DriverProcess& operator=(const DriverProcess&) = delete;
+
+    int port() const noexcept { return port_; }
+    long long pid() const noexcept;
+    bool running() const;
+    // Stops the process, waiting at most a few seconds in all.
+    void stop() noexcept;
+
+  private:
+    ProcessGuard guard_;
+    std::unique_ptr<QProcess> process_;
+    int port_ = 0;
+};
+
+}  // namespace tidewren::webdriver
