@@ -1,9 +1,7 @@
-// The browser interface over W3C WebDriver, with ChromeDriver and Chrome started for it.
+// Chrome for a run: the driver started, the session opened on it, both taken down.
 #include "chrome/chrome_browser.h"
 
-#include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <thread>
 
 #include <httplib.h>
@@ -23,30 +21,23 @@ namespace {
 using json = nlohmann::json;
 using namespace std::chrono_literals;
 
-std::atomic<std::size_t> commands_sent{0};
-std::atomic<std::int64_t> nanoseconds_waited{0};
-
 // A navigation waits for the page to load, up to the session's page-load limit:
 // by default the W3C one, which this program keeps.
 constexpr std::chrono::seconds default_page_load_limit{300};
-constexpr time_t read_margin_seconds = 30;
-// Closing Chrome normally takes well under a second; a hung one must not hang us.
-constexpr time_t quit_timeout_seconds = 15;
+// A command waits this much longer than a navigation may.
+constexpr std::chrono::seconds command_margin{30};
 constexpr auto ready_timeout = 20s;
 
-std::string dump(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+// ChromeDriver's own way to end: a console program on Windows does not end on
+// a polite signal.
+void ask_driver_to_exit(int port) {
+    httplib::Client http("127.0.0.1", port);
+    http.set_connection_timeout(1);
+    http.set_read_timeout(2);
+    http.Get("/shutdown");
 }
 
 }  // namespace
-
-std::size_t command_count() noexcept {
-    return commands_sent.load(std::memory_order_relaxed);
-}
-
-double command_seconds() noexcept {
-    return static_cast<double>(nanoseconds_waited.load(std::memory_order_relaxed)) / 1e9;
-}
 
 std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments) {
     return std::make_unique<ChromeBrowser>(ChromeOptions{std::move(extra_arguments), {}, {}});
@@ -70,11 +61,6 @@ class TempFolder {
 
   private:
     QTemporaryDir folder_;
-};
-
-struct ChromeBrowser::Reply {
-    std::string command;  // how error messages name it, e.g. "POST .../element"
-    json value;
 };
 
 ChromeBrowser::ChromeBrowser(ChromeOptions options)
@@ -108,12 +94,6 @@ void ChromeBrowser::start_driver(const std::string& program) {
     try {
         driver_ = std::make_unique<DriverProcess>(program, temp_->path());
         port_ = driver_->port();
-        http_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
-        http_->set_keep_alive(true);
-        http_->set_tcp_nodelay(true);
-        http_->set_connection_timeout(5);
-        http_->set_write_timeout(30);
-        http_->set_read_timeout(page_load_limit_.count() + read_margin_seconds);
         wait_until_ready();
     } catch (...) {
         shut_down();
@@ -136,7 +116,7 @@ long long ChromeBrowser::driver_pid() const noexcept {
 void ChromeBrowser::wait_until_ready() {
     const auto deadline = std::chrono::steady_clock::now() + ready_timeout;
     while (true) {
-        if (auto result = http_->Get("/status"); result && driver_ready(result->body)) {
+        if (driver_is_ready(port_)) {
             return;
         }
         if (!driver_->running()) {
@@ -167,77 +147,34 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
     if (!options.chrome_binary.empty()) {
         chrome_options["binary"] = options.chrome_binary;
     }
-    json always = {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}};
+    json capabilities = {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}};
     if (page_load_limit_ != default_page_load_limit) {
-        always["timeouts"] = {
+        capabilities["timeouts"] = {
             {"pageLoad",
              std::chrono::duration_cast<std::chrono::milliseconds>(page_load_limit_).count()}};
     }
-    // alwaysMatch + firstMatch: without them ChromeDriver falls back to its legacy protocol.
-    const json request = {
-        {"capabilities",
-         {{"alwaysMatch", std::move(always)}, {"firstMatch", json::array({json::object()})}}}};
-    const Reply reply = command(Method::post, "/session", dump(request));
-    const NewSession session = read_new_session(reply.command, reply.value);
-    session_id_ = session.id;
-    session_path_ = "/session/" + path_segment(session_id_);
-    chrome_pid_ = session.chrome_pid;
-    profile_dir_ = session.profile_dir;
+    session_ =
+        std::make_unique<Session>(port_, std::move(capabilities), page_load_limit_ + command_margin,
+                                  chrome_start_hint(temp_->path()));
+    chrome_pid_ = session_->browser_pid();
 }
 
-ChromeBrowser::Reply ChromeBrowser::command(Method method, const std::string& path,
-                                            const std::string& body) {
-    commands_sent.fetch_add(1, std::memory_order_relaxed);
-    const std::string& full_path = path.front() == '/' ? path : session_path_ + "/" + path;
-    const char* verb = method == Method::get ? "GET" : method == Method::post ? "POST" : "DELETE";
-    std::string name = std::string(verb) + " " + (path.front() == '/' ? path : ".../" + path);
-    const auto sent = std::chrono::steady_clock::now();
-    httplib::Result result = [&] {
-        switch (method) {
-            case Method::get:
-                return http_->Get(full_path);
-            case Method::post:
-                return http_->Post(full_path, body, "application/json; charset=utf-8");
-            case Method::delete_:
-                break;
-        }
-        return http_->Delete(full_path);
-    }();
-    nanoseconds_waited.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::steady_clock::now() - sent)
-                                     .count(),
-                                 std::memory_order_relaxed);
-    if (!result) {
-        throw_gone("driver unreachable",
-                   "ChromeDriver does not answer (" + httplib::to_string(result.error()) + ")");
+Session& ChromeBrowser::session() {
+    if (!session_) {
+        throw BrowserGoneError("no session", "the browser session has ended");
     }
-    // Before a session exists, a failure is Chrome's failure to start.
-    const std::string start_hint =
-        session_id_.empty() && temp_ ? chrome_start_hint(temp_->path()) : std::string();
-    json value = reply_value(name, result->status, result->body, start_hint);
-    return Reply{std::move(name), std::move(value)};
+    return *session_;
 }
 
 void ChromeBrowser::shut_down() noexcept {
-    if (!session_id_.empty() && driver_ && driver_->running()) {
-        try {
-            http_->set_read_timeout(quit_timeout_seconds);
-            command(Method::delete_, session_path_);
-        } catch (...) {
-            // Gone already, or the driver hangs: the fallbacks below clean up.
-        }
-        session_id_.clear();
-    }
+    // Deleting the session closes Chrome, as long as the driver is there to do it.
+    session_.reset();
     if (driver_) {
-        if (http_ && driver_->running()) {
-            // Asks the driver to exit by itself, which a console program on Windows
-            // does not do on a polite signal.
-            http_->set_read_timeout(2);
-            http_->Get("/shutdown");
+        if (driver_->running()) {
+            ask_driver_to_exit(port_);
         }
         driver_->stop();
     }
-    http_.reset();
     // A driver that died mid-run leaves its Chrome behind, and a Chrome that failed
     // to start may leave helpers for a moment; all of them name our folder.
     if (temp_) {
@@ -246,11 +183,11 @@ void ChromeBrowser::shut_down() noexcept {
     }
 }
 
-// Navigation
+// The browser's work, done by the session
 
 void ChromeBrowser::navigate(const std::string& url) {
     try {
-        command(Method::post, "url", dump(json{{"url", url}}));
+        session().navigate(url);
     } catch (const BrowserGoneError&) {
         throw;
     } catch (const BrowserError& error) {
@@ -262,75 +199,42 @@ void ChromeBrowser::navigate(const std::string& url) {
 }
 
 std::string ChromeBrowser::current_url() {
-    const Reply reply = command(Method::get, "url");
-    if (reply.value.is_null()) {
-        // What ChromeDriver answers while the window is being closed.
-        throw_gone("no such window", "the browser has no address any more");
-    }
-    return read_text(reply.command, reply.value);
-}
-
-// Elements: retrieval
-
-Element ChromeBrowser::find(const std::string& base, By by, const std::string& value) {
-    const auto [strategy, selector] = locator(by, value);
-    const Reply reply = command(Method::post, base + "element",
-                                dump(json{{"using", strategy}, {"value", selector}}));
-    return read_element(reply.command, reply.value);
-}
-
-std::vector<Element> ChromeBrowser::find_all(const std::string& base, By by,
-                                             const std::string& value) {
-    const auto [strategy, selector] = locator(by, value);
-    const Reply reply = command(Method::post, base + "elements",
-                                dump(json{{"using", strategy}, {"value", selector}}));
-    return read_elements(reply.command, reply.value);
-}
-
-std::string ChromeBrowser::element_path(const Element& element) const {
-    return "element/" + path_segment(element.id) + "/";
+    return session().current_url();
 }
 
 Element ChromeBrowser::find_element(By by, const std::string& value) {
-    return find("", by, value);
+    return session().find_element(by, value);
 }
 
 Element ChromeBrowser::find_element(const Element& from, By by, const std::string& value) {
-    return find(element_path(from), by, value);
+    return session().find_element(from, by, value);
 }
 
 std::vector<Element> ChromeBrowser::find_elements(By by, const std::string& value) {
-    return find_all("", by, value);
+    return session().find_elements(by, value);
 }
 
 std::vector<Element> ChromeBrowser::find_elements(const Element& from, By by,
                                                   const std::string& value) {
-    return find_all(element_path(from), by, value);
+    return session().find_elements(from, by, value);
 }
 
-// Elements: state
-
 std::string ChromeBrowser::text(const Element& element) {
-    const Reply reply = command(Method::get, element_path(element) + "text");
-    return read_text(reply.command, reply.value);
+    return session().text(element);
 }
 
 std::optional<std::string> ChromeBrowser::attribute(const Element& element,
                                                     const std::string& name) {
-    return read_optional_text(
-        command(Method::get, element_path(element) + "attribute/" + path_segment(name)).value);
+    return session().attribute(element, name);
 }
 
 std::optional<std::string> ChromeBrowser::property(const Element& element,
                                                    const std::string& name) {
-    return read_optional_text(
-        command(Method::get, element_path(element) + "property/" + path_segment(name)).value);
+    return session().property(element, name);
 }
 
-// Elements: interaction
-
 void ChromeBrowser::click(const Element& element) {
-    command(Method::post, element_path(element) + "click", "{}");
+    session().click(element);
 }
 
 }  // namespace tidewren::webdriver

@@ -1,4 +1,5 @@
-// The browser interface over W3C WebDriver, with ChromeDriver and Chrome started for it.
+// Chrome for a run: its driver found or obtained and started, a session opened
+// on it, and everything taken down in the right order at the end.
 #pragma once
 
 #include <chrono>
@@ -10,10 +11,7 @@
 
 #include "browser.h"
 #include "chrome/driver_lookup.h"
-
-namespace httplib {
-class Client;
-}
+#include "webdriver/session.h"
 
 namespace tidewren::webdriver {
 
@@ -23,12 +21,6 @@ class TempFolder;
 // Starts ChromeDriver and a new Chrome session: window shown, fresh signed-out
 // profile. `extra_arguments` are added to Chrome's command line (tests only).
 std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments = {});
-
-// WebDriver commands sent by every session of this process so far.
-std::size_t command_count() noexcept;
-// Seconds those commands spent waiting for ChromeDriver's answers: the
-// browser's share of a run, as opposed to this program's own.
-double command_seconds() noexcept;
 
 // How to start a session. Only tests and benchmarks set anything but the defaults.
 struct ChromeOptions {
@@ -40,9 +32,9 @@ struct ChromeOptions {
     std::chrono::seconds page_load_limit{0};
 };
 
-// One ChromeDriver process and one session on it. The destructor deletes the
-// session before it stops the driver, and removes whatever a dead driver or
-// browser left behind.
+// One ChromeDriver process and one session on it, which does the browser's
+// work. The destructor deletes the session before it stops the driver, and
+// removes whatever a dead driver or browser left behind.
 class ChromeBrowser final : public Browser {
   public:
     explicit ChromeBrowser(ChromeOptions options = {});
@@ -70,35 +62,25 @@ class ChromeBrowser final : public Browser {
     void click(const Element& element) override;
 
     // What the session runs on, for tests that check nothing is left behind.
-    const std::string& session_id() const noexcept { return session_id_; }
+    std::string session_id() const { return session_ ? session_->id() : std::string(); }
     int driver_port() const noexcept { return port_; }
     long long driver_pid() const noexcept;
     long long chrome_pid() const noexcept { return chrome_pid_; }
-    const std::string& profile_dir() const noexcept { return profile_dir_; }
+    std::string profile_dir() const { return session_ ? session_->profile_dir() : std::string(); }
     std::string temp_folder() const;
 
   private:
-    struct Reply;
-    enum class Method { get, post, delete_ };
-    // Every command goes through here: sends it, checks the reply and turns a
-    // W3C error into the matching exception. Returns the reply's `value`.
-    Reply command(Method method, const std::string& path, const std::string& body = {});
-    Element find(const std::string& base, By by, const std::string& value);
-    std::vector<Element> find_all(const std::string& base, By by, const std::string& value);
-    std::string element_path(const Element& element) const;
     void start_driver(const std::string& program);
     void wait_until_ready();
     void start_session(const ChromeOptions& options);
     void shut_down() noexcept;
+    Session& session();
 
     std::unique_ptr<TempFolder> temp_;  // the driver's and Chrome's temporary files
     std::unique_ptr<DriverProcess> driver_;
-    std::unique_ptr<httplib::Client> http_;
+    std::unique_ptr<Session> session_;
     int port_ = 0;
-    std::string session_id_;
-    std::string session_path_;  // "/session/<id>"
     long long chrome_pid_ = 0;
-    std::string profile_dir_;
     std::chrono::seconds page_load_limit_;
 };
 

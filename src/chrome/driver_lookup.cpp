@@ -18,7 +18,6 @@
 #include "chrome/chrome_install.h"
 #include "chrome/chrome_version.h"
 #include "chrome/driver_download.h"
-#include "chrome/driver_process.h"
 #include "config.h"
 #include "webdriver/wire.h"
 
