@@ -3,18 +3,13 @@ add_library(tidewren_warnings INTERFACE)
 if(MSVC)
     target_compile_options(tidewren_warnings INTERFACE /W4 /permissive- /utf-8)
 else()
-    target_compile_options(tidewren_warnings INTERFACE
-        -Wall                # basics
-        -Wextra              # more basics
-        -Wpedantic           # portability
-        -Wshadow             # confusion
-        -Wnon-virtual-dtor   # leaks
-        -Wold-style-cast     # clarity
-        -Woverloaded-virtual # hiding
-        -Wnull-dereference   # crashes
-        -Wimplicit-fallthrough # switches
-        -Wformat=2           # security
-    )
+    file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/warnings.txt" warning_lines REGEX "^-")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 "${CMAKE_CURRENT_LIST_DIR}/warnings.txt")
+    foreach(line IN LISTS warning_lines)
+        string(REGEX REPLACE "[ \t]*#.*$" "" flag "${line}")
+        target_compile_options(tidewren_warnings INTERFACE "${flag}")
+    endforeach()
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
         # GCC 12 reports std::string's own copies as overlapping when it inlines
         # them at -O2 and above (GCC bug 105329): noise, which -Werror would fail on.

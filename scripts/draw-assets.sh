@@ -4,6 +4,8 @@
 # Needs ImageMagick (convert). Usage: scripts/draw-assets.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
+expect_arguments "scripts/draw-assets.sh" 0 "$@"
 mkdir -p assets
 
 # Without these, every run writes new timestamps and the PNGs never stop changing.

@@ -2,6 +2,8 @@
 # Installs every Debian package that the build, the tests and the demo need.
 # Idempotent; works as root or through sudo.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+expect_arguments "scripts/install-deps.sh" 0 "$@"
 
 packages=(
     # build
@@ -22,24 +24,8 @@ packages=(
     fonts-urw-base35 fonts-dejavu-core
     # the WebDriver benchmark's reference client
     python3 python3-selenium
-    # assignments.csv opened as students open it (tests/csv_calc_test.cpp)
+    # assignments.csv opened as students open it (tests/core/csv_calc_test.cpp)
     libreoffice-calc-nogui
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
-done
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-    sudo=(sudo)
-fi
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+install_packages "${packages[@]}"
