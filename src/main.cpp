@@ -263,9 +263,14 @@ void report_start_up_failure(const std::string& what) {
 
 void report_run_failure(const std::string& what) {
     std::cerr << "tidewren: the collection stopped: " << what << std::endl;
+    // One thing to do: most messages end with it already (put something right,
+    // then press Submit again); the others get it here.
+    const bool says_what_to_do = what.find("Submit") != std::string::npos;
     show_error_box("error_box", "Collection stopped",
                    "The collection stopped:\n\n" + QString::fromStdString(what) +
-                       "\n\nThe term is still in the entry; press Submit to try again.");
+                       (says_what_to_do ? "\n\nThe term is still in the entry."
+                                        : "\n\nThe term is still in the entry; press Submit to "
+                                          "try again."));
 }
 
 // The event-loop boundary of the Submit run. Qt must never see an exception

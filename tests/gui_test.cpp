@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "main.h"
-#include "support/portable.h"
 #include "platform/platform.h"
+#include "support/portable.h"
 
 namespace fs = std::filesystem;
 
@@ -395,6 +395,10 @@ TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
     EXPECT_EQ(answerer.seen[0].object_name, "error_box");
     EXPECT_NE(answerer.seen[0].text.find(GetParam().reported), std::string::npos)
         << answerer.seen[0].text;
+    // One thing to do, whether the message says it or the box adds it.
+    const std::string& text = answerer.seen[0].text;
+    EXPECT_NE(text.find("press Submit"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Submit"), text.rfind("Submit")) << text;
 
     // The window still answers: the next Submit runs.
     use_course_managers(false);

@@ -6,19 +6,19 @@
 #include <archive_entry.h>
 
 #include <chrono>
-#include <exception>
 #include <memory>
-#include <thread>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
+#include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkProxyFactory>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
+#include <QtNetwork/QSslError>
 #include <nlohmann/json.hpp>
 
 namespace tidewren::webdriver {
@@ -132,94 +132,95 @@ std::string fetch(const std::string& url, std::size_t max_bytes) {
     }
     const std::string host = address.host().toStdString();
 
+    QNetworkAccessManager manager;
+    manager.setProxyFactory(new SystemProxies);  // the manager owns it
+    QNetworkRequest request(address);
+    // Redirects only to https; certificate checks stay at Qt's full default.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(stall_limit).count()));
+    request.setHeader(QNetworkRequest::UserAgentHeader, "Tidewren");
+    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+
     std::string body;
-    std::exception_ptr failure;
-    // A thread of its own: a local event loop on the caller's thread would let the
-    // window take clicks (a second Submit) and close requests in the middle of a run.
-    std::thread worker([&] {
-        try {
-            QNetworkAccessManager manager;
-            manager.setProxyFactory(new SystemProxies);  // the manager owns it
-            QNetworkRequest request(address);
-            // Redirects only to https; certificate checks stay at Qt's full default.
-            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                 QNetworkRequest::NoLessSafeRedirectPolicy);
-            request.setTransferTimeout(static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(stall_limit).count()));
-            request.setHeader(QNetworkRequest::UserAgentHeader, "Tidewren");
-            const std::unique_ptr<QNetworkReply> reply(manager.get(request));
-
-            std::string refused;  // why we ended the transfer ourselves
-            QEventLoop loop;
-            QTimer answer_timer;
-            answer_timer.setSingleShot(true);
-            QObject::connect(&answer_timer, &QTimer::timeout, [&] {
-                refused = "no answer from " + host + " within " +
-                          std::to_string(answer_limit.count()) + " seconds";
-                reply->abort();
-            });
-            QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &answer_timer,
-                             &QTimer::stop);
-            const auto take = [&] {
-                const int status =
-                    reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                if (status != 200) {
-                    const QString phrase =
-                        reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-                    refused = host + " answered HTTP " + std::to_string(status) +
-                              (phrase.isEmpty() ? "" : " " + phrase.toStdString()) + " for " + url;
-                    reply->abort();
-                    return;
-                }
-                const QByteArray chunk = reply->readAll();
-                if (body.size() + static_cast<std::size_t>(chunk.size()) > max_bytes) {
-                    refused = url + " is larger than expected (over " +
-                              std::to_string(max_bytes >> 20) + " MB)";
-                    reply->abort();
-                    return;
-                }
-                body.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-            };
-            QObject::connect(reply.get(), &QNetworkReply::readyRead, take);
-            QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            answer_timer.start(answer_limit);
-            if (!reply->isFinished()) {
-                loop.exec();
+    std::string refused;    // why we ended the transfer ourselves
+    QStringList untrusted;  // what the certificate check found, if it refused the server
+    QEventLoop loop;
+    QTimer answer_timer;
+    answer_timer.setSingleShot(true);
+    QObject::connect(&answer_timer, &QTimer::timeout, [&] {
+        refused = "no answer from " + host + " within " + std::to_string(answer_limit.count()) +
+                  " seconds";
+        reply->abort();
+    });
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &answer_timer, &QTimer::stop);
+    QObject::connect(reply.get(), &QNetworkReply::sslErrors, [&](const QList<QSslError>& errors) {
+        for (const QSslError& error : errors) {
+            if (!untrusted.contains(error.errorString())) {
+                untrusted.push_back(error.errorString());
             }
-            if (refused.empty() && reply->error() == QNetworkReply::NoError &&
-                reply->bytesAvailable() > 0) {
-                take();  // what came with the end, without a readyRead of its own
-            }
-
-            if (!refused.empty()) {
-                transfer_error(refused);
-            }
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (reply->error() == QNetworkReply::OperationCanceledError) {
-                transfer_error("the download from " + host + " stalled (nothing arrived for " +
-                               std::to_string(stall_limit.count()) + " seconds)");
-            }
-            if (reply->error() != QNetworkReply::NoError && status == 0) {
-                // "Connection refused", "Host x not found", "SSL handshake failed: ...".
-                const std::string reason = reply->errorString().toStdString();
-                transfer_error(reason.find(host) == std::string::npos ? host + ": " + reason
-                                                                      : reason);
-            }
-            if (status != 200) {
-                // An error page with no body, which readyRead never saw.
-                transfer_error(host + " answered HTTP " + std::to_string(status) + " for " + url);
-            }
-            if (reply->error() != QNetworkReply::NoError) {
-                transfer_error("the download from " + host + " broke off (" +
-                               reply->errorString().toStdString() + ")");
-            }
-        } catch (...) {
-            failure = std::current_exception();
         }
     });
-    worker.join();
-    if (failure) {
-        std::rethrow_exception(failure);
+    const auto take = [&] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status != 200) {
+            const QString phrase =
+                reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            refused = host + " answered HTTP " + std::to_string(status) +
+                      (phrase.isEmpty() ? "" : " " + phrase.toStdString()) + " for " + url;
+            reply->abort();
+            return;
+        }
+        const QByteArray chunk = reply->readAll();
+        if (body.size() + static_cast<std::size_t>(chunk.size()) > max_bytes) {
+            refused =
+                url + " is larger than expected (over " + std::to_string(max_bytes >> 20) + " MB)";
+            reply->abort();
+            return;
+        }
+        body.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+    };
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, take);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    answer_timer.start(answer_limit);
+    if (!reply->isFinished()) {
+        // The caller's thread waits here, with no thread of ours: Qt objects live
+        // only on threads Qt knows. On the window's thread the window still
+        // repaints, but clicks, keys and a request to close wait, as they do for
+        // the rest of the run: no second Submit starts and nothing closes mid-run.
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (refused.empty() && reply->error() == QNetworkReply::NoError &&
+        reply->bytesAvailable() > 0) {
+        take();  // what came with the end, without a readyRead of its own
+    }
+
+    if (!refused.empty()) {
+        transfer_error(refused);
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::OperationCanceledError) {
+        transfer_error("the download from " + host + " stalled (nothing arrived for " +
+                       std::to_string(stall_limit.count()) + " seconds)");
+    }
+    if (reply->error() == QNetworkReply::SslHandshakeFailedError && !untrusted.isEmpty()) {
+        throw DownloadError(DownloadError::Kind::certificate,
+                            "the certificate of " + host + " was not trusted (" +
+                                untrusted.join("; ").toStdString() + ")");
+    }
+    if (reply->error() != QNetworkReply::NoError && status == 0) {
+        // "Connection refused", "Host x not found", "SSL handshake failed: ...".
+        const std::string reason = reply->errorString().toStdString();
+        transfer_error(reason.find(host) == std::string::npos ? host + ": " + reason : reason);
+    }
+    if (status != 200) {
+        // An error page with no body, which readyRead never saw.
+        transfer_error(host + " answered HTTP " + std::to_string(status) + " for " + url);
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        transfer_error("the download from " + host + " broke off (" +
+                       reply->errorString().toStdString() + ")");
     }
     return body;
 }

@@ -28,8 +28,9 @@ struct DriverDownload {
 class DownloadError : public std::runtime_error {
   public:
     enum class Kind {
-        transfer,  // no connection, an HTTP error, a stall: the network's fault
-        content,   // arrived, but is not a usable list or zip
+        transfer,     // no connection, an HTTP error, a stall: the network's fault
+        certificate,  // the server's certificate was not trusted
+        content,      // arrived, but is not a usable list or zip
     };
     DownloadError(Kind kind, const std::string& reason) : std::runtime_error(reason), kind_(kind) {}
     Kind kind() const noexcept { return kind_; }
@@ -52,9 +53,9 @@ std::optional<DriverDownload> pick_known_good(std::string_view document, const V
 // GETs `url`, which must be https, and returns its body: the system's proxy
 // settings and certificate store, full certificate and host name checks, a
 // bound on waiting for the answer and on any stall, at most `max_bytes`.
-// The transfer runs on a thread of its own while the caller waits, so the
-// caller's event loop takes no input meanwhile. Needs a QCoreApplication.
-// Throws DownloadError (transfer).
+// The transfer runs in an event loop on the caller's thread, which may be any
+// thread Qt knows; on the window's thread the window repaints meanwhile but takes
+// no input. Needs a QCoreApplication. Throws DownloadError (transfer, certificate).
 std::string fetch(const std::string& url, std::size_t max_bytes);
 
 // Writes the file `entry` ("chromedriver-linux64/chromedriver") of the zip

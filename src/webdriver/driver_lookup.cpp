@@ -92,11 +92,26 @@ std::string or_put_on_path(const Version& chrome) {
     return "put " + driver_name() + " " + std::to_string(chrome.major()) + " on PATH.";
 }
 
-BrowserStartError could_not_download(const Version& chrome, const std::string& reason) {
+BrowserStartError could_not_download(const Version& chrome, const DownloadError& error) {
+    std::string advice;
+    switch (error.kind()) {
+        case DownloadError::Kind::transfer:
+            advice = "Connect to the internet and press Submit again";
+            break;
+        case DownloadError::Kind::certificate:
+            // A filter that decrypts HTTPS shows its own certificate, which only
+            // computers set up for that network trust.
+            advice =
+                "A network that inspects HTTPS traffic, as some school and company networks "
+                "do, can cause this. On another network press Submit again";
+            break;
+        case DownloadError::Kind::content:
+            advice = "Press Submit again later";
+            break;
+    }
     return BrowserStartError("driver download failed",
-                             needs(chrome) + " and could not download it: " + reason +
-                                 ". Connect to the internet and press Submit again, or " +
-                                 or_put_on_path(chrome));
+                             needs(chrome) + " and could not download it: " + error.what() + ". " +
+                                 advice + ", or " + or_put_on_path(chrome));
 }
 
 BrowserStartError not_published(const Version& chrome, const std::string& platform) {
@@ -193,7 +208,7 @@ QString install(const QString& cache, const Version& chrome, const DriverDownloa
     try {
         zip = fetch(download.url, zip_limit);
     } catch (const DownloadError& error) {
-        throw could_not_download(chrome, error.what());
+        throw could_not_download(chrome, error);
     }
 
     const QString version = QString::fromStdString(download.version.text());
@@ -257,7 +272,7 @@ QString obtain(const Version& chrome, const std::string& base) {
                 platform);
         }
     } catch (const DownloadError& error) {
-        throw could_not_download(chrome, error.what());
+        throw could_not_download(chrome, error);
     }
     if (!download) {
         throw not_published(chrome, platform);
