@@ -28,7 +28,7 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools
-          libz-mingw-w64-dev
+          libz-mingw-w64-dev libz-mingw-w64
           libgtest-dev nlohmann-json3-dev zip unzip xvfb xauth imagemagick xdotool)
 missing=()
 update=false
@@ -100,10 +100,13 @@ else
     qt=$(scripts/windows-qt.sh build | tail -n 1)
 fi
 
-# The tests with a meaning on Windows: no browser, no display of their own.
+# The tests with a meaning on Windows (no browser, no display of their own), and
+# the Windows programs that the tests under Wine drive.
 windows_tests=(tests/days_left_test.cpp tests/csv_test.cpp tests/coursetest_test.cpp
                tests/fakes/fake_browser.cpp tests/webdriver/wire_test.cpp tests/gui_test.cpp
-               tests/webdriver/process_guard_test.cpp tests/webdriver/guard_tool.cpp)
+               tests/webdriver/process_guard_test.cpp tests/webdriver/guard_tool.cpp
+               tests/windows/chromedriver_standin.cpp tests/windows/driver_download_tool.cpp
+               tests/support/program_elsewhere.cpp)
 warnings=(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
           -Wnull-dereference -Wimplicit-fallthrough -Wformat=2 -Werror)
 
@@ -135,12 +138,23 @@ if [ -z "${qt:-}" ]; then
 fi
 
 # ---- The full build, the tests under Wine, the bundle ----
+# The Linux side of the tests under Wine: the demo site (it needs OpenSSL, which
+# the Windows side lacks) and the program that drives Wine, Chromium and the site.
+step "Linux side of the tests under Wine"
+scripts/install-deps.sh
+linux=build/debug
+if [ ! -f "$linux/build.ninja" ]; then
+    cmake --preset debug >/dev/null
+fi
+cmake --build "$linux" --target wine_runs_tests tidewren_site
+
 step "build"
 build=build/windows
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_FIND_ROOT_PATH="$deps" -DCMAKE_PREFIX_PATH="$deps" \
-    -DCMAKE_BUILD_TYPE=Release -DTIDEWREN_WARNINGS_AS_ERRORS=ON >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DTIDEWREN_WARNINGS_AS_ERRORS=ON \
+    -DTIDEWREN_LINUX_BUILD="$repo/$linux" >/dev/null
 cmake --build "$build"
 
 step "tests under Wine"

@@ -1,0 +1,72 @@
+// The driver lookup's download in a process of its own, for the test that runs it
+// in many fresh processes under Wine: a thread that ended after Qt's network code
+// ran on it must not bring the process down.
+//
+// Usage: driver_download_tool BASE_ADDRESS CA_PEM
+// Downloads the driver of the installed Chrome from BASE_ADDRESS, trusting CA_PEM,
+// twice, each time into a new cache: first from a QThread running an event loop
+// of its own (as a run on a worker thread would), then from the main thread (as
+// the window's Submit does). Prints each driver's path; on failure the message
+// goes to standard error and the status is 1.
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslConfiguration>
+
+#include "webdriver/driver_lookup.h"
+
+namespace {
+
+// A new, empty cache, as on a computer that never downloaded a driver.
+std::string download_into_new_cache(const std::string& base, const QString& cache) {
+    qputenv("LOCALAPPDATA", QDir::toNativeSeparators(cache).toLocal8Bit());
+    return tidewren::webdriver::find_or_obtain_chromedriver({}, {std::vector<std::string>{}, base});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    if (argc != 3) {
+        std::cerr << "usage: driver_download_tool BASE_ADDRESS CA_PEM\n";
+        return 2;
+    }
+    const std::string base = argv[1];
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(QSslCertificate::fromPath(QString::fromLocal8Bit(argv[2])));
+    QSslConfiguration::setDefaultConfiguration(configuration);
+    const QTemporaryDir worker_cache, main_cache;
+    if (!worker_cache.isValid() || !main_cache.isValid()) {
+        std::cerr << "cannot make a temporary folder\n";
+        return 1;
+    }
+
+    std::string failure;
+    QThread* worker = QThread::create([&] {
+        try {
+            std::cout << download_into_new_cache(base, worker_cache.path()) << std::endl;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    });
+    worker->start();
+    worker->wait();
+    delete worker;
+    if (!failure.empty()) {
+        std::cerr << "on a worker thread: " << failure << '\n';
+        return 1;
+    }
+    try {
+        std::cout << download_into_new_cache(base, main_cache.path()) << std::endl;
+    } catch (const std::exception& error) {
+        std::cerr << "on the main thread: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
