@@ -105,7 +105,7 @@ fi
 windows_tests=(tests/days_left_test.cpp tests/csv_test.cpp tests/coursetest_test.cpp
                tests/fakes/fake_browser.cpp tests/webdriver/wire_test.cpp tests/gui_test.cpp
                tests/webdriver/process_guard_test.cpp tests/webdriver/guard_tool.cpp
-               tests/windows/chromedriver_standin.cpp tests/windows/driver_download_tool.cpp
+               tests/thread_end_test.cpp tests/windows/chromedriver_standin.cpp tests/windows/driver_download_tool.cpp
                tests/support/program_elsewhere.cpp)
 warnings=(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
           -Wnull-dereference -Wimplicit-fallthrough -Wformat=2 -Werror)

@@ -416,6 +416,7 @@ void display_end_message() {
 }
 
 int run(int argc, char** argv) {
+    platform::prepare_thread_ends();
     // Ending the program by a signal must not leave its browser behind.
     webdriver::end_drivers_on_termination();
     QApplication application(argc, argv);

@@ -4,10 +4,9 @@
 //
 // Usage: driver_download_tool BASE_ADDRESS CA_PEM
 // Downloads the driver of the installed Chrome from BASE_ADDRESS, trusting CA_PEM,
-// twice, each time into a new cache: first from a QThread running an event loop
-// of its own (as a run on a worker thread would), then from the main thread (as
-// the window's Submit does). Prints each driver's path; on failure the message
-// goes to standard error and the status is 1.
+// twice, each time into a new cache: first on a QThread (as a run on a worker
+// thread would), then on the main thread (as the window's Submit does). Prints each driver's path;
+// on failure the message goes to standard error and the status is 1.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -19,6 +18,7 @@
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslConfiguration>
 
+#include "platform/platform.h"
 #include "webdriver/driver_lookup.h"
 
 namespace {
@@ -32,6 +32,8 @@ std::string download_into_new_cache(const std::string& base, const QString& cach
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does, before anything else.
+    tidewren::platform::prepare_thread_ends();
     const QCoreApplication application(argc, argv);
     if (argc != 3) {
         std::cerr << "usage: driver_download_tool BASE_ADDRESS CA_PEM\n";
