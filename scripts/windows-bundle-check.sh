@@ -24,13 +24,14 @@ cd "$folder/tidewren"
 # folder), so starting the program proves nothing here: the import tables do.
 # Windows' own DLLs that these import, on every Windows 10 and 11.
 windows_dlls=(
-    kernel32 user32 gdi32 advapi32 shell32 ole32 oleaut32 comdlg32 shlwapi uuid
-    msvcrt                                  # the C runtime MinGW links against
-    ws2_32 iphlpapi dnsapi winhttp          # networking, the system's proxy settings
-    crypt32 secur32 ncrypt bcrypt           # Schannel: TLS and certificates
-    version mpr netapi32 userenv winmm authz wtsapi32 setupapi
-    imm32 uxtheme dwmapi d3d9 d3d11 dxgi d2d1 dwrite   # the window and its drawing
-    api-ms-win-core-synch-l1-2-0           # WaitOnAddress, which Qt's mutexes use
+    kernel32 user32 gdi32 advapi32 shell32 shlwapi shcore ole32 oleaut32 comdlg32 version
+    msvcrt                                      # the C runtime that MinGW links against
+    ws2_32 iphlpapi dnsapi winhttp              # networking, the system's proxy settings
+    crypt32 secur32 bcrypt                      # Schannel: TLS and certificates
+    mpr netapi32 userenv authz winmm wtsapi32
+    imm32 uxtheme dwmapi d3d9 d3d11 dxgi dwrite   # the window and its drawing
+    api-ms-win-core-synch-l1-2-0                # API sets, Windows 8 and later
+    api-ms-win-core-winrt-l1-1-0 api-ms-win-core-winrt-string-l1-1-0
 )
 missing_dlls=()
 while IFS= read -r -d '' binary; do

@@ -265,9 +265,10 @@ void report_run_failure(const std::string& what) {
     std::cerr << "tidewren: the collection stopped: " << what << std::endl;
     // One thing to do: most messages end with it already (put something right,
     // then press Submit again); the others get it here.
-    const bool says_what_to_do = what.find("Submit") != std::string::npos;
+    const QString message = QString::fromStdString(what);
+    const bool says_what_to_do = message.contains("press Submit", Qt::CaseInsensitive);
     show_error_box("error_box", "Collection stopped",
-                   "The collection stopped:\n\n" + QString::fromStdString(what) +
+                   "The collection stopped:\n\n" + message +
                        (says_what_to_do ? "\n\nThe term is still in the entry."
                                         : "\n\nThe term is still in the entry; press Submit to "
                                           "try again."));

@@ -152,7 +152,7 @@ TEST(SessionErrorTest, AdvisesInTheWordsOfThisSystemOnly) {
         EXPECT_THAT(text, Not(HasSubstr(other)));
         EXPECT_THAT(text, Not(HasSubstr("start again")));
         EXPECT_EQ(text.find("Submit"), text.rfind("Submit")) << "more than one instruction";
-        EXPECT_THAT(text, Not(::testing::ContainsRegex("[\r\n]")));
+        EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << "more than one line";
     }
 }
 

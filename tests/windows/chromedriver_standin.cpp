@@ -25,12 +25,15 @@
 // root refuses to start without --no-sandbox. The arguments in
 // TIDEWREN_LINUX_CHROME_ARGUMENTS (space-separated) are added to a new session's.
 // The Linux driver is /usr/bin/chromedriver, or TIDEWREN_LINUX_CHROMEDRIVER.
-#include <windows.h>
+// Winsock before windows.h, which would otherwise bring the old Winsock.
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
+#include <windows.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -103,18 +106,27 @@ std::string linux_path(UnixNameOf unix_name_of, const std::wstring& path) {
 }
 
 // $0 the driver, $1 the port where the stand-in waits, $2 the output file, $3 the
-// file that marks the driver's end, then the driver's arguments. Bash, for /dev/tcp.
+// file that marks the driver's end, then the driver's arguments. Bash, for
+// /dev/tcp. The connection comes first, so that the stand-in need not wait for it
+// after a driver that ends at once (--version).
+// Chromium's lock socket lives under TMPDIR and a socket's path is short: TMPDIR
+// becomes a short link to the program's folder for the driver's session. Chromium
+// leaves that socket and a link beside it, which Wine cannot remove for the
+// program: the shell removes them once the driver has ended.
 constexpr const char* shell_script =
     "port=$1 output=$2 ended=$3\n"
     "shift 3\n"
-    "setsid \"$0\" \"$@\" </dev/null >\"$output\" 2>/dev/null &\n"
+    "exec 3<>/dev/tcp/127.0.0.1/$port || exit 1\n"
+    "short=$(mktemp -d /tmp/standin.XXXXXX) && ln -s \"$TMPDIR\" \"$short/t\" && TMPDIR=$short/t\n"
+    "setsid \"$0\" \"$@\" </dev/null >\"$output\" 2>/dev/null 3<&- &\n"
     "driver=$!\n"
-    "(exec 3<>/dev/tcp/127.0.0.1/$port && cat <&3; kill -TERM -$driver) </dev/null >/dev/null 2>&1 "
-    "&\n"
+    "(cat <&3; kill -TERM -$driver) </dev/null >/dev/null 2>&1 &\n"
     "watcher=$!\n"
+    "exec 3<&-\n"
     "wait $driver\n"
     "status=$?\n"
     "kill $watcher 2>/dev/null\n"
+    "rm -rf \"$TMPDIR\"/org.chromium.Chromium.* \"$short\"\n"
     "echo $status >\"$ended.new\" && mv \"$ended.new\" \"$ended\"\n";
 
 // The Linux driver, started through the shell above, and what it leaves in the
@@ -138,10 +150,16 @@ class LinuxDriver {
             fail("no temporary folder");
         }
         SetEnvironmentVariableW(L"TMPDIR", wide(linux_path(unix_name_of_, temp)).c_str());
-        folder_ = std::wstring(temp) + L"\\chromedriver-standin-" +
-                  std::to_wstring(GetCurrentProcessId());
-        if (!CreateDirectoryW(folder_.c_str(), nullptr)) {
-            fail("cannot make a folder in " + narrow(temp));
+        // Process ids come round again, and a stand-in that was ended leaves its folder.
+        const std::wstring name = std::wstring(temp) + L"\\chromedriver-standin-" +
+                                  std::to_wstring(GetCurrentProcessId()) + L"-";
+        ULONGLONG attempt = GetTickCount64();
+        folder_ = name + std::to_wstring(attempt);
+        while (!CreateDirectoryW(folder_.c_str(), nullptr)) {
+            if (GetLastError() != ERROR_ALREADY_EXISTS) {
+                fail("cannot make a folder in " + narrow(temp));
+            }
+            folder_ = name + std::to_wstring(++attempt);
         }
         output_ = CreateFileW((folder_ + L"\\output").c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -282,6 +300,9 @@ class PassThrough {
             response.status = result->status;
             response.set_content(result->body, result->get_header_value("Content-Type"));
         };
+        // As ChromeDriver does: a connection stays open however long the run pauses.
+        server_.set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
+        server_.set_keep_alive_timeout(24 * 60 * 60);
         server_.Get(".*", pass);
         server_.Post(".*", pass);
         server_.Delete(".*", pass);

@@ -270,9 +270,11 @@ class UnderWine : public ::testing::Test {
                  fs::recursive_directory_iterator(base_ / "wine" / "drive_c" / "users", error);
              entry != fs::recursive_directory_iterator(); entry.increment(error)) {
             const std::string name = entry->path().filename().string();
-            if (name.rfind("tidewren-chrome-", 0) == 0 ||
+            const std::string path = entry->path().string();
+            const bool inside = !left.empty() && path.rfind(left.front(), 0) == 0;
+            if (inside || name.rfind("tidewren-chrome-", 0) == 0 ||
                 name.rfind("chromedriver-standin-", 0) == 0) {
-                left.push_back(entry->path().string());
+                left.push_back(path);  // and what is in it, to say why
             }
         }
         return left;
@@ -284,15 +286,19 @@ class UnderWine : public ::testing::Test {
     webdriver::Version chrome_;
 };
 
+void click_at(const std::string& window, int x, int y) {
+    run_command("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+                std::to_string(y) + " click 1");
+    std::this_thread::sleep_for(chr::milliseconds(300));
+}
+
 // Clicks the Tidewren window at (x, y) of its 600x440 client area. Without a
 // window manager Wine draws the frame and title bar itself, inside the X window:
 // the client area sits at the bottom, centred.
 void click(const std::string& window, int x, int y) {
     const Geometry size = geometry_of(window);
     const int dx = (size.width - 600) / 2;
-    const int dy = size.height - 440 - dx;
-    run_command("xdotool mousemove --window " + window + " " + std::to_string(dx + x) + " " +
-                std::to_string(dy + y) + " click 1");
+    click_at(window, dx + x, size.height - 440 - dx + y);
 }
 
 TEST_F(UnderWine, AStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
@@ -335,7 +341,9 @@ TEST_F(UnderWine, AStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
         << said();
     std::this_thread::sleep_for(chr::seconds(2));  // let it paint and take input
     // As a student: into the entry (card at (135, 99), entry at (55, 135) in it),
-    // type the term, press Submit (at (55, 180) in the card).
+    // type the term, press Submit (at (55, 180) in the card). Wine spends the first
+    // click on a window that is not active on making it active.
+    click(window, 20, 420);
     click(window, 135 + 55 + 110, 99 + 135 + 12);
     run_command("xdotool type --delay 60 'Fall 2026'");
     click(window, 135 + 55 + 110, 99 + 180 + 15);
@@ -353,7 +361,10 @@ TEST_F(UnderWine, AStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
         << "no box at the end of the run within 5 minutes:\n"
         << said();
     ASSERT_EQ(run_command("xdotool getwindowname " + box), "Finished processing\n") << said();
-    run_command("xdotool mousemove --window " + box + " 10 10 click 1 key Return");
+    // Its OK button sits in the bottom right-hand corner.
+    const Geometry box_size = geometry_of(box);
+    click_at(box, 10, 10);
+    click_at(box, box_size.width - 50, box_size.height - 23);
     EXPECT_TRUE(wait_until(chr::seconds(20), [&] {
         return windows_named("^Finished processing$").empty();
     })) << "the box did not close";
@@ -366,17 +377,18 @@ TEST_F(UnderWine, AStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
     using test::day;
     const std::string cafe = "Café – résumé, \"Writing\" 2";
     const std::string biology = "Biologie 101";
-    // Each course's first list: the café's upcoming assignments, Biology's overdue ones.
+    // The courses as the course list orders them; each one's first list: Biology's
+    // overdue assignments, the café's upcoming ones.
     const std::vector<test::ExpectedRow> expected = {
+        {"Rapport de labo", day(today, -2, 23, 0), "-/10 pts", biology,
+         "/courses/7102/assignments/72001"},
+        {"Quiz 1", day(today, -1, 8, 0), "-/5 pts", biology, "/courses/7102/assignments/72002"},
         {"Résumé draft", day(today, 1, 17, 0), "-/20 pts", cafe, "/courses/7101/assignments/71001"},
         {"Débat en ligne", day(today, 2, 23, 59), "None", cafe, "/courses/7101/assignments/71003"},
         {"Lettre «version 2»", day(today, 3, 9, 30), "9/10 pts", cafe,
          "/courses/7101/assignments/71002"},
         {"Portfolio", site::When{(year + chr::years(1)) / chr::January / 10, 23 * 60 + 59},
          "-/50 pts", cafe, "/courses/7101/assignments/71004"},
-        {"Rapport de labo", day(today, -2, 23, 0), "-/10 pts", biology,
-         "/courses/7102/assignments/72001"},
-        {"Quiz 1", day(today, -1, 8, 0), "-/5 pts", biology, "/courses/7102/assignments/72002"},
     };
     const auto records = test::parse_csv(csv);
     ASSERT_EQ(records.size(), expected.size() + 1) << csv;
