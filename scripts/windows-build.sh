@@ -8,11 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 
+source scripts/lib.sh
 check=false
-if [ "${1:-}" = --check ]; then
-    check=true
-fi
-cache=${TIDEWREN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidewren-windows}
+case "$*" in
+    "") ;;
+    --check) check=true ;;
+    *) expect_arguments "scripts/windows-build.sh [--check]" 0 "$@" ;;
+esac
+cache=$windows_cache
 export TIDEWREN_WINDOWS_CACHE=$cache
 triplet=x86_64-w64-mingw32
 cxx=$triplet-g++-posix
@@ -23,32 +26,17 @@ step() {
 
 # ---- What it needs, from Debian's packages and source packages ----
 step "packages"
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-    sudo=(sudo)
-fi
-packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools
-          libz-mingw-w64-dev
-          libgtest-dev nlohmann-json3-dev zip unzip xvfb xauth imagemagick xdotool)
-missing=()
-update=false
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
 if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
     # Source packages come from the same archive as the binary ones.
+    sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
         "${sudo[@]}" tee /etc/apt/sources.list.d/tidewren-deb-src.sources >/dev/null
-    update=true
-fi
-if [ ${#missing[@]} -gt 0 ] || $update; then
     "${sudo[@]}" apt-get update >/dev/null
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing: ${missing[*]}"
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
-    fi
 fi
+install_packages cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 \
+    qt6-base-dev-tools libz-mingw-w64-dev libz-mingw-w64 \
+    libgtest-dev nlohmann-json3-dev zip unzip xvfb xauth imagemagick xdotool
 
 # ---- Header-only libraries, GoogleTest and libarchive, for Windows ----
 step "dependencies"
@@ -100,22 +88,23 @@ else
     qt=$(scripts/windows-qt.sh build | tail -n 1)
 fi
 
-# The tests with a meaning on Windows: no browser, no display of their own.
-windows_tests=(tests/core/days_left_test.cpp tests/core/csv_test.cpp tests/core/coursetest_test.cpp
-               tests/fakes/fake_browser.cpp tests/webdriver/wire_test.cpp tests/app/gui_test.cpp
-               tests/chrome/process_guard_test.cpp tests/chrome/guard_tool.cpp)
-warnings=(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
-          -Wnull-dereference -Wimplicit-fallthrough -Wformat=2 -Werror)
+# The tests with a meaning on Windows and the Windows programs that the tests
+# under Wine drive: every source that tests/CMakeLists.txt names before its
+# Linux-only part, which is what the Windows build builds.
+mapfile -t windows_tests < <(sed -n '1,/^# The rest needs Chromium/p' tests/CMakeLists.txt |
+                             sed 's/#.*//' | grep -oE '[A-Za-z0-9_/]+\.cpp' | sed 's|^|tests/|' |
+                             sort -u)
+# The project's warnings, as CMake reads them; GCC 12's false overlap reports
+# inside std::string are left out there too.
+mapfile -t warnings < <(sed -e 's/[[:space:]]*#.*//' -e '/^$/d' cmake/warnings.txt)
+warnings+=(-Wno-restrict -Werror)
 
 if [ -z "${qt:-}" ]; then
     # Every translation unit the Windows build compiles, against Qt's configured headers.
     step "compile check"
     generated=$(mktemp -d)
     trap 'rm -rf "$generated"' EXIT
-    sed -e 's|@LMS_ORIGIN@|https://canvas.example.edu|; s|@IDP_ORIGIN@|https://idp.example.edu|' \
-        -e 's|@CFT_BASE_URL@|https://googlechromelabs.github.io/chrome-for-testing|' \
-        -e 's|@CFT_DOWNLOAD_HOSTS_CODE@|"googlechromelabs.github.io", "storage.googleapis.com", |' \
-        src/config.h.in >"$generated/config.h"
+    cmake -DOUTPUT="$generated/config.h" -P cmake/WriteConfig.cmake
     includes=(-isystem "$qt_tree/include" -isystem "$qt_tree/mkspecs/win32-g++")
     for module in QtCore QtGui QtWidgets QtNetwork QtTest; do
         includes+=(-isystem "$qt_tree/include/$module")
@@ -136,12 +125,23 @@ if [ -z "${qt:-}" ]; then
 fi
 
 # ---- The full build, the tests under Wine, the bundle ----
+# The Linux side of the tests under Wine: the demo site (it needs OpenSSL, which
+# the Windows side lacks) and the program that drives Wine, Chromium and the site.
+step "Linux side of the tests under Wine"
+scripts/install-deps.sh
+linux=build/debug
+if [ ! -f "$linux/build.ninja" ]; then
+    cmake --preset debug >/dev/null
+fi
+cmake --build "$linux" --target wine_runs_tests tidewren_site
+
 step "build"
 build=build/windows
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_FIND_ROOT_PATH="$deps" -DCMAKE_PREFIX_PATH="$deps" \
-    -DCMAKE_BUILD_TYPE=Release -DTIDEWREN_WARNINGS_AS_ERRORS=ON >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DTIDEWREN_WARNINGS_AS_ERRORS=ON \
+    -DTIDEWREN_LINUX_BUILD="$repo/$linux" >/dev/null
 cmake --build "$build"
 
 step "tests under Wine"

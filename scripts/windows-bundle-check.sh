@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Proves dist/tidewren-windows-x64.zip is self-contained: unzipped into a fresh
-# folder whose path has a space and non-ASCII letters, started under Wine with
-# nothing of ours on WINEPATH, it shows its window as it should and ends cleanly
-# when closed. Runs on a virtual display of its own. Called by windows-build.sh.
+# Proves dist/tidewren-windows-x64.zip is self-contained: every DLL that one of
+# its programs or DLLs imports is in it or part of Windows; and unzipped into a
+# fresh folder whose path has a space and non-ASCII letters, started under Wine
+# with nothing of ours on WINEPATH, it shows its window as it should and ends
+# cleanly when closed. Runs on a virtual display of its own. Called by windows-build.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
+expect_arguments "scripts/windows-bundle-check.sh" 0 "$@"
 zip_file=$(pwd)/dist/tidewren-windows-x64.zip
 
 if [ -z "${TIDEWREN_CHECK_DISPLAY:-}" ]; then
@@ -18,6 +21,36 @@ folder="$root/Tidewren Prüfung 小林"
 mkdir -p "$folder"
 unzip -q "$zip_file" -d "$folder"
 cd "$folder/tidewren"
+
+# Wine has DLLs that Windows lacks (it copies MinGW's zlib1.dll into its system
+# folder), so starting the program proves nothing here: the import tables do.
+# Windows' own DLLs that these import, on every Windows 10 and 11.
+windows_dlls=(
+    kernel32 user32 gdi32 advapi32 shell32 shlwapi shcore ole32 oleaut32 comdlg32 version
+    msvcrt                                      # the C runtime that MinGW links against
+    ws2_32 iphlpapi dnsapi winhttp              # networking, the system's proxy settings
+    crypt32 secur32 bcrypt                      # Schannel: TLS and certificates
+    mpr netapi32 userenv authz winmm wtsapi32
+    imm32 uxtheme dwmapi d3d9 d3d11 dxgi dwrite   # the window and its drawing
+    api-ms-win-core-synch-l1-2-0                # API sets, Windows 8 and later
+    api-ms-win-core-winrt-l1-1-0 api-ms-win-core-winrt-string-l1-1-0
+)
+missing_dlls=()
+while IFS= read -r -d '' binary; do
+    while read -r dll; do
+        name=${dll,,}
+        if [ -e "$(find . -maxdepth 1 -iname "$dll" -print -quit)" ] ||
+            printf '%s.dll\n' "${windows_dlls[@]}" | grep -qxF "$name"; then
+            continue
+        fi
+        missing_dlls+=("${binary#./} imports $dll")
+    done < <(x86_64-w64-mingw32-objdump -p "$binary" | sed -n 's/^\s*DLL Name: //p')
+done < <(find . -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0)
+if [ ${#missing_dlls[@]} -ne 0 ]; then
+    printf 'bundle check: %s, which is neither in the zip nor part of Windows\n' \
+        "${missing_dlls[@]}" >&2
+    exit 1
+fi
 
 # As a student starts it: nothing of ours on WINEPATH, the real windows platform.
 unset WINEPATH WINEQT_QPA_PLATFORM QT_QPA_PLATFORM

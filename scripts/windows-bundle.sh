@@ -4,6 +4,8 @@
 # Usage: scripts/windows-bundle.sh <build folder> <Qt prefix> <deps prefix> <runtime folder>
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
+expect_arguments "scripts/windows-bundle.sh <build folder> <Qt prefix> <deps prefix> <runtime folder>" 4 "$@"
 build=$1 qt=$2 deps=$3 runtime=$4
 
 stage=$(mktemp -d)
@@ -21,6 +23,13 @@ cp "$qt/plugins/tls/qschannelbackend.dll" "$folder/tls/"
 cp "$deps/bin/libarchive.dll" "$folder/"
 cp "$runtime/libstdc++-6.dll" "$runtime/libgcc_s_seh-1.dll" "$folder/"
 cp /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$folder/"
+# Qt was configured with the system's zlib, and Windows has none: Debian's MinGW build
+# of it (libz-mingw-w64), which Debian keeps up to date.
+cp /usr/x86_64-w64-mingw32/lib/zlib1.dll "$folder/"
+# Debug information is of no use on a student's computer and is a third of the zip.
+find "$folder" -type f \( -name '*.exe' -o -name '*.dll' \) | while read -r binary; do
+    x86_64-w64-mingw32-strip --strip-unneeded "$binary"
+done
 cp assets/hwbg3.png assets/cvlogo.png "$folder/assets/"
 sed 's/$/\r/' <<'TEXT' >"$folder/README.txt"
 Tidewren: your term's assignments in one spreadsheet
@@ -42,4 +51,12 @@ TEXT
 mkdir -p dist
 rm -f dist/tidewren-windows-x64.zip
 (cd "$stage" && zip -qr -9 "$OLDPWD/dist/tidewren-windows-x64.zip" tidewren)
-echo "dist/tidewren-windows-x64.zip: $(du -k dist/tidewren-windows-x64.zip | cut -f1) kB"
+size=$(stat -c %s dist/tidewren-windows-x64.zip)
+echo "dist/tidewren-windows-x64.zip: $((size / 1024)) kB"
+# A student downloads it, often on a school's network: a larger zip means
+# something unneeded came in, or something was not stripped.
+limit=$((16 * 1024 * 1024))
+if [ "$size" -gt "$limit" ]; then
+    echo "windows-bundle: the zip is $((size / 1024)) kB, over its $((limit / 1024)) kB limit" >&2
+    exit 1
+fi

@@ -10,9 +10,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mode=${1:?usage: scripts/windows-qt.sh build|configure|where}
+source scripts/lib.sh
+case "$*" in
+    build | configure | where) mode=$1 ;;
+    *) expect_arguments "scripts/windows-qt.sh build|configure|where" -1 "$@" ;;
+esac
 qt_version=6.4.2
-cache=${TIDEWREN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidewren-windows}
+cache=$windows_cache
 
 # Only what the program and its tests use: Core, Gui, Widgets, Network (TLS through
 # the system's Schannel), Test. Debian's source drops the Wintab headers, hence no

@@ -110,9 +110,15 @@ void end_run_if_done();
 void report_run_failure(const std::string& what) {
     std::cerr << "tidewren: the collection stopped: " << what << std::endl;
     show_status({});
+    // One thing to do: most messages end with it already (put something right,
+    // then press Submit again); the others get it here.
+    const QString message = QString::fromStdString(what);
+    const bool says_what_to_do = message.contains("press Submit", Qt::CaseInsensitive);
     show_error_box("error_box", "Collection stopped",
-                   "The collection stopped:\n\n" + QString::fromStdString(what) +
-                       "\n\nThe term is still in the entry; press Submit to try again.");
+                   "The collection stopped:\n\n" + message +
+                       (says_what_to_do ? "\n\nThe term is still in the entry."
+                                        : "\n\nThe term is still in the entry; press Submit to "
+                                          "try again."));
     end_run_if_done();
 }
 
@@ -388,6 +394,7 @@ void display_end_message(const std::vector<MissedCourse>& missed) {
 }
 
 int run(int argc, char** argv) {
+    platform::prepare_thread_ends();
     // Ending the program by a signal must not leave its browser behind.
     webdriver::prepare_signals();
     QApplication application(argc, argv);

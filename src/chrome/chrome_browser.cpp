@@ -125,11 +125,11 @@ void ChromeBrowser::wait_until_ready() {
                                     "chromedriver in a terminal to see why");
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            throw BrowserStartError(
-                "driver not ready",
-                "ChromeDriver did not become ready within " +
-                    std::to_string(ready_timeout.count()) +
-                    " seconds; close other Chrome windows it may be driving and start again");
+            throw BrowserStartError("driver not ready",
+                                    "ChromeDriver did not become ready within " +
+                                        std::to_string(ready_timeout.count()) +
+                                        " seconds; close other Chrome windows it may be driving "
+                                        "and press Submit again");
         }
         std::this_thread::sleep_for(20ms);
     }

@@ -32,6 +32,13 @@ std::vector<QString> usual_driver_places();
 // it publishes no driver for it.
 std::string download_platform();
 
+// What to do when Chrome is not installed, in this system's words.
+std::string chrome_not_found_message();
+
+// How to get a ChromeDriver of Chrome's major version, in this system's words;
+// ends a sentence that says the two differ.
+std::string same_major_advice();
+
 // The folder of Tidewren's own drivers, one folder per version inside:
 // %LOCALAPPDATA%\Tidewren\chromedriver, or $XDG_CACHE_HOME/tidewren/chromedriver.
 QString driver_cache_folder();

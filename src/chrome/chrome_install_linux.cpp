@@ -45,6 +45,16 @@ InstalledChrome installed_chrome(const QString& binary) {
     return {};
 }
 
+std::string chrome_not_found_message() {
+    return "Chrome was not found. Install Chromium (on Debian: sudo apt-get install chromium), "
+           "then press Submit again.";
+}
+
+std::string same_major_advice() {
+    return "update them together (on Debian: sudo apt-get install chromium chromium-driver), "
+           "then press Submit again.";
+}
+
 QString driver_file_name() {
     return "chromedriver";
 }

@@ -84,6 +84,15 @@ InstalledChrome installed_chrome(const QString& binary) {
     return {};
 }
 
+std::string chrome_not_found_message() {
+    return "Chrome was not found. Install Google Chrome, then press Submit again.";
+}
+
+std::string same_major_advice() {
+    return "put the chromedriver.exe of your Chrome's major version on PATH, or take the other "
+           "one off PATH so that Tidewren gets the right one itself, then press Submit again.";
+}
+
 QString driver_file_name() {
     return "chromedriver.exe";
 }

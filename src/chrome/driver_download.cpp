@@ -7,19 +7,19 @@
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
 #include <memory>
-#include <thread>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
+#include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkProxyFactory>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
+#include <QtNetwork/QSslError>
 #include <nlohmann/json.hpp>
 
 namespace tidewren::webdriver {
@@ -188,165 +188,161 @@ std::string fetch(const std::string& url, std::size_t max_bytes,
     const std::string host = address.host().toStdString();
 
     std::string body;
-    std::exception_ptr failure;
-    // A thread of its own: a local event loop on the caller's thread would let the
-    // window take clicks (a second Submit) and close requests in the middle of a run.
-    std::thread worker([&] {
-        try {
-            QNetworkAccessManager manager;
-            manager.setProxyFactory(new SystemProxies);  // the manager owns it
-            QNetworkRequest request(address);
-            // Each redirect is looked at below; certificate checks stay at Qt's full default.
-            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                 QNetworkRequest::UserVerifiedRedirectPolicy);
-            request.setMaximumRedirectsAllowed(max_redirects);
-            request.setHeader(QNetworkRequest::UserAgentHeader, "Tidewren");
-            const std::unique_ptr<QNetworkReply> reply(manager.get(request));
-            // Qt reads no further ahead than this: a fast line cannot pile up
-            // copies of the body faster than it is taken.
-            reply->setReadBufferSize(read_ahead);
+    QNetworkAccessManager manager;
+    manager.setProxyFactory(new SystemProxies);  // the manager owns it
+    QNetworkRequest request(address);
+    // Each redirect is looked at below; certificate checks stay at Qt's full default.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(max_redirects);
+    request.setHeader(QNetworkRequest::UserAgentHeader, "Tidewren");
+    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    // Qt reads no further ahead than this: a fast line cannot pile up
+    // copies of the body faster than it is taken.
+    reply->setReadBufferSize(read_ahead);
 
-            // Why we ended the transfer ourselves, and of which kind.
-            std::string refused;
-            DownloadError::Kind refused_kind = DownloadError::Kind::transfer;
-            const auto refuse = [&](DownloadError::Kind kind, const std::string& reason) {
-                if (refused.empty()) {
-                    refused_kind = kind;
-                    refused = reason;
-                }
-                reply->abort();
-            };
-            std::string answering = host;  // the host whose answer is awaited
-            QEventLoop loop;
-            QTimer answer_timer;
-            answer_timer.setSingleShot(true);
-            QObject::connect(&answer_timer, &QTimer::timeout, [&] {
-                refuse(DownloadError::Kind::transfer, "no answer from " + answering + " within " +
-                                                          std::to_string(answer_limit.count()) +
-                                                          " seconds");
-            });
-            // The least speed, checked at the end of each stretch once the answer is in.
-            std::size_t stretch_bytes = 0;
-            QTimer speed_timer;
-            QObject::connect(&speed_timer, &QTimer::timeout, [&] {
-                if (stretch_bytes < least_bytes_per_second * speed_stretch.count()) {
-                    refuse(DownloadError::Kind::transfer,
-                           "the download from " + answering + " was too slow (" +
-                               (stretch_bytes == 0 ? std::string("nothing")
-                                                   : std::to_string(stretch_bytes) + " bytes") +
-                               " in " + std::to_string(speed_stretch.count()) +
-                               " seconds, where at least " +
-                               std::to_string(least_bytes_per_second >> 10) +
-                               " KB a second are needed)");
-                }
-                stretch_bytes = 0;
-            });
-            QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [&] {
-                if (answer_timer.isActive()) {
-                    answer_timer.stop();
-                    stretch_bytes = 0;
-                    speed_timer.start(speed_stretch);
-                }
-                // Room for what the answer announces, so that the body grows in place.
-                const qint64 announced =
-                    reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-                if (announced > 0) {
-                    body.reserve(std::min(static_cast<std::size_t>(announced), max_bytes));
-                }
-            });
-            std::vector<QUrl> visited = {address};
-            QObject::connect(reply.get(), &QNetworkReply::redirected, [&](const QUrl& to) {
-                const QUrl target = visited.back().resolved(to);
-                if (target.scheme() == "http") {
-                    refuse(DownloadError::Kind::refused,
-                           host + " redirected the download to the unencrypted address " +
-                               target.toString().toStdString() + ", which Tidewren refuses");
-                    return;
-                }
-                if (std::find(visited.begin(), visited.end(), target) != visited.end()) {
-                    refuse(DownloadError::Kind::transfer,
-                           host + " sent the download round in a loop of redirects (" +
-                               target.toString().toStdString() + " again)");
-                    return;
-                }
-                if (const std::string why = refusal(target, hosts); !why.empty()) {
-                    refuse(DownloadError::Kind::refused, host + " redirected the download: " + why);
-                    return;
-                }
-                visited.push_back(target);
-                answering = target.host().toStdString();
-                speed_timer.stop();
-                answer_timer.start(answer_limit);
-                emit reply->redirectAllowed();
-            });
-            const auto take = [&] {
-                const int status =
-                    reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                if (status >= 300 && status < 400) {
-                    reply->readAll();  // the body of a redirect being followed
-                    return;
-                }
-                if (status != 200) {
-                    const QString phrase =
-                        reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-                    refuse(DownloadError::Kind::transfer,
-                           answering + " answered HTTP " + std::to_string(status) +
-                               (phrase.isEmpty() ? "" : " " + phrase.toStdString()) + " for " +
-                               url);
-                    return;
-                }
-                const QByteArray chunk = reply->readAll();
-                const auto size = static_cast<std::size_t>(chunk.size());
-                if (body.size() + size > max_bytes) {
-                    refuse(DownloadError::Kind::content,
-                           url + " is larger than expected (over " + megabytes(max_bytes) + ")");
-                    return;
-                }
-                body.append(chunk.constData(), size);
-                stretch_bytes += size;
-            };
-            QObject::connect(reply.get(), &QNetworkReply::readyRead, take);
-            QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            answer_timer.start(answer_limit);
-            if (!reply->isFinished()) {
-                loop.exec();
-            }
-            if (refused.empty() && reply->error() == QNetworkReply::NoError &&
-                reply->bytesAvailable() > 0) {
-                take();  // what came with the end, without a readyRead of its own
-            }
-
-            if (!refused.empty()) {
-                throw DownloadError(refused_kind, refused);
-            }
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (reply->error() == QNetworkReply::TooManyRedirectsError) {
-                transfer_error(host + " redirected the download more than " +
-                               std::to_string(max_redirects) + " times");
-            }
-            if (reply->error() != QNetworkReply::NoError && status == 0) {
-                // "Connection refused", "Host x not found", "SSL handshake failed: ...".
-                const std::string reason = reply->errorString().toStdString();
-                transfer_error(reason.find(answering) == std::string::npos
-                                   ? answering + ": " + reason
-                                   : reason);
-            }
-            if (status != 200) {
-                // An error page with no body, which readyRead never saw.
-                transfer_error(answering + " answered HTTP " + std::to_string(status) + " for " +
-                               url);
-            }
-            if (reply->error() != QNetworkReply::NoError) {
-                transfer_error("the download from " + answering + " broke off (" +
-                               reply->errorString().toStdString() + ")");
-            }
-        } catch (...) {
-            failure = std::current_exception();
+    // Why we ended the transfer ourselves, and of which kind.
+    std::string refused;
+    DownloadError::Kind refused_kind = DownloadError::Kind::transfer;
+    const auto refuse = [&](DownloadError::Kind kind, const std::string& reason) {
+        if (refused.empty()) {
+            refused_kind = kind;
+            refused = reason;
+        }
+        reply->abort();
+    };
+    std::string answering = host;  // the host whose answer is awaited
+    QStringList untrusted;         // what the certificate check found, if it refused the server
+    QEventLoop loop;
+    QTimer answer_timer;
+    answer_timer.setSingleShot(true);
+    QObject::connect(&answer_timer, &QTimer::timeout, [&] {
+        refuse(DownloadError::Kind::transfer, "no answer from " + answering + " within " +
+                                                  std::to_string(answer_limit.count()) +
+                                                  " seconds");
+    });
+    // The least speed, checked at the end of each stretch once the answer is in.
+    std::size_t stretch_bytes = 0;
+    QTimer speed_timer;
+    QObject::connect(&speed_timer, &QTimer::timeout, [&] {
+        if (stretch_bytes < least_bytes_per_second * speed_stretch.count()) {
+            refuse(DownloadError::Kind::transfer,
+                   "the download from " + answering + " was too slow (" +
+                       (stretch_bytes == 0 ? std::string("nothing")
+                                           : std::to_string(stretch_bytes) + " bytes") +
+                       " in " + std::to_string(speed_stretch.count()) +
+                       " seconds, where at least " + std::to_string(least_bytes_per_second >> 10) +
+                       " KB a second are needed)");
+        }
+        stretch_bytes = 0;
+    });
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [&] {
+        if (answer_timer.isActive()) {
+            answer_timer.stop();
+            stretch_bytes = 0;
+            speed_timer.start(speed_stretch);
+        }
+        // Room for what the answer announces, so that the body grows in place.
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > 0) {
+            body.reserve(std::min(static_cast<std::size_t>(announced), max_bytes));
         }
     });
-    worker.join();
-    if (failure) {
-        std::rethrow_exception(failure);
+    std::vector<QUrl> visited = {address};
+    QObject::connect(reply.get(), &QNetworkReply::redirected, [&](const QUrl& to) {
+        const QUrl target = visited.back().resolved(to);
+        if (target.scheme() == "http") {
+            refuse(DownloadError::Kind::refused,
+                   host + " redirected the download to the unencrypted address " +
+                       target.toString().toStdString() + ", which Tidewren refuses");
+            return;
+        }
+        if (std::find(visited.begin(), visited.end(), target) != visited.end()) {
+            refuse(DownloadError::Kind::transfer,
+                   host + " sent the download round in a loop of redirects (" +
+                       target.toString().toStdString() + " again)");
+            return;
+        }
+        if (const std::string why = refusal(target, hosts); !why.empty()) {
+            refuse(DownloadError::Kind::refused, host + " redirected the download: " + why);
+            return;
+        }
+        visited.push_back(target);
+        answering = target.host().toStdString();
+        speed_timer.stop();
+        answer_timer.start(answer_limit);
+        emit reply->redirectAllowed();
+    });
+    const auto take = [&] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status >= 300 && status < 400) {
+            reply->readAll();  // the body of a redirect being followed
+            return;
+        }
+        if (status != 200) {
+            const QString phrase =
+                reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            refuse(DownloadError::Kind::transfer,
+                   answering + " answered HTTP " + std::to_string(status) +
+                       (phrase.isEmpty() ? "" : " " + phrase.toStdString()) + " for " + url);
+            return;
+        }
+        const QByteArray chunk = reply->readAll();
+        const auto size = static_cast<std::size_t>(chunk.size());
+        if (body.size() + size > max_bytes) {
+            refuse(DownloadError::Kind::content,
+                   url + " is larger than expected (over " + megabytes(max_bytes) + ")");
+            return;
+        }
+        body.append(chunk.constData(), size);
+        stretch_bytes += size;
+    };
+    QObject::connect(reply.get(), &QNetworkReply::sslErrors, [&](const QList<QSslError>& errors) {
+        for (const QSslError& error : errors) {
+            if (!untrusted.contains(error.errorString())) {
+                untrusted.push_back(error.errorString());
+            }
+        }
+    });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, take);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    answer_timer.start(answer_limit);
+    if (!reply->isFinished()) {
+        // The caller's thread waits here, with no thread of ours: Qt objects live
+        // only on threads Qt knows. No user input is taken meanwhile.
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (refused.empty() && reply->error() == QNetworkReply::NoError &&
+        reply->bytesAvailable() > 0) {
+        take();  // what came with the end, without a readyRead of its own
+    }
+
+    if (!refused.empty()) {
+        throw DownloadError(refused_kind, refused);
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::TooManyRedirectsError) {
+        transfer_error(host + " redirected the download more than " +
+                       std::to_string(max_redirects) + " times");
+    }
+    if (reply->error() == QNetworkReply::SslHandshakeFailedError && !untrusted.isEmpty()) {
+        throw DownloadError(DownloadError::Kind::certificate,
+                            "the certificate of " + answering + " was not trusted (" +
+                                untrusted.join("; ").toStdString() + ")");
+    }
+    if (reply->error() != QNetworkReply::NoError && status == 0) {
+        // "Connection refused", "Host x not found", "SSL handshake failed: ...".
+        const std::string reason = reply->errorString().toStdString();
+        transfer_error(reason.find(answering) == std::string::npos ? answering + ": " + reason
+                                                                   : reason);
+    }
+    if (status != 200) {
+        // An error page with no body, which readyRead never saw.
+        transfer_error(answering + " answered HTTP " + std::to_string(status) + " for " + url);
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        transfer_error("the download from " + answering + " broke off (" +
+                       reply->errorString().toStdString() + ")");
     }
     return body;
 }

@@ -29,9 +29,10 @@ struct DriverDownload {
 class DownloadError : public std::runtime_error {
   public:
     enum class Kind {
-        transfer,  // no connection, an HTTP error, too slow: the network's fault
-        content,   // arrived, but is not a usable list or zip
-        refused,   // an address Tidewren does not download from
+        transfer,     // no connection, an HTTP error, too slow: the network's fault
+        certificate,  // the server's certificate was not trusted
+        content,      // arrived, but is not a usable list or zip
+        refused,      // an address Tidewren does not download from
     };
     DownloadError(Kind kind, const std::string& reason) : std::runtime_error(reason), kind_(kind) {}
     Kind kind() const noexcept { return kind_; }
@@ -55,9 +56,9 @@ std::optional<DriverDownload> pick_known_good(std::string_view document, const V
 // store, full certificate and host name checks, a bound on waiting for the
 // answer and a least speed for the rest, at most `max_bytes` (else a content
 // error). `url`, and every address it redirects to, must be https on one of
-// `hosts` (else refused). The transfer runs on a thread of its own while the
-// caller waits, so the caller's event loop takes no input meanwhile. Needs a
-// QCoreApplication. Throws DownloadError.
+// `hosts` (else refused). The transfer runs in an event loop on the caller's
+// thread, which may be any thread Qt knows, and takes no user input meanwhile.
+// Needs a QCoreApplication. Throws DownloadError.
 std::string fetch(const std::string& url, std::size_t max_bytes,
                   const std::vector<std::string>& hosts);
 

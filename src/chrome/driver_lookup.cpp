@@ -108,6 +108,15 @@ BrowserStartError could_not_download(const Version& chrome, const DownloadError&
             return BrowserStartError("driver download refused",
                                      needs(chrome) + " and did not download it: " + error.what() +
                                          ". Instead, " + or_put_on_path(chrome));
+        case DownloadError::Kind::certificate:
+            // A filter that decrypts HTTPS shows its own certificate, which only
+            // computers set up for that network trust.
+            return BrowserStartError(
+                "driver download untrusted",
+                needs(chrome) + " and could not download it: " + error.what() +
+                    ". A network that inspects HTTPS traffic, as some school and company "
+                    "networks do, can cause this. On another network press Submit again, or " +
+                    or_put_on_path(chrome));
         case DownloadError::Kind::transfer:
             break;
     }

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <string>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFileInfo>
@@ -38,17 +39,24 @@ int reported_port(const std::string& output) {
     return port;
 }
 
+// The driver's output as a message quotes it: its lines end in CR LF on
+// Windows, and a message box shows the CR as a line break of its own.
+std::string without_carriage_returns(std::string output) {
+    std::erase(output, '\r');
+    return output;
+}
+
 }  // namespace
 
 std::string driver_not_found_message() {
 #ifdef _WIN32
     return "ChromeDriver (chromedriver.exe) was not found on PATH. Download the chromedriver.exe "
            "whose major version matches your Chrome (see chrome://version) and put it in a folder "
-           "on PATH, or in C:\\chromedriver\\, then start again.";
+           "on PATH, or in C:\\chromedriver\\, then press Submit again.";
 #else
     return "ChromeDriver (chromedriver) was not found on PATH nor in /usr/bin or "
            "/usr/lib/chromium. Install it with Chromium: on Debian, sudo apt-get install chromium "
-           "chromium-driver; then start again.";
+           "chromium-driver; then press Submit again.";
 #endif
 }
 
@@ -91,14 +99,16 @@ DriverProcess::DriverProcess(const std::string& program, const std::string& temp
             throw BrowserStartError(
                 "driver not started",
                 "ChromeDriver (" + program + ") did not report its port within " +
-                    std::to_string(start_timeout.count()) + " seconds. Output so far: " + output);
+                    std::to_string(start_timeout.count()) +
+                    " seconds. Output so far: " + without_carriage_returns(output));
         }
         if (!process_->waitForReadyRead(static_cast<int>(left.count()))) {
             if (process_->state() == QProcess::NotRunning) {
                 output += process_->readAllStandardOutput().toStdString();
                 throw BrowserStartError("driver not started",
                                         "ChromeDriver (" + program +
-                                            ") stopped before it was ready. Its output: " + output);
+                                            ") stopped before it was ready. Its output: " +
+                                            without_carriage_returns(output));
             }
             continue;
         }

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "webdriver/chrome_install.h"
+
 namespace tidewren::webdriver {
 
 namespace {
@@ -27,9 +29,9 @@ bool is_name_char(char c) {
 }
 
 // ChromeDriver appends the browser's version on a line of its own; the user
-// needs only the first line.
+// needs only the first line, without the CR that ends lines on Windows.
 std::string first_line(const std::string& message) {
-    auto end = message.find('\n');
+    const auto end = message.find_first_of("\r\n");
     return end == std::string::npos ? message : message.substr(0, end);
 }
 
@@ -153,10 +155,11 @@ std::pair<std::string, std::string> locator(By by, const std::string& value) {
 }
 
 void throw_gone(const std::string& code, const std::string& detail) {
-    throw BrowserGoneError(code,
-                           "the browser window was closed or Chrome stopped; start the run again"
-                           " (ChromeDriver: " +
-                               first_line(detail) + ")");
+    throw BrowserGoneError(
+        code,
+        "the browser window was closed or Chrome stopped; press Submit to start the run again"
+        " (ChromeDriver: " +
+            first_line(detail) + ")");
 }
 
 void throw_error(const std::string& code, const std::string& message,
@@ -180,11 +183,6 @@ void throw_error(const std::string& code, const std::string& message,
     throw BrowserError(code, with_code(code, message));
 }
 
-std::string chrome_not_found_message() {
-    return "Chrome was not found. Install it (on Debian: sudo apt-get install chromium; on "
-           "Windows: install Google Chrome), then start again.";
-}
-
 void throw_session_error(const std::string& code, const std::string& message,
                          const std::string& hint) {
     if (const auto supported = number_after(message, "only supports Chrome version ")) {
@@ -195,10 +193,7 @@ void throw_session_error(const std::string& code, const std::string& message,
         if (const auto current = number_after(message, "Current browser version is ")) {
             text += ", but Chrome is " + *current;
         }
-        text +=
-            ". Both need the same major version: update them together (on Debian: "
-            "sudo apt-get install chromium chromium-driver; on Windows: put the "
-            "chromedriver.exe that matches your Chrome's version on PATH).";
+        text += ". Both need the same major version: " + same_major_advice();
         throw BrowserStartError(code, text);
     }
     if (contains(message, "cannot find Chrome binary") || contains(message, "no chrome binary")) {

@@ -30,9 +30,6 @@ std::pair<std::string, std::string> locator(By by, const std::string& value);
 [[noreturn]] void throw_error(const std::string& code, const std::string& message,
                               const std::string& start_hint = {});
 
-// What to do when Chrome is not installed.
-std::string chrome_not_found_message();
-
 // Throws BrowserStartError with plain words for a failed "new session". `hint`,
 // when not empty, is what this program knows of why Chrome may not start.
 [[noreturn]] void throw_session_error(const std::string& code, const std::string& message,

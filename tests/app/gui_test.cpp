@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -543,6 +545,12 @@ TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
     EXPECT_EQ(answerer.seen[0].object_name, "error_box");
     EXPECT_NE(answerer.seen[0].text.find(GetParam().reported), std::string::npos)
         << answerer.seen[0].text;
+    // One thing to do, whether the message says it or the box adds it.
+    std::string text = answerer.seen[0].text;
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_NE(text.find("press submit"), std::string::npos) << text;
+    EXPECT_EQ(text.find("press submit"), text.rfind("press submit")) << text;
 
     // The window still answers: the next Submit runs.
     use_course_managers();
@@ -579,6 +587,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 throw std::runtime_error("disk on fire");
                             },
                             "disk on fire"},
+                    // The word alone is no instruction.
+                    Failure{"AssignmentNamedSubmit",
+                            [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
+                                throw Error(
+                                    "assignment \"Submit your essay\" has several "
+                                    "due dates");
+                            },
+                            "\"Submit your essay\""},
                     Failure{
                         "NotAnException",
                         [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> { throw 42; },

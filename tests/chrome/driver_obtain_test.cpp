@@ -25,10 +25,11 @@
 
 #include "browser.h"
 #include "fakes/driver_downloads.h"
-#include "support/portable.h"
 #include "chrome/chrome_browser.h"
+#include "chrome/chrome_install.h"
 #include "chrome/chrome_version.h"
 #include "chrome/driver_download.h"
+#include "support/portable.h"
 #include "webdriver/wire.h"
 
 extern char** environ;
@@ -303,9 +304,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "driver download failed",
                  "and could not download it: 127.0.0.1: Connection refused. Connect to the "
                  "internet and press Submit again, or put chromedriver "},
+        // Not the network's absence: a certificate that only another computer trusts.
         FailCase{"UntrustedCertificate",
                  [](const Servers& s) { return s.publish(s.untrusted, s.zip); },
-                 "driver download failed", "could not download it: 127.0.0.1: SSL"},
+                 "driver download failed",
+                 "could not download it: the certificate of 127.0.0.1 was not trusted ("},
+        FailCase{"UntrustedCertificateMayBeTheNetworks",
+                 [](const Servers& s) { return s.publish(s.untrusted, s.zip); },
+                 "driver download failed",
+                 "). A network that inspects HTTPS traffic, as some school and company networks "
+                 "do, can cause this. On another network press Submit again, or put chromedriver "},
         FailCase{"DocumentNotFound", [](const Servers& s) { return s.trusted.base() + "/cft"; },
                  "driver download failed", "answered HTTP 404"},
         FailCase{"ZipNotFound",

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
@@ -34,6 +35,7 @@ namespace tidewren::webdriver {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::map<std::string, std::string> pages = {
     {"/list", R"(<!doctype html><title>list</title>
@@ -487,6 +489,29 @@ TEST(ChromeStartTest, AMissingDriverSaysHowToInstallIt) {
     } catch (const BrowserStartError& error) {
         EXPECT_EQ(error.code(), "driver not found");
         EXPECT_THAT(error.what(), HasSubstr("sudo apt-get install chromium chromium-driver"));
+    }
+}
+
+// ChromeDriver on Windows ends its lines with CR LF; a message box would show
+// each CR as a blank line.
+TEST(ChromeStartTest, ADriverThatStopsEarlyIsQuotedLineByLine) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string driver = folder.path().toStdString() + "/chromedriver";
+    std::ofstream(driver) << "#!/bin/sh\n"
+                             "printf 'Starting ChromeDriver 156.0.8078.73 on port 0\\r\\n'\n"
+                             "printf 'Only local connections are allowed.\\r\\n'\n"
+                             "exit 1\n";
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(driver),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    try {
+        ChromeBrowser browser({{"--headless=new"}, driver, {}});
+        FAIL() << "started";
+    } catch (const BrowserStartError& error) {
+        EXPECT_EQ(error.code(), "driver not started");
+        EXPECT_THAT(error.what(), HasSubstr("Its output: Starting ChromeDriver 156.0.8078.73 on "
+                                            "port 0\nOnly local connections are allowed.\n"));
+        EXPECT_THAT(error.what(), Not(HasSubstr("\r")));
     }
 }
 

@@ -14,7 +14,9 @@
 namespace tidewren::webdriver {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct EscapeCase {
     std::string value;
@@ -102,13 +104,15 @@ TEST(ThrowErrorTest, ClassifiesByTheErrorString) {
 }
 
 TEST(ThrowErrorTest, KeepsOnlyTheFirstLineOfTheDriversMessage) {
-    try {
-        throw_error(
-            "no such element",
-            "no such element: Unable to locate element: {}\n  (Session info: chrome=156.0)");
-        FAIL() << "nothing thrown";
-    } catch (const NoSuchElementError& error) {
-        EXPECT_STREQ(error.what(), "no such element: Unable to locate element: {}");
+    // ChromeDriver on Windows ends its lines with CR LF.
+    for (const std::string line_end : {"\n", "\r\n"}) {
+        try {
+            throw_error("no such element", "no such element: Unable to locate element: {}" +
+                                               line_end + "  (Session info: chrome=156.0)");
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const NoSuchElementError& error) {
+            EXPECT_STREQ(error.what(), "no such element: Unable to locate element: {}");
+        }
     }
 }
 
@@ -123,19 +127,41 @@ std::string start_message(const std::string& message) {
 
 TEST(SessionErrorTest, SaysVersionsDifferWithBothVersions) {
     const std::string text = start_message(
-        "session not created: This version of ChromeDriver only supports Chrome version 114\n"
+        "session not created: This version of ChromeDriver only supports Chrome version 114\r\n"
         "Current browser version is 116.0.5845.96 with binary path /usr/bin/chromium");
     EXPECT_THAT(text, HasSubstr("only with Chrome 114"));
     EXPECT_THAT(text, HasSubstr("Chrome is 116.0.5845.96"));
     EXPECT_THAT(text, HasSubstr("same major version"));
 }
 
-TEST(SessionErrorTest, SaysChromeIsMissingOrCouldNotStart) {
-    EXPECT_THAT(start_message("session not created: cannot find Chrome binary"),
-                HasSubstr("sudo apt-get install chromium"));
+// A student reads the advice of the system in front of them, and one thing to do.
+TEST(SessionErrorTest, AdvisesInTheWordsOfThisSystemOnly) {
+#ifdef _WIN32
+    const std::string own = "chromedriver.exe", other = "Debian";
+    const std::string install = "Install Google Chrome, then press Submit again.";
+#else
+    const std::string own = "sudo apt-get install chromium chromium-driver", other = "Windows";
+    const std::string install = "sudo apt-get install chromium), then press Submit again.";
+#endif
+    const std::string mismatch = start_message(
+        "session not created: This version of ChromeDriver only supports Chrome "
+        "version 114\nCurrent browser version is 116.0.5845.96");
+    const std::string missing = start_message("session not created: cannot find Chrome binary");
+    EXPECT_THAT(mismatch, HasSubstr(own));
+    EXPECT_THAT(missing, HasSubstr(install));
+    for (const std::string& text : {mismatch, missing}) {
+        SCOPED_TRACE(text);
+        EXPECT_THAT(text, Not(HasSubstr(other)));
+        EXPECT_THAT(text, Not(HasSubstr("start again")));
+        EXPECT_EQ(text.find("Submit"), text.rfind("Submit")) << "more than one instruction";
+        EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << "more than one line";
+    }
+}
+
+TEST(SessionErrorTest, SaysChromeCouldNotStart) {
     EXPECT_THAT(start_message("session not created: Chrome instance exited. Examine ChromeDriver "
-                              "verbose log to determine the cause."),
-                HasSubstr("Chrome could not start"));
+                              "verbose log to determine the cause.\r\n  (Session info: x)"),
+                AllOf(HasSubstr("Chrome could not start"), Not(HasSubstr("\r"))));
 }
 
 TEST(SessionErrorTest, AVersionFollowedByEndlessDigitsIsReadWithoutRecursion) {

@@ -1,0 +1,99 @@
+// The driver lookup's download in a process of its own, for the test that runs it
+// in many fresh processes under Wine: a thread that ended after Qt's network code
+// ran on it must not bring the process down.
+//
+// Usage: driver_download_tool BASE_ADDRESS CA_PEM
+// Puts CA_PEM in the user's root certificate store, where Schannel looks, as on a
+// computer whose administrator installed it; then downloads the driver of the
+// installed Chrome from BASE_ADDRESS twice, each time into a new cache: first on
+// a QThread (as a run on a worker thread would), then on the main thread (as the
+// window's Submit does). Prints each driver's path; on failure the message goes
+// to standard error and the status is 1.
+#include <windows.h>
+
+#include <wincrypt.h>
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtNetwork/QSslCertificate>
+
+#include "platform/appearance.h"
+#include "chrome/driver_lookup.h"
+
+namespace {
+
+// A new, empty cache, as on a computer that never downloaded a driver.
+std::string download_into_new_cache(const std::string& base, const QString& cache) {
+    qputenv("LOCALAPPDATA", QDir::toNativeSeparators(cache).toLocal8Bit());
+    return tidewren::webdriver::find_or_obtain_chromedriver({}, {std::vector<std::string>{}, base});
+}
+
+bool trust(const QString& ca_pem) {
+    const auto certificates = QSslCertificate::fromPath(ca_pem);
+    if (certificates.isEmpty()) {
+        return false;
+    }
+    const QByteArray der = certificates.front().toDer();
+    HCERTSTORE root =
+        CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, L"Root");
+    const bool added =
+        root != nullptr &&
+        CertAddEncodedCertificateToStore(
+            root, X509_ASN_ENCODING, reinterpret_cast<const BYTE*>(der.constData()),
+            static_cast<DWORD>(der.size()), CERT_STORE_ADD_REPLACE_EXISTING, nullptr);
+    if (root != nullptr) {
+        CertCloseStore(root, 0);
+    }
+    return added;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // As the program does, before anything else.
+    tidewren::platform::prepare_thread_ends();
+    const QCoreApplication application(argc, argv);
+    if (argc != 3) {
+        std::cerr << "usage: driver_download_tool BASE_ADDRESS CA_PEM\n";
+        return 2;
+    }
+    const std::string base = argv[1];
+    if (!trust(QString::fromLocal8Bit(argv[2]))) {
+        std::cerr << "cannot put " << argv[2] << " in the user's root certificate store\n";
+        return 1;
+    }
+    const QTemporaryDir worker_cache, main_cache;
+    if (!worker_cache.isValid() || !main_cache.isValid()) {
+        std::cerr << "cannot make a temporary folder\n";
+        return 1;
+    }
+
+    std::string failure;
+    QThread* worker = QThread::create([&] {
+        try {
+            std::cout << download_into_new_cache(base, worker_cache.path()) << std::endl;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    });
+    worker->start();
+    worker->wait();
+    delete worker;
+    if (!failure.empty()) {
+        std::cerr << "on a worker thread: " << failure << '\n';
+        return 1;
+    }
+    try {
+        std::cout << download_into_new_cache(base, main_cache.path()) << std::endl;
+    } catch (const std::exception& error) {
+        std::cerr << "on the main thread: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
