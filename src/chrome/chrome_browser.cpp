@@ -12,6 +12,7 @@
 #include "chrome/chrome_install.h"
 #include "chrome/driver_lookup.h"
 #include "chrome/driver_process.h"
+#include "chrome/messages.h"
 #include "webdriver/wire.h"
 
 namespace tidewren::webdriver {
@@ -153,9 +154,15 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
             {"pageLoad",
              std::chrono::duration_cast<std::chrono::milliseconds>(page_load_limit_).count()}};
     }
-    session_ =
-        std::make_unique<Session>(port_, std::move(capabilities), page_load_limit_ + command_margin,
-                                  chrome_start_hint(temp_->path()));
+    try {
+        session_ = std::make_unique<Session>(port_, std::move(capabilities),
+                                             page_load_limit_ + command_margin);
+    } catch (const BrowserStartError& error) {
+        if (error.code() != "session not created") {
+            throw;
+        }
+        throw_session_error(error.code(), error.what(), chrome_start_hint(temp_->path()));
+    }
     chrome_pid_ = session_->browser_pid();
 }
 

@@ -47,8 +47,7 @@ struct Session::Reply {
     json value;
 };
 
-Session::Session(int port, json capabilities, std::chrono::seconds command_limit,
-                 const std::string& start_hint)
+Session::Session(int port, json capabilities, std::chrono::seconds command_limit)
     : http_(std::make_unique<httplib::Client>("127.0.0.1", port)) {
     http_->set_keep_alive(true);
     http_->set_tcp_nodelay(true);
@@ -59,7 +58,7 @@ Session::Session(int port, json capabilities, std::chrono::seconds command_limit
     const json request = {{"capabilities",
                            {{"alwaysMatch", std::move(capabilities)},
                             {"firstMatch", json::array({json::object()})}}}};
-    const Reply reply = command(Method::post, "/session", dump(request), start_hint);
+    const Reply reply = command(Method::post, "/session", dump(request));
     const NewSession session = read_new_session(reply.command, reply.value);
     id_ = session.id;
     path_ = "/session/" + path_segment(id_);
@@ -76,8 +75,7 @@ Session::~Session() {
     }
 }
 
-Session::Reply Session::command(Method method, const std::string& path, const std::string& body,
-                                const std::string& start_hint) {
+Session::Reply Session::command(Method method, const std::string& path, const std::string& body) {
     commands_sent.fetch_add(1, std::memory_order_relaxed);
     const std::string& full_path = path.front() == '/' ? path : path_ + "/" + path;
     const char* verb = method == Method::get ? "GET" : method == Method::post ? "POST" : "DELETE";
@@ -102,7 +100,7 @@ Session::Reply Session::command(Method method, const std::string& path, const st
         throw_gone("driver unreachable",
                    "ChromeDriver does not answer (" + httplib::to_string(result.error()) + ")");
     }
-    json value = reply_value(name, result->status, result->body, start_hint);
+    json value = reply_value(name, result->status, result->body);
     return Reply{std::move(name), std::move(value)};
 }
 

@@ -33,10 +33,8 @@ class Session final : public Browser {
   public:
     // Opens a session on the driver at `port` with `capabilities`, the W3C
     // "alwaysMatch" object. A command may wait `command_limit` for its answer.
-    // `start_hint` is what is known of why the browser may not start, for the
-    // error if it does not.
-    Session(int port, nlohmann::json capabilities, std::chrono::seconds command_limit,
-            const std::string& start_hint = {});
+    // Throws BrowserStartError with the driver's words when the browser does not start.
+    Session(int port, nlohmann::json capabilities, std::chrono::seconds command_limit);
     // Deletes the session, which closes the browser, waiting a bounded time.
     ~Session() override;
     Session(const Session&) = delete;
@@ -70,8 +68,7 @@ class Session final : public Browser {
     enum class Method { get, post, delete_ };
     // Every command goes through here: sends it, checks the reply and turns a
     // W3C error into the matching exception. Returns the reply's `value`.
-    Reply command(Method method, const std::string& path, const std::string& body = {},
-                  const std::string& start_hint = {});
+    Reply command(Method method, const std::string& path, const std::string& body = {});
     Element find(const std::string& base, By by, const std::string& value);
     std::vector<Element> find_all(const std::string& base, By by, const std::string& value);
     std::string element_path(const Element& element) const;

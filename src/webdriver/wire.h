@@ -26,20 +26,13 @@ std::string css_identifier(std::string_view value);
 std::pair<std::string, std::string> locator(By by, const std::string& value);
 
 // Throws the exception that fits a W3C error reply. `code` is the reply's
-// `error`, `message` its `message`; `start_hint` as for throw_session_error.
-[[noreturn]] void throw_error(const std::string& code, const std::string& message,
-                              const std::string& start_hint = {});
+// `error`, `message` its `message`. A failed new session is a BrowserStartError
+// with the driver's whole message, for the launch to put into plain words.
+[[noreturn]] void throw_error(const std::string& code, const std::string& message);
 
-// Throws BrowserStartError with plain words for a failed "new session". `hint`,
-// when not empty, is what this program knows of why Chrome may not start.
-[[noreturn]] void throw_session_error(const std::string& code, const std::string& message,
-                                      const std::string& hint = {});
-
-// Plain words for a navigation to `url` that failed with `error`: a site that
-// did not answer within `page_load_limit`, or one that could not be reached
-// (Chrome's "net::ERR_..." codes). Nothing for any other failure.
-std::optional<BrowserError> navigation_error(const std::string& url, const BrowserError& error,
-                                             std::chrono::seconds page_load_limit);
+// The driver's message for a quote in one of ours: its first line, with its
+// code, shortened.
+std::string quoted_detail(const std::string& code, const std::string& message);
 
 // Chrome went away, or its driver did.
 [[noreturn]] void throw_gone(const std::string& code, const std::string& detail);
@@ -53,8 +46,7 @@ std::string path_segment(std::string_view text);
 // the W3C text says it is; no answer, however made, escapes as another error.
 
 // The `value` of a reply body, or the exception its W3C error object calls for.
-nlohmann::json reply_value(const std::string& command, int http_status, std::string_view body,
-                           const std::string& start_hint = {});
+nlohmann::json reply_value(const std::string& command, int http_status, std::string_view body);
 
 // Whether a GET /status body says the driver is ready; false for anything else.
 bool driver_ready(std::string_view body);

@@ -756,7 +756,7 @@ TEST_F(EndToEnd, CoursesThatCannotBeReadAreNamedAndTheRestOfTheTermIsWritten) {
 TEST_F(EndToEnd, MistypedTermStopsBeforeAnyVisitNamingTheTermsAndKeepsTheOldFile) {
     site::SiteProcess& site = lms_2026();
     use_site(site);
-    const std::string old_file = "\xEF\xBB\xBFAssignments,Due Date\r\nold,row\r\n";
+    const std::string old_file = "\xEF\xBB\xBF" "Assignments,Due Date\r\nold,row\r\n";
     std::ofstream(work_ + "/assignments.csv", std::ios::binary) << old_file;
     const std::size_t mark = site.lines().size();
 

@@ -1,4 +1,5 @@
 // The WebDriver wire format without a browser: escaping, locators, error kinds.
+#include "chrome/messages.h"
 #include "webdriver/wire.h"
 
 #include <chrono>

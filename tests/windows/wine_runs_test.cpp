@@ -377,12 +377,13 @@ TEST_F(UnderWine, AStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
     using test::day;
     const std::string cafe = "Café – résumé, \"Writing\" 2";
     const std::string biology = "Biologie 101";
-    // The courses as the course list orders them; each one's first list: Biology's
-    // overdue assignments, the café's upcoming ones.
+    // The courses as the course list orders them, each one's lists in the page's
+    // order: Biology's overdue assignments, then its upcoming one; the café's.
     const std::vector<test::ExpectedRow> expected = {
         {"Rapport de labo", day(today, -2, 23, 0), "-/10 pts", biology,
          "/courses/7102/assignments/72001"},
         {"Quiz 1", day(today, -1, 8, 0), "-/5 pts", biology, "/courses/7102/assignments/72002"},
+        {"Projet", day(today, 5, 23, 59), "-/10 pts", biology, "/courses/7102/assignments/72003"},
         {"Résumé draft", day(today, 1, 17, 0), "-/20 pts", cafe, "/courses/7101/assignments/71001"},
         {"Débat en ligne", day(today, 2, 23, 59), "None", cafe, "/courses/7101/assignments/71003"},
         {"Lettre «version 2»", day(today, 3, 9, 30), "9/10 pts", cafe,

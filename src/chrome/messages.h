@@ -1,0 +1,24 @@
+// Plain words for what the driver says when Chrome will not start or a page
+// will not load, with what the student can do about it.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "browser.h"
+
+namespace tidewren::webdriver {
+
+// Throws BrowserStartError with plain words for a failed "new session". `hint`,
+// when not empty, is what this program knows of why Chrome may not start.
+[[noreturn]] void throw_session_error(const std::string& code, const std::string& message,
+                                      const std::string& hint = {});
+
+// Plain words for a navigation to `url` that failed with `error`: a site that
+// did not answer within `page_load_limit`, or one that could not be reached
+// (Chrome's "net::ERR_..." codes). Nothing for any other failure.
+std::optional<BrowserError> navigation_error(const std::string& url, const BrowserError& error,
+                                             std::chrono::seconds page_load_limit);
+
+}  // namespace tidewren::webdriver
