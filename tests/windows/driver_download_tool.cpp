@@ -8,11 +8,14 @@
 // installed Chrome from BASE_ADDRESS twice, each time into a new cache: first on
 // a QThread (as a run on a worker thread would), then on the main thread (as the
 // window's Submit does). Prints each driver's path; on failure the message goes
-// to standard error and the status is 1.
+// to standard error and the status is 1. The worker thread's end is checked too:
+// a crash there depends on what the freed memory holds by then, but destructors
+// that run on freed thread variables always show (status 3).
 #include <windows.h>
 
 #include <wincrypt.h>
 
+#include <atomic>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -27,6 +30,22 @@
 #include "chrome/driver_lookup.h"
 
 namespace {
+
+std::atomic<int> destroyed_elsewhere{0};
+
+// A thread variable of the worker's, whose destructor finds it where it was
+// unless the thread's end freed the thread's variables first.
+struct Canary {
+    bool used = false;
+    ~Canary();
+};
+thread_local Canary canary;
+
+Canary::~Canary() {
+    if (this != &canary) {
+        ++destroyed_elsewhere;
+    }
+}
 
 // A new, empty cache, as on a computer that never downloaded a driver.
 std::string download_into_new_cache(const std::string& base, const QString& cache) {
@@ -76,6 +95,7 @@ int main(int argc, char** argv) {
 
     std::string failure;
     QThread* worker = QThread::create([&] {
+        canary.used = true;
         try {
             std::cout << download_into_new_cache(base, worker_cache.path()) << std::endl;
         } catch (const std::exception& error) {
@@ -88,6 +108,10 @@ int main(int argc, char** argv) {
     if (!failure.empty()) {
         std::cerr << "on a worker thread: " << failure << '\n';
         return 1;
+    }
+    if (destroyed_elsewhere != 0) {
+        std::cerr << "the worker thread's end freed its variables before their destructors ran\n";
+        return 3;
     }
     try {
         std::cout << download_into_new_cache(base, main_cache.path()) << std::endl;

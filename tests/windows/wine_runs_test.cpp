@@ -11,8 +11,13 @@
 // which the Windows program then reads) and no crash dialog, so that a crash
 // ends its process with a status instead of waiting for a click.
 //
-// The run uses tests/windows/chromedriver_standin.cpp as chromedriver.exe: its
-// opening comment says how it hands the session to Debian's ChromeDriver.
+// The run's program is tidewren_elsewhere.exe, the program as shipped but for
+// the LMS it opens (tests/support/program_elsewhere.cpp), copied in as
+// tidewren.exe: the LMS's address is built into the program, and a second build
+// of the product for the demo site's address would double the Windows build's
+// time to test a program that differs in nothing else. Its chromedriver.exe is
+// tests/windows/chromedriver_standin.cpp, whose opening comment says how it hands
+// the session to Debian's ChromeDriver.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
