@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "browser.h"
 
@@ -20,5 +21,9 @@ namespace tidewren::webdriver {
 // (Chrome's "net::ERR_..." codes). Nothing for any other failure.
 std::optional<BrowserError> navigation_error(const std::string& url, const BrowserError& error,
                                              std::chrono::seconds page_load_limit);
+
+// What to do about the folders of an earlier run that could not be removed;
+// empty when there are none.
+std::string leftovers_message(const std::vector<std::string>& failed);
 
 }  // namespace tidewren::webdriver

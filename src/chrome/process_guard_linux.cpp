@@ -1,6 +1,8 @@
-// The few POSIX calls the driver layer needs: tying the driver's processes to
-// this program's life, ending a leftover browser, root or not, and sweeping up
-// after a run that died with its watcher.
+// Linux: tying the driver's processes to this program's life through a watcher
+// process and process groups, ending a leftover browser, and sweeping up after
+// a run that died with its watcher.
+#include "chrome/process_guard.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -33,7 +35,7 @@
 #include <QtCore/QProcess>
 
 #include "browser.h"
-#include "chrome/driver_process.h"
+#include "chrome/messages.h"
 
 namespace tidewren::webdriver {
 
@@ -472,18 +474,7 @@ std::string sweep_leftovers() {
             }
         }
     }
-    if (failed.empty()) {
-        return {};
-    }
-    std::string list;
-    for (const std::string& folder : failed) {
-        list += (list.empty() ? "" : ", ") + folder;
-    }
-    return "An earlier Tidewren run ended without cleaning up, and Tidewren could not remove what "
-           "it left: " +
-           list +
-           ". Such a folder holds a signed-in browser profile: close any Chrome window that "
-           "Tidewren opened, then delete the folder.";
+    return leftovers_message(failed);
 }
 
 void lead_own_group(QProcess& process) {

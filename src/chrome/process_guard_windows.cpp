@@ -1,6 +1,8 @@
 // The few Windows calls the driver layer needs: tying the driver and its Chrome
 // to this program's life through a job object, and removing what a run that was
 // ended abruptly left in the temporary folder.
+#include "chrome/process_guard.h"
+
 #include <windows.h>
 
 #include <array>
@@ -16,7 +18,7 @@
 #include <QtCore/QProcess>
 
 #include "browser.h"
-#include "chrome/driver_process.h"
+#include "chrome/messages.h"
 
 namespace tidewren::webdriver {
 
@@ -183,18 +185,7 @@ std::string sweep_leftovers() {
             failed.push_back(QDir::toNativeSeparators(folder.absoluteFilePath()).toStdString());
         }
     }
-    if (failed.empty()) {
-        return {};
-    }
-    std::string list;
-    for (const std::string& folder : failed) {
-        list += (list.empty() ? "" : ", ") + folder;
-    }
-    return "An earlier Tidewren run ended without cleaning up, and Tidewren could not remove what "
-           "it left: " +
-           list +
-           ". Such a folder holds a signed-in browser profile: close any Chrome window that "
-           "Tidewren opened, then delete the folder.";
+    return leftovers_message(failed);
 }
 
 void lead_own_group(QProcess& /*process*/) {}
