@@ -2,6 +2,7 @@
 #include "chrome/chrome_browser.h"
 
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include <httplib.h>
@@ -70,8 +71,20 @@ ChromeBrowser::ChromeBrowser(ChromeOptions options)
     std::string program = options.driver_path.empty()
                               ? find_or_obtain_chromedriver(options.chrome_binary, options.search)
                               : options.driver_path;
+    // The port the driver chose on its own may be taken by another program before
+    // the driver binds it: then it exits at once, and a second start picks another.
+    const auto start = [this](const std::string& driver) {
+        try {
+            start_driver(driver);
+        } catch (const BrowserStartError& error) {
+            if (std::string_view(error.what()).find("port not available") == std::string::npos) {
+                throw;
+            }
+            start_driver(driver);
+        }
+    };
     try {
-        start_driver(program);
+        start(program);
     } catch (const BrowserStartError& error) {
         // A driver of Tidewren's own cache that once answered its version but does
         // not start is damaged: it is downloaded again, once.
@@ -80,7 +93,7 @@ ChromeBrowser::ChromeBrowser(ChromeOptions options)
             throw;
         }
         program = find_or_obtain_chromedriver(options.chrome_binary, options.search);
-        start_driver(program);
+        start(program);
     }
     try {
         start_session(options);

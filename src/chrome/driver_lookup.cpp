@@ -112,7 +112,7 @@ BrowserStartError could_not_download(const Version& chrome, const DownloadError&
             // A filter that decrypts HTTPS shows its own certificate, which only
             // computers set up for that network trust.
             return BrowserStartError(
-                "driver download untrusted",
+                "driver download failed",
                 needs(chrome) + " and could not download it: " + error.what() +
                     ". A network that inspects HTTPS traffic, as some school and company "
                     "networks do, can cause this. On another network press Submit again, or " +
