@@ -6,6 +6,7 @@
 #include <QtCore/QThread>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -62,6 +63,11 @@ TEST(ThreadEnd, ThreadLocalsStillExistWhileTheirDestructorsRun) {
         destroyed = 0;
         destroyed_elsewhere = 0;
         run();
+        // QThread::wait returns once the thread's work is done; on Linux the
+        // thread's end, with its destructors, may come a moment later.
+        for (int i = 0; i < 500 && destroyed == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         EXPECT_EQ(destroyed, 1);
         EXPECT_EQ(destroyed_elsewhere, 0) << "destructors ran on freed variables";
     }
