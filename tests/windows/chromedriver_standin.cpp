@@ -109,6 +109,7 @@ std::string linux_path(UnixNameOf unix_name_of, const std::wstring& path) {
 // file that marks the driver's end, then the driver's arguments. Bash, for
 // /dev/tcp. The connection comes first, so that the stand-in need not wait for it
 // after a driver that ends at once (--version).
+//
 // Chromium's lock socket lives under TMPDIR and a socket's path is short: TMPDIR
 // becomes a short link to the program's folder for the driver's session. Chromium
 // leaves that socket and a link beside it, which Wine cannot remove for the
@@ -133,7 +134,7 @@ constexpr const char* shell_script =
 // stand-in's folder.
 class LinuxDriver {
   public:
-    LinuxDriver(const std::vector<std::wstring>& arguments) {
+    explicit LinuxDriver(const std::vector<std::wstring>& arguments) {
         unix_name_of_ = wine_function<UnixNameOf>("wine_get_unix_file_name");
         dos_name_of_ = wine_function<DosNameOf>("wine_get_dos_file_name");
         if (unix_name_of_ == nullptr || dos_name_of_ == nullptr) {

@@ -248,7 +248,7 @@ class UnderWine : public ::testing::Test {
 
     int wine_tool(const std::string& tool, std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), tool);
-        Process process(arguments, environment(), base_, base_ / "wine.log", base_ / "wine.log");
+        Process process(arguments, environment(), base_, base_ / "wine.out", base_ / "wine.err");
         return process.wait(chr::seconds(300)).value_or(-1);
     }
 
