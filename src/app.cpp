@@ -23,10 +23,10 @@
 #include <QUrl>
 
 #include "appearance.h"
-#include "csv.h"
-#include "platform/appearance.h"
 #include "chrome/chrome_browser.h"
 #include "chrome/driver_process.h"
+#include "csv.h"
+#include "platform/appearance.h"
 #include "window.h"
 
 namespace tidewren {
@@ -73,14 +73,20 @@ void show_status(const QString& text) {
     }
 }
 
-void show_error_box(const QString& object_name, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, main_window());
+// Every box of the program: modal, one button, its text never read as markup,
+// since it may quote a web page or a course's name.
+void show_box(QMessageBox::Icon icon, const QString& object_name, const QString& title,
+              const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, main_window());
     box.setObjectName(object_name);
-    // The text may quote a web page; it is never read as markup.
     box.setTextFormat(Qt::PlainText);
     box_showing = true;
     box.exec();
     box_showing = false;
+}
+
+void show_error_box(const QString& object_name, const QString& title, const QString& text) {
+    show_box(QMessageBox::Critical, object_name, title, text);
 }
 
 void report_start_up_failure(const std::string& what) {
@@ -97,11 +103,7 @@ void report_leftovers(const std::string& what) {
     }
     std::cerr << "tidewren: " << what << std::endl;
     if (has_display()) {
-        QMessageBox box(QMessageBox::Warning, "Tidewren", QString::fromStdString(what),
-                        QMessageBox::Ok, main_window());
-        box.setObjectName("leftovers_box");
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        show_box(QMessageBox::Warning, "leftovers_box", "Tidewren", QString::fromStdString(what));
     }
 }
 
@@ -383,14 +385,7 @@ void display_end_message(const std::vector<MissedCourse>& missed) {
         std::cerr << line << std::endl;
         text += "\n" + QString::fromStdString(line);
     }
-    QMessageBox box(QMessageBox::Information, "Finished processing", text, QMessageBox::Ok,
-                    main_window());
-    box.setObjectName("end_message_box");
-    // Course names come from the LMS's pages; they are never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box_showing = true;
-    box.exec();
-    box_showing = false;
+    show_box(QMessageBox::Information, "end_message_box", "Finished processing", text);
 }
 
 int run(int argc, char** argv) {
