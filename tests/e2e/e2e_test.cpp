@@ -36,18 +36,18 @@
 #include <gtest/gtest.h>
 
 #include "app.h"
-#include "coursetest.h"
-#include "csv_rows.h"
-#include "fakes/driver_downloads.h"
-#include "support/forwarding_browser.h"
-#include "site_model.h"
-#include "site_process.h"
-#include "support/environment.h"
-#include "support/processes.h"
 #include "chrome/chrome_browser.h"
 #include "chrome/chrome_version.h"
 #include "chrome/driver_download.h"
 #include "chrome/driver_lookup.h"
+#include "coursetest.h"
+#include "csv_rows.h"
+#include "fakes/driver_downloads.h"
+#include "site_model.h"
+#include "site_process.h"
+#include "support/environment.h"
+#include "support/forwarding_browser.h"
+#include "support/processes.h"
 
 namespace tidewren {
 namespace {
@@ -266,14 +266,9 @@ class EndToEnd : public ::testing::Test {
 
     QLineEdit* entry() { return main_window()->findChild<QLineEdit*>("entry_quarter"); }
 
-    // Types the term, presses Submit and answers whatever box the run shows.
-    // Returns the run's standard output.
-    std::string submit(const std::string& term) {
-        entry()->setText(QString::fromStdString(term));
-        boxes_.clear();
-        browsers_.clear();
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [this] {
+    // Until `timer` stops, every box that shows is noted in boxes_ and answered.
+    void answer_boxes(QTimer& timer) {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 auto* box = qobject_cast<QMessageBox*>(widget);
                 if (box != nullptr && box->isVisible()) {
@@ -282,7 +277,17 @@ class EndToEnd : public ::testing::Test {
                 }
             }
         });
-        answer.start(100);
+        timer.start(100);
+    }
+
+    // Types the term, presses Submit and answers whatever box the run shows.
+    // Returns the run's standard output.
+    std::string submit(const std::string& term) {
+        entry()->setText(QString::fromStdString(term));
+        boxes_.clear();
+        browsers_.clear();
+        QTimer answer;
+        answer_boxes(answer);
         std::ostringstream output;
         std::streambuf* saved = std::cout.rdbuf(output.rdbuf());
         main_window()->findChild<QPushButton*>("submit_button")->click();
@@ -506,16 +511,7 @@ TEST_F(EndToEnd, DuringSignInTheWindowIsDrawnWithItsStatusAndClosingItEndsTheRun
     std::ofstream(work_ + "/assignments.csv", std::ios::binary) << old_file;
     boxes_.clear();
     QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [this] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(widget);
-                box != nullptr && box->isVisible()) {
-                boxes_.push_back({box->objectName().toStdString(), box->text().toStdString()});
-                box->button(QMessageBox::Ok)->click();
-            }
-        }
-    });
-    answer.start(100);
+    answer_boxes(answer);
     entry()->setText("Fall 2026");
 
     main_window()->findChild<QPushButton*>("submit_button")->click();
@@ -756,7 +752,9 @@ TEST_F(EndToEnd, CoursesThatCannotBeReadAreNamedAndTheRestOfTheTermIsWritten) {
 TEST_F(EndToEnd, MistypedTermStopsBeforeAnyVisitNamingTheTermsAndKeepsTheOldFile) {
     site::SiteProcess& site = lms_2026();
     use_site(site);
-    const std::string old_file = "\xEF\xBB\xBF" "Assignments,Due Date\r\nold,row\r\n";
+    const std::string old_file =
+        "\xEF\xBB\xBF"
+        "Assignments,Due Date\r\nold,row\r\n";
     std::ofstream(work_ + "/assignments.csv", std::ios::binary) << old_file;
     const std::size_t mark = site.lines().size();
 
