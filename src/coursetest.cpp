@@ -240,6 +240,8 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
                         std::to_string(rows.size()) +
                         " of them. The browser has left the All Courses list; run again");
         }
+        // How the student knows a course whose title cannot be read.
+        const std::string by_place = "The " + ordinal(i + 1) + " course of the term";
         const std::vector<Element> links =
             in_context("looking for the link of the " + ordinal(i + 1) + " course of the term",
                        [&] { return driver->find_elements(rows[i], By::css_selector, "a"); });
@@ -251,7 +253,7 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
             });
             std::string name = title.empty() ? std::string() : trimmed(driver->text(title[0]));
             if (name.empty()) {
-                name = "The " + ordinal(i + 1) + " course of the term";
+                name = by_place;
             }
             missed_courses.push_back({name, no_course_link});
             continue;
@@ -259,7 +261,7 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
 
         bool read_whole = false;
         std::string which = describe_course(std::nullopt, i);
-        std::string student_name = "The " + ordinal(i + 1) + " course of the term";
+        std::string student_name = by_place;
         try {
             const Element& course = links[0];
             std::cout << course.id << std::endl;
