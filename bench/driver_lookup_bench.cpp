@@ -17,10 +17,10 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
-#include "fakes/driver_downloads.h"
 #include "chrome/chrome_browser.h"
 #include "chrome/chrome_version.h"
 #include "chrome/driver_lookup.h"
+#include "fakes/driver_downloads.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ int main() {
         std::cerr << "needs Debian's chromium and chromium-driver\n";
         return 1;
     }
-    const auto version = webdriver::driver_version_in(
-        webdriver::version_outputs({QString::fromStdString(driver)}, std::chrono::seconds(10))
+    const auto version = chrome::driver_version_in(
+        chrome::version_outputs({QString::fromStdString(driver)}, std::chrono::seconds(10))
             .front());
 
     // The cached case: no driver on PATH, this one in the cache.
@@ -62,17 +62,17 @@ int main() {
     fake::link_path_without_chromedriver(base + "/bin");
 
     constexpr int rounds = 15;
-    const double on_path = median_ms(rounds, [] { webdriver::find_or_obtain_chromedriver(); });
+    const double on_path = median_ms(rounds, [] { chrome::find_or_obtain_chromedriver(); });
     const double path_search =
         median_ms(rounds, [] { QStandardPaths::findExecutable("chromedriver"); });
     ::setenv("PATH", (base + "/bin").c_str(), 1);
     ::setenv("XDG_CACHE_HOME", (base + "/cache").c_str(), 1);
     const double from_cache = median_ms(rounds, [] {
-        webdriver::find_or_obtain_chromedriver({}, {std::vector<std::string>{}, {}});
+        chrome::find_or_obtain_chromedriver({}, {std::vector<std::string>{}, {}});
     });
     ::setenv("PATH", path.c_str(), 1);
     const double session_start = median_ms(5, [&driver] {
-        webdriver::ChromeBrowser browser({{"--headless=new"}, driver, {}});
+        chrome::ChromeBrowser browser({{"--headless=new"}, driver, {}});
     });
 
     std::printf(

@@ -13,10 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "coursetest.h"
-#include "support/forwarding_browser.h"
-#include "site_process.h"
 #include "chrome/chrome_browser.h"
+#include "coursetest.h"
+#include "site_process.h"
+#include "support/forwarding_browser.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ int run(const std::string& site_program, const std::string& source_dir) {
     };
 
     const auto start_browser = Clock::now();
-    auto metered = std::make_unique<MeteredBrowser>(webdriver::open_chrome());
+    auto metered = std::make_unique<MeteredBrowser>(chrome::open_chrome());
     MeteredBrowser& browser = *metered;
     const double browser_start = seconds_since(start_browser);
     Courses courses("Fall 2026", std::move(metered), pause, Origins{site.lms(), site.idp()});

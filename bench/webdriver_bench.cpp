@@ -178,7 +178,7 @@ class RawSession {
         http_.set_read_timeout(330);
     }
 
-    std::optional<webdriver::DriverProcess> driver_;
+    std::optional<chrome::DriverProcess> driver_;
     httplib::Client http_;
     std::string session_;
     bool owned_ = true;
@@ -251,10 +251,10 @@ int main(int argc, char** argv) {
     const std::string python = argc > 2 ? argv[2] : "/usr/bin/python3";
     const std::string driver_path = argc > 3 ? argv[3] : "/usr/bin/chromedriver";
     std::vector<std::string> arguments = {"--headless=new"};
-    if (webdriver::needs_no_sandbox()) {
+    if (chrome::needs_no_sandbox()) {
         arguments.push_back("--no-sandbox");  // ours adds it itself
     }
-    const webdriver::ChromeOptions ours_options{{"--headless=new"}, driver_path, {}};
+    const chrome::ChromeOptions ours_options{{"--headless=new"}, driver_path, {}};
 
     // The other clients' drivers leave profiles and lock folders in the temporary
     // folder; this one, its own, is removed at the end with all of them.
@@ -277,7 +277,7 @@ int main(int argc, char** argv) {
         const std::vector<std::function<void()>> starts = {
             [&] {
                 const auto began = Clock::now();
-                webdriver::ChromeBrowser browser(ours_options);
+                chrome::ChromeBrowser browser(ours_options);
                 start_ours.push_back(ms_since(began));
             },
             [&] {
@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
 
         // The three share one session, so that the differences between them are the
         // clients' alone, not one browser instance's against another's.
-        webdriver::ChromeBrowser ours(ours_options);
+        chrome::ChromeBrowser ours(ours_options);
         RawSession raw(ours.driver_port(), ours.session_id());
         selenium.ask("attach " + std::to_string(ours.driver_port()) + " " + ours.session_id());
         // One pass each to warm caches, not counted.

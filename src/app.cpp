@@ -45,7 +45,7 @@ std::unique_ptr<Courses> make_course_manager(const std::string& quarter, Pause p
     if (course_manager_factory()) {
         return course_manager_factory()(quarter, std::move(pause));
     }
-    return std::make_unique<Courses>(quarter, webdriver::open_chrome(), std::move(pause));
+    return std::make_unique<Courses>(quarter, chrome::open_chrome(), std::move(pause));
 }
 
 StatusListener& status_listener() {
@@ -199,7 +199,7 @@ class SubmitRun {
             return true;
         }
         // It waits on the browser, which may take minutes to answer: end that.
-        webdriver::interrupt_drivers();
+        chrome::interrupt_drivers();
         return thread_->wait(QDeadlineTimer(1000));
     }
 
@@ -391,7 +391,7 @@ void display_end_message(const std::vector<MissedCourse>& missed) {
 int run(int argc, char** argv) {
     platform::prepare_thread_ends();
     // Ending the program by a signal must not leave its browser behind.
-    webdriver::prepare_signals();
+    chrome::prepare_signals();
     QApplication application(argc, argv);
     try {
         build_window();
@@ -405,7 +405,7 @@ int run(int argc, char** argv) {
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { stop_run(); });
     // A run that died with its watcher (both killed at once) left its Chrome
     // and the signed-in profile behind; only failing to remove them is news.
-    report_leftovers(webdriver::sweep_leftovers());
+    report_leftovers(chrome::sweep_leftovers());
     main_window()->show();
     const int status = QApplication::exec();
     close_window();

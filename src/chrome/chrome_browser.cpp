@@ -16,7 +16,7 @@
 #include "chrome/messages.h"
 #include "webdriver/wire.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 namespace {
 
@@ -130,7 +130,7 @@ long long ChromeBrowser::driver_pid() const noexcept {
 void ChromeBrowser::wait_until_ready() {
     const auto deadline = std::chrono::steady_clock::now() + ready_timeout;
     while (true) {
-        if (driver_is_ready(port_)) {
+        if (webdriver::driver_is_ready(port_)) {
             return;
         }
         if (!driver_->running()) {
@@ -168,8 +168,8 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
              std::chrono::duration_cast<std::chrono::milliseconds>(page_load_limit_).count()}};
     }
     try {
-        session_ = std::make_unique<Session>(port_, std::move(capabilities),
-                                             page_load_limit_ + command_margin);
+        session_ = std::make_unique<webdriver::Session>(port_, std::move(capabilities),
+                                                        page_load_limit_ + command_margin);
     } catch (const BrowserStartError& error) {
         if (error.code() != "session not created") {
             throw;
@@ -179,7 +179,7 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
     chrome_pid_ = session_->browser_pid();
 }
 
-Session& ChromeBrowser::session() {
+webdriver::Session& ChromeBrowser::session() {
     if (!session_) {
         throw BrowserGoneError("no session", "the browser session has ended");
     }
@@ -257,4 +257,4 @@ void ChromeBrowser::click(const Element& element) {
     session().click(element);
 }
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

@@ -13,7 +13,7 @@
 #include "chrome/driver_lookup.h"
 #include "webdriver/session.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 class DriverProcess;
 class TempFolder;
@@ -74,14 +74,14 @@ class ChromeBrowser final : public Browser {
     void wait_until_ready();
     void start_session(const ChromeOptions& options);
     void shut_down() noexcept;
-    Session& session();
+    webdriver::Session& session();
 
     std::unique_ptr<TempFolder> temp_;  // the driver's and Chrome's temporary files
     std::unique_ptr<DriverProcess> driver_;
-    std::unique_ptr<Session> session_;
+    std::unique_ptr<webdriver::Session> session_;
     int port_ = 0;
     long long chrome_pid_ = 0;
     std::chrono::seconds page_load_limit_;
 };
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

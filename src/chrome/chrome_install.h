@@ -10,7 +10,7 @@
 
 #include "chrome/chrome_version.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 // The Chrome that ChromeDriver would start, as far as it can be told without starting it.
 struct InstalledChrome {
@@ -54,4 +54,4 @@ std::string temp_base();
 // Chrome refuses to start its sandbox as root on Linux.
 bool needs_no_sandbox();
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

@@ -12,7 +12,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 namespace {
 
@@ -133,4 +133,4 @@ bool needs_no_sandbox() {
 #endif
 }
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

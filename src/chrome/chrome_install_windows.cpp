@@ -10,7 +10,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 namespace {
 
@@ -135,4 +135,4 @@ bool needs_no_sandbox() {
     return false;
 }
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

@@ -8,7 +8,7 @@
 
 #include "chrome/driver_process.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 namespace {
 
@@ -114,4 +114,4 @@ std::vector<std::string> version_outputs(const std::vector<QString>& programs,
     return outputs;
 }
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

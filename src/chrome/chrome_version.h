@@ -11,7 +11,7 @@
 
 #include <QtCore/QString>
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 // A Chrome version, MAJOR.MINOR.BUILD.PATCH. A driver fits a browser when the
 // majors are equal.
@@ -45,4 +45,4 @@ std::vector<std::string> version_outputs(const std::vector<QString>& programs,
                                          std::chrono::milliseconds limit,
                                          std::vector<QString>* unanswered = nullptr);
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

@@ -22,7 +22,7 @@
 #include <QtNetwork/QSslError>
 #include <nlohmann/json.hpp>
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 namespace {
 
@@ -414,4 +414,4 @@ void extract_entry(std::string_view zip, const std::string& entry, const QString
     throw DownloadError(DownloadError::Kind::content, "the zip holds no " + entry);
 }
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

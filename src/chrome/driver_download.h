@@ -12,7 +12,7 @@
 
 #include "chrome/chrome_version.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 // Chrome for Testing's two documents, each at <base address>/<name>.
 inline constexpr std::string_view latest_patch_document =
@@ -68,4 +68,4 @@ std::string fetch(const std::string& url, std::size_t max_bytes,
 // is implausibly large; `target` may then hold part of it.
 void extract_entry(std::string_view zip, const std::string& entry, const QString& target);
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

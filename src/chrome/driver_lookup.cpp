@@ -21,7 +21,7 @@
 #include "config.h"
 #include "webdriver/wire.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 namespace {
 
@@ -400,4 +400,4 @@ bool set_aside_cached_driver(const std::string& driver) {
     return set_aside(entry);
 }
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 // Where a driver is looked for and got from. The defaults are the program's;
 // tests narrow them.
@@ -33,4 +33,4 @@ std::string find_or_obtain_chromedriver(const std::string& chrome_binary = {},
 // it again, and returns true. False for a driver of anyone else's.
 bool set_aside_cached_driver(const std::string& driver);
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

@@ -12,7 +12,7 @@
 
 #include "browser.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 namespace {
 
@@ -141,4 +141,4 @@ void DriverProcess::stop() noexcept {
     guard_.end_all();
 }
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

@@ -8,7 +8,7 @@
 
 class QProcess;
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 // The message for a ChromeDriver that could not be found.
 std::string driver_not_found_message();
@@ -36,4 +36,4 @@ class DriverProcess {
     int port_ = 0;
 };
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

@@ -7,7 +7,7 @@
 #include "chrome/chrome_install.h"
 #include "webdriver/wire.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 namespace {
 
@@ -112,7 +112,7 @@ void throw_session_error(const std::string& code, const std::string& message,
     text +=
         " Check that Chrome opens by itself on this computer, then press Submit again. "
         "(ChromeDriver: " +
-        quoted_detail(code, message) + ")";
+        webdriver::quoted_detail(code, message) + ")";
     throw BrowserStartError(code, text);
 }
 
@@ -156,4 +156,4 @@ std::string leftovers_message(const std::vector<std::string>& failed) {
            "Tidewren opened, then delete the folder.";
 }
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

@@ -9,7 +9,7 @@
 
 #include "browser.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 // Throws BrowserStartError with plain words for a failed "new session". `hint`,
 // when not empty, is what this program knows of why Chrome may not start.
@@ -26,4 +26,4 @@ std::optional<BrowserError> navigation_error(const std::string& url, const Brows
 // empty when there are none.
 std::string leftovers_message(const std::vector<std::string>& failed);
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

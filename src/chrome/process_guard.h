@@ -8,7 +8,7 @@
 
 class QProcess;
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 // Ties the driver and everything it starts to this program's life, however the
 // program ends: killed, signalled or crashed. On Linux a small watcher process,
@@ -75,4 +75,4 @@ void end_processes(long long pid, const std::string& marker) noexcept;
 void lead_own_group(QProcess& process);
 void end_process_group(QProcess& process) noexcept;
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

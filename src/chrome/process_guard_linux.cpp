@@ -37,7 +37,7 @@
 #include "browser.h"
 #include "chrome/messages.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 namespace {
 
@@ -492,4 +492,4 @@ void end_process_group(QProcess& process) noexcept {
     process.waitForFinished(2000);
 }
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

@@ -20,7 +20,7 @@
 #include "browser.h"
 #include "chrome/messages.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 
 namespace {
 
@@ -200,4 +200,4 @@ void end_processes(long long /*pid*/, const std::string& /*marker*/) noexcept {
     // another program by now.
 }
 
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

@@ -10,10 +10,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
-#include "fakes/driver_downloads.h"
 #include "chrome/chrome_version.h"
+#include "fakes/driver_downloads.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 namespace {
 
 using ::testing::HasSubstr;
@@ -213,4 +213,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return row.param.name; });
 
 }  // namespace
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

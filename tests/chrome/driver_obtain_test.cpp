@@ -24,17 +24,17 @@
 #include <QtCore/QStandardPaths>
 
 #include "browser.h"
-#include "fakes/driver_downloads.h"
 #include "chrome/chrome_browser.h"
 #include "chrome/chrome_install.h"
 #include "chrome/chrome_version.h"
 #include "chrome/driver_download.h"
+#include "fakes/driver_downloads.h"
 #include "support/portable.h"
 #include "webdriver/wire.h"
 
 extern char** environ;
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 namespace {
 
 namespace fs = std::filesystem;
@@ -674,4 +674,4 @@ TEST_F(DriverObtainTest, ADriverThatStillDoesNotStartIsDownloadedOnlyOnce) {
 }
 
 }  // namespace
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

@@ -11,8 +11,8 @@
 #include <QtCore/QCoreApplication>
 
 #include "browser.h"
-#include "fakes/driver_downloads.h"
 #include "chrome/driver_lookup.h"
+#include "fakes/driver_downloads.h"
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         tidewren::fake::trust_for_this_process(argv[2]);
-        std::cout << tidewren::webdriver::find_or_obtain_chromedriver(
+        std::cout << tidewren::chrome::find_or_obtain_chromedriver(
                          {}, {std::vector<std::string>{}, argv[1]})
                   << std::endl;
     } catch (const std::exception& error) {

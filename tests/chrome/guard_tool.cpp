@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     using namespace std::chrono_literals;
     QCoreApplication application(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "guard") == 0) {
-        tidewren::webdriver::ProcessGuard guard(argv[2]);
+        tidewren::chrome::ProcessGuard guard(argv[2]);
         QProcess child;
         child.setProgram(QCoreApplication::applicationFilePath());
         child.setArguments({"sleep"});

@@ -5,13 +5,13 @@
 #include <string>
 #include <thread>
 
-#include <QtCore/QProcess>
 #include <gtest/gtest.h>
+#include <QtCore/QProcess>
 
-#include "support/portable.h"
 #include "chrome/driver_process.h"
+#include "support/portable.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 namespace {
 
 using namespace std::chrono_literals;
@@ -32,8 +32,7 @@ bool ends_within(long long pid, std::chrono::seconds limit) {
 TEST(ProcessGuard, KillingTheProgramEndsWhatItStartedAndRemovesItsFolder) {
     const fs::path folder = test::make_temporary_folder("tidewren-guard-");
     QProcess program;
-    program.start(TIDEWREN_GUARD_TOOL,
-                  {"guard", QString::fromStdWString(folder.wstring())});
+    program.start(TIDEWREN_GUARD_TOOL, {"guard", QString::fromStdWString(folder.wstring())});
     ASSERT_TRUE(program.waitForReadyRead(30000)) << "the tool printed no child";
     const long long child = program.readLine().trimmed().toLongLong();
     ASSERT_GT(child, 0);
@@ -67,4 +66,4 @@ TEST(EndProcesses, LeaveAProcessAloneThatIsNotTheBrowsers) {
 }
 
 }  // namespace
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

@@ -12,10 +12,10 @@
 #include <string>
 #include <thread>
 
+#include "chrome/chrome_browser.h"
 #include "coursetest.h"
 #include "days_left.h"
 #include "support/captured_stdout.h"
-#include "chrome/chrome_browser.h"
 
 namespace tidewren {
 namespace {
@@ -153,7 +153,7 @@ class CoursesInChromium : public testing::Test {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100) * seconds);
         };
-        return std::make_unique<Courses>(term, webdriver::open_chrome({"--headless=new"}), pause,
+        return std::make_unique<Courses>(term, chrome::open_chrome({"--headless=new"}), pause,
                                          Origins{site_.origin(), site_.origin()});
     }
 

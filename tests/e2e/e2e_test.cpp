@@ -83,8 +83,8 @@ class WatchedBrowser : public test::ForwardingBrowser {
         : ForwardingBrowser(std::move(inner)), before_address_(std::move(before_address)) {}
 
     long long chrome_pid() const {
-        const auto* chrome = dynamic_cast<const webdriver::ChromeBrowser*>(&inner());
-        return chrome != nullptr ? chrome->chrome_pid() : 0;
+        const auto* launched = dynamic_cast<const chrome::ChromeBrowser*>(&inner());
+        return launched != nullptr ? launched->chrome_pid() : 0;
     }
     std::vector<std::string> addresses;  // every address current_url returned
 
@@ -247,7 +247,7 @@ class EndToEnd : public ::testing::Test {
     // Sessions of the real browser against `site`; `hook` sees the sign-in wait.
     void use_site(site::SiteProcess& site, WatchedBrowser::Hook hook = {}) {
         set_course_manager_factory([this, &site, hook](const std::string& quarter, Pause pause) {
-            auto browser = std::make_unique<WatchedBrowser>(webdriver::open_chrome(), hook);
+            auto browser = std::make_unique<WatchedBrowser>(chrome::open_chrome(), hook);
             browsers_.push_back(browser.get());
             return std::make_unique<Courses>(quarter, std::move(browser), std::move(pause),
                                              Origins{site.lms(), site.idp()});
@@ -415,14 +415,14 @@ using test::ScopedEnvironment;
 // user's cache, and completes.
 TEST_F(EndToEnd, SubmitWithoutChromeDriverDownloadsTheMatchingOneAndCompletes) {
     site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-happy.json"));
-    const auto chrome = webdriver::browser_version_in(
-        webdriver::version_outputs({"chromium"}, chr::seconds(20)).front());
-    ASSERT_TRUE(chrome);
+    const auto installed =
+        chrome::browser_version_in(chrome::version_outputs({"chromium"}, chr::seconds(20)).front());
+    ASSERT_TRUE(installed);
     const std::string debian_driver = fs::canonical("/usr/bin/chromedriver");
-    const std::string latest = "/cft/" + std::string(webdriver::latest_patch_document);
+    const std::string latest = "/cft/" + std::string(chrome::latest_patch_document);
     const std::string zip = "/cft/chromedriver-linux64.zip";
     fake::DownloadServer downloads(tls_ + "/server.pem", tls_ + "/server.key");
-    downloads.serve(latest, {200, fake::latest_patch_document(chrome->text(), "linux64",
+    downloads.serve(latest, {200, fake::latest_patch_document(installed->text(), "linux64",
                                                               downloads.base() + zip)});
     downloads.serve(zip, {200, fake::zip_of({{"chromedriver-linux64/chromedriver",
                                               fake::read_file(debian_driver)}})});
@@ -434,10 +434,10 @@ TEST_F(EndToEnd, SubmitWithoutChromeDriverDownloadsTheMatchingOneAndCompletes) {
     environment.set("XDG_CACHE_HOME", base_ + "/cache");
     set_course_manager_factory([this, &site, &downloads](const std::string& quarter, Pause pause) {
         // What the program does, with only the usual places and the address changed.
-        const std::string driver = webdriver::find_or_obtain_chromedriver(
+        const std::string driver = chrome::find_or_obtain_chromedriver(
             {}, {std::vector<std::string>{}, downloads.base() + "/cft"});
         auto browser = std::make_unique<WatchedBrowser>(
-            std::make_unique<webdriver::ChromeBrowser>(webdriver::ChromeOptions{{}, driver, {}}),
+            std::make_unique<chrome::ChromeBrowser>(chrome::ChromeOptions{{}, driver, {}}),
             WatchedBrowser::Hook{});
         browsers_.push_back(browser.get());
         return std::make_unique<Courses>(quarter, std::move(browser), std::move(pause),
@@ -450,7 +450,7 @@ TEST_F(EndToEnd, SubmitWithoutChromeDriverDownloadsTheMatchingOneAndCompletes) {
     EXPECT_EQ(boxes_[0].name, "end_message_box");
     EXPECT_THAT(downloads.requests(), ::testing::ElementsAre(latest, zip));
     EXPECT_TRUE(
-        fs::exists(base_ + "/cache/tidewren/chromedriver/" + chrome->text() + "/chromedriver"));
+        fs::exists(base_ + "/cache/tidewren/chromedriver/" + installed->text() + "/chromedriver"));
     const auto out = lines_of(output);
     ASSERT_EQ(out.size(), 4u) << output;
     EXPECT_EQ(out[0], "Fall 2026");
@@ -570,7 +570,7 @@ TEST_F(EndToEnd, VisibleTextOfEachKindOfAssignmentSplitsAsOnTheLms) {
     const auto date = [&](int offset, int hour, int minute) {
         return site::lms_date_text(day(today, offset, hour, minute), today.year());
     };
-    auto browser = webdriver::open_chrome();
+    auto browser = chrome::open_chrome();
     browser->navigate(site.lms() + "/courses/");
     ASSERT_TRUE(wait_until(chr::seconds(30),
                            [&] { return browser->current_url() == site.lms() + "/courses"; }))

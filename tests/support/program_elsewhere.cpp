@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "app.h"
-#include "coursetest.h"
 #include "chrome/chrome_browser.h"
+#include "coursetest.h"
 
 int main(int argc, char** argv) {
     const char* lms = std::getenv("TIDEWREN_TEST_LMS");
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const tidewren::Origins origins{lms != nullptr ? lms : "", idp != nullptr ? idp : ""};
     tidewren::set_course_manager_factory(
         [origins](const std::string& quarter, tidewren::Pause pause) {
-            return std::make_unique<tidewren::Courses>(quarter, tidewren::webdriver::open_chrome(),
+            return std::make_unique<tidewren::Courses>(quarter, tidewren::chrome::open_chrome(),
                                                        std::move(pause), origins);
         });
     return tidewren::run(argc, argv);

@@ -34,6 +34,9 @@
 namespace tidewren::webdriver {
 namespace {
 
+using chrome::ChromeBrowser;
+using chrome::ChromeOptions;
+
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -566,7 +569,7 @@ TEST(ChromeStartTest, ALongTemporaryFolderPathStillStartsChrome) {
 }
 
 TEST(ChromeStartTest, OpenChromeGivesABrowser) {
-    auto browser = open_chrome({"--headless=new"});
+    auto browser = chrome::open_chrome({"--headless=new"});
     browser->navigate("about:blank");
     EXPECT_EQ(browser->current_url(), "about:blank");
 }

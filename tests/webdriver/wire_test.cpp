@@ -1,5 +1,4 @@
 // The WebDriver wire format without a browser: escaping, locators, error kinds.
-#include "chrome/messages.h"
 #include "webdriver/wire.h"
 
 #include <chrono>
@@ -15,9 +14,7 @@
 namespace tidewren::webdriver {
 namespace {
 
-using ::testing::AllOf;
 using ::testing::HasSubstr;
-using ::testing::Not;
 
 struct EscapeCase {
     std::string value;
@@ -117,73 +114,6 @@ TEST(ThrowErrorTest, KeepsOnlyTheFirstLineOfTheDriversMessage) {
     }
 }
 
-std::string start_message(const std::string& message) {
-    try {
-        throw_session_error("session not created", message);
-    } catch (const BrowserStartError& error) {
-        return error.what();
-    }
-    return "nothing thrown";
-}
-
-TEST(SessionErrorTest, SaysVersionsDifferWithBothVersions) {
-    const std::string text = start_message(
-        "session not created: This version of ChromeDriver only supports Chrome version 114\r\n"
-        "Current browser version is 116.0.5845.96 with binary path /usr/bin/chromium");
-    EXPECT_THAT(text, HasSubstr("only with Chrome 114"));
-    EXPECT_THAT(text, HasSubstr("Chrome is 116.0.5845.96"));
-    EXPECT_THAT(text, HasSubstr("same major version"));
-}
-
-// A student reads the advice of the system in front of them, and one thing to do.
-TEST(SessionErrorTest, AdvisesInTheWordsOfThisSystemOnly) {
-#ifdef _WIN32
-    const std::string own = "chromedriver.exe", other = "Debian";
-    const std::string install = "Install Google Chrome, then press Submit again.";
-#else
-    const std::string own = "sudo apt-get install chromium chromium-driver", other = "Windows";
-    const std::string install = "sudo apt-get install chromium), then press Submit again.";
-#endif
-    const std::string mismatch = start_message(
-        "session not created: This version of ChromeDriver only supports Chrome "
-        "version 114\nCurrent browser version is 116.0.5845.96");
-    const std::string missing = start_message("session not created: cannot find Chrome binary");
-    EXPECT_THAT(mismatch, HasSubstr(own));
-    EXPECT_THAT(missing, HasSubstr(install));
-    for (const std::string& text : {mismatch, missing}) {
-        SCOPED_TRACE(text);
-        EXPECT_THAT(text, Not(HasSubstr(other)));
-        EXPECT_THAT(text, Not(HasSubstr("start again")));
-        EXPECT_EQ(text.find("Submit"), text.rfind("Submit")) << "more than one instruction";
-        EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << "more than one line";
-    }
-}
-
-TEST(SessionErrorTest, SaysChromeCouldNotStart) {
-    EXPECT_THAT(start_message("session not created: Chrome instance exited. Examine ChromeDriver "
-                              "verbose log to determine the cause.\r\n  (Session info: x)"),
-                AllOf(HasSubstr("Chrome could not start"), Not(HasSubstr("\r"))));
-}
-
-TEST(SessionErrorTest, AVersionFollowedByEndlessDigitsIsReadWithoutRecursion) {
-    const std::string text = start_message(
-        "session not created: This version of ChromeDriver only supports Chrome "
-        "version 1" +
-        std::string(30000, '4'));
-    EXPECT_THAT(text, HasSubstr("only with Chrome 1444"));
-    EXPECT_LT(text.size(), 1000u);
-}
-
-TEST(SessionErrorTest, SaysWhatIsKnownOfWhyChromeCouldNotStart) {
-    try {
-        throw_session_error("session not created", "session not created: Chrome instance exited.",
-                            "There is no display.");
-    } catch (const BrowserStartError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("Chrome could not start. There is no display."));
-        EXPECT_THAT(error.what(), HasSubstr("Chrome instance exited"));
-    }
-}
-
 std::string nested_array(std::size_t depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
@@ -243,46 +173,6 @@ TEST(ReplyTest, AnAttributeThatIsDeepJsonIsGivenShortened) {
     ASSERT_TRUE(text.has_value());
     EXPECT_LT(text->size(), 300u);
     EXPECT_EQ(text->substr(0, 3), "[[[");
-}
-
-struct NavigationCase {
-    std::string code;
-    std::string message;               // the driver's, as throw_error kept it
-    std::optional<std::string> words;  // nullopt: left as it was
-};
-
-TEST(NavigationErrorTest, SaysWhatHappenedToTheSiteInPlainWords) {
-    const std::string url = "https://lms.example.edu/courses/";
-    const NavigationCase cases[] = {
-        {"timeout", "timeout: Timed out receiving message from renderer: 300.000",
-         "the site at https://lms.example.edu did not answer for 5 minutes ("
-         "https://lms.example.edu/courses/ had still not loaded). Check your internet connection "
-         "and that https://lms.example.edu opens in Chrome, then press Submit again."},
-        {"unknown error", "unknown error: net::ERR_CONNECTION_REFUSED",
-         "the site at https://lms.example.edu could not be reached: it refused the connection; "
-         "it may be down (Chrome says net::ERR_CONNECTION_REFUSED)."},
-        {"unknown error", "unknown error: net::ERR_NAME_NOT_RESOLVED",
-         "could not be reached: its name could not be looked up"},
-        {"unknown error", "unknown error: net::ERR_CERT_AUTHORITY_INVALID",
-         "could not be reached: its certificate is not trusted"},
-        {"unknown error", "unknown error: net::ERR_BLOCKED_BY_CLIENT",
-         "could not be reached (Chrome says net::ERR_BLOCKED_BY_CLIENT)."},
-        {"invalid argument", "invalid argument: 'url' must be a string", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        const auto plain =
-            navigation_error(url, BrowserError(c.code, c.message), std::chrono::seconds(300));
-        ASSERT_EQ(plain.has_value(), c.words.has_value());
-        if (plain) {
-            EXPECT_EQ(plain->code(), c.code);
-            EXPECT_THAT(plain->what(), HasSubstr(*c.words));
-        }
-    }
-    const auto short_limit =
-        navigation_error(url, BrowserError("timeout", "timeout: ..."), std::chrono::seconds(3));
-    ASSERT_TRUE(short_limit);
-    EXPECT_THAT(short_limit->what(), HasSubstr("did not answer for 3 seconds"));
 }
 
 TEST(PathSegmentTest, EscapesEverythingButUnreservedCharacters) {

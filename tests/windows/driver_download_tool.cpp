@@ -26,8 +26,8 @@
 #include <QtCore/QThread>
 #include <QtNetwork/QSslCertificate>
 
-#include "platform/appearance.h"
 #include "chrome/driver_lookup.h"
+#include "platform/appearance.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ Canary::~Canary() {
 // A new, empty cache, as on a computer that never downloaded a driver.
 std::string download_into_new_cache(const std::string& base, const QString& cache) {
     qputenv("LOCALAPPDATA", QDir::toNativeSeparators(cache).toLocal8Bit());
-    return tidewren::webdriver::find_or_obtain_chromedriver({}, {std::vector<std::string>{}, base});
+    return tidewren::chrome::find_or_obtain_chromedriver({}, {std::vector<std::string>{}, base});
 }
 
 bool trust(const QString& ca_pem) {

@@ -39,14 +39,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "chrome/chrome_version.h"
+#include "chrome/driver_download.h"
 #include "csv_rows.h"
 #include "fakes/driver_downloads.h"
 #include "site_model.h"
 #include "site_process.h"
 #include "support/portable.h"
 #include "support/processes.h"
-#include "chrome/chrome_version.h"
-#include "chrome/driver_download.h"
 
 namespace tidewren {
 namespace {
@@ -193,8 +193,8 @@ class UnderWine : public ::testing::Test {
         // which Wine hands on to the Linux programs it starts.
         home_ = tls_ / "home";
 
-        const auto chromium = webdriver::browser_version_in(
-            webdriver::version_outputs({"chromium"}, chr::seconds(20)).front());
+        const auto chromium = chrome::browser_version_in(
+            chrome::version_outputs({"chromium"}, chr::seconds(20)).front());
         ASSERT_TRUE(chromium) << "Debian's chromium is needed";
         chrome_ = *chromium;
 
@@ -288,7 +288,7 @@ class UnderWine : public ::testing::Test {
     fs::path base_;
     fs::path tls_;
     fs::path home_;
-    webdriver::Version chrome_;
+    chrome::Version chrome_;
 };
 
 void click_at(const std::string& window, int x, int y) {
@@ -421,7 +421,7 @@ TEST_F(UnderWine, AStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
 // crashed. Twenty fresh processes, each downloading twice.
 TEST_F(UnderWine, TwentyFreshProcessesDownloadTheDriverWithoutACrash) {
     fake::DownloadServer downloads((tls_ / "server.pem").string(), (tls_ / "server.key").string());
-    const std::string latest = "/cft/" + std::string(webdriver::latest_patch_document);
+    const std::string latest = "/cft/" + std::string(chrome::latest_patch_document);
     const std::string zip = "/cft/dl/chromedriver-win64.zip";
     downloads.serve(latest, {200, fake::latest_patch_document(chrome_.text(), "win64",
                                                               downloads.base() + zip)});
