@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chrome/chrome_install.h"
+#include "chrome/driver_cache.h"
 #include "chrome/driver_lookup.h"
 #include "chrome/driver_process.h"
 #include "chrome/messages.h"

@@ -36,6 +36,10 @@ std::optional<Version> driver_version_in(std::string_view output);
 // Debian ...", "Google Chrome 156.0.8078.149".
 std::optional<Version> browser_version_in(std::string_view output);
 
+// How long `--version` of a driver or of Chromium may take: well under a second,
+// a second or two more where antivirus software scans a program just written to disk.
+inline constexpr std::chrono::seconds version_limit{10};
+
 // Runs every program with --version, all at once, each in a process group of its
 // own, and returns what each printed on standard output (at most a few KiB;
 // empty when it could not run or took longer than `limit`). A program still

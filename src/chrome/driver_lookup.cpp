@@ -3,33 +3,24 @@
 #include "chrome/driver_lookup.h"
 
 #include <algorithm>
-#include <chrono>
 #include <iterator>
-#include <thread>
 
-#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSysInfo>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 
 #include "browser.h"
 #include "chrome/chrome_install.h"
 #include "chrome/chrome_version.h"
+#include "chrome/driver_cache.h"
 #include "chrome/driver_download.h"
 #include "config.h"
-#include "webdriver/wire.h"
 
 namespace tidewren::chrome {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// `--version` of a driver or of Chromium takes well under a second, a second or
-// two more where antivirus software scans a program just written to disk.
-constexpr auto version_limit = 10s;
 // Chrome for Testing's larger list was 3.8 MB in 2025 and grows by some 1.5 MB
 // a year; the driver's zip is 9 to 11 MB.
 constexpr std::size_t document_limit = 32u << 20;
@@ -73,10 +64,6 @@ std::vector<QString> driver_candidates(const DriverSearch& search) {
         }
     }
     return candidates;
-}
-
-bool reports(const QString& program, const Version& version) {
-    return driver_version_in(version_outputs({program}, version_limit).front()) == version;
 }
 
 // Messages, in the student's words.
@@ -153,87 +140,15 @@ BrowserStartError cannot_keep(const Version& chrome, const QString& folder,
                                  or_put_on_path(chrome));
 }
 
-// The cache
-
-// The cached driver of Chrome's major version, its build first, newest first.
-std::optional<QString> cached_driver(const QString& cache, const Version& chrome) {
-    std::vector<Version> fitting;
-    for (const QString& name : QDir(cache).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const auto version = parse_version(name.toStdString());
-        if (version && version->major() == chrome.major()) {
-            fitting.push_back(*version);
-        }
-    }
-    std::sort(fitting.begin(), fitting.end(), [&chrome](const Version& a, const Version& b) {
-        const bool a_build = a.build() == chrome.build();
-        const bool b_build = b.build() == chrome.build();
-        return a_build != b_build ? a_build : b < a;
-    });
-    for (const Version& version : fitting) {
-        const QString program =
-            cache + "/" + QString::fromStdString(version.text()) + "/" + driver_file_name();
-        // A file that antivirus software took away or damaged is passed over.
-        if (is_program(program) && reports(program, version)) {
-            return program;
-        }
-    }
-    return std::nullopt;
-}
-
-// Folders that a Tidewren stopped mid-download left behind. A day is far longer
-// than any download, so no running one loses its folder.
-void remove_leftovers(const QString& cache) {
-    const QDateTime day_ago = QDateTime::currentDateTimeUtc().addDays(-1);
-    for (const QFileInfo& folder : QDir(cache).entryInfoList(
-             {"*.partial-*", "*.stale-*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (folder.lastModified().toUTC() < day_ago) {
-            QDir(folder.absoluteFilePath()).removeRecursively();
-        }
-    }
-}
-
-// Windows refuses to rename a folder while antivirus software still has a file
-// in it open, for a moment; an existing target is final.
-bool move_into_place(const QString& from, const QString& to) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        if (QDir().rename(from, to)) {
-            return true;
-        }
-        if (QFileInfo::exists(to)) {
-            return false;
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
-}
-
-// Sets the entry `folder` aside, then removes it; false when it could not be
-// moved out of the way.
-bool set_aside(const QString& folder) {
-    const QFileInfo entry(folder);
-    QTemporaryDir stale(entry.absolutePath() + "/" + entry.fileName() + ".stale-XXXXXX");
-    if (!stale.isValid() || !stale.remove() || !QDir().rename(folder, stale.path())) {
-        return false;
-    }
-    QDir(stale.path()).removeRecursively();
-    return true;
-}
-
-// Before anything is downloaded: the cache can take the driver. A folder is made
-// there and removed at once; root, whom permissions do not bind, always can.
+// Before anything is downloaded: the cache can take the driver.
 void check_cache(const QString& cache, const Version& chrome) {
-    if (!QDir().mkpath(cache)) {
-        throw cannot_keep(chrome, cache, "the folder cannot be created");
-    }
-    const QTemporaryDir probe(cache + "/.write-check-XXXXXX");
-    if (!probe.isValid()) {
-        throw cannot_keep(chrome, cache, probe.errorString().toStdString());
+    if (const std::string refusal = cache_refusal(cache); !refusal.empty()) {
+        throw cannot_keep(chrome, cache, refusal);
     }
 }
 
-// Downloads, unpacks and checks the driver in a folder of its own beside its
-// cache entry, then renames that folder into place: an entry is whole or absent,
-// and of two Tidewrens racing, the second uses the first one's.
+// Downloads, unpacks and checks the driver in a staging folder, then places it
+// in the cache: of two Tidewrens racing, the second uses the first one's.
 QString install(const QString& cache, const Version& chrome, const DriverDownload& download,
                 const std::string& platform, const std::vector<std::string>& hosts) {
     remove_leftovers(cache);
@@ -247,12 +162,11 @@ QString install(const QString& cache, const Version& chrome, const DriverDownloa
         throw could_not_download(chrome, error);
     }
 
-    const QString version = QString::fromStdString(download.version.text());
-    QTemporaryDir partial(cache + "/" + version + ".partial-XXXXXX");
-    if (!partial.isValid()) {
-        throw cannot_keep(chrome, cache, partial.errorString().toStdString());
+    StagedDriver staged(cache, download.version);
+    if (const std::string error = staged.error(); !error.empty()) {
+        throw cannot_keep(chrome, cache, error);
     }
-    const QString program = partial.path() + "/" + driver_file_name();
+    const QString program = staged.program();
     try {
         extract_entry(zip, "chromedriver-" + platform + "/" + driver_name(), program);
     } catch (const DownloadError& error) {
@@ -274,22 +188,10 @@ QString install(const QString& cache, const Version& chrome, const DriverDownloa
                                     : "the driver in it does not run on this system");
     }
 
-    const QString entry = cache + "/" + version;
-    const QString entry_program = entry + "/" + driver_file_name();
-    if (move_into_place(partial.path(), entry)) {
-        partial.setAutoRemove(false);
-        return entry_program;
+    if (const auto placed = staged.place()) {
+        return *placed;
     }
-    if (is_program(entry_program) && reports(entry_program, download.version)) {
-        return entry_program;  // another Tidewren's; ours goes with `partial`
-    }
-    // A damaged entry: set it aside, then take its place.
-    set_aside(entry);
-    if (move_into_place(partial.path(), entry)) {
-        partial.setAutoRemove(false);
-        return entry_program;
-    }
-    throw cannot_keep(chrome, cache, "a damaged " + native(entry) + " cannot be replaced");
+    throw cannot_keep(chrome, cache, "a damaged " + native(staged.entry()) + " cannot be replaced");
 }
 
 // Where drivers may come from: the lists' own host and the build's (or the
@@ -386,18 +288,6 @@ std::string find_or_obtain_chromedriver(const std::string& chrome_binary,
         return native(*cached);
     }
     return native(obtain(*chrome_version, search));
-}
-
-bool set_aside_cached_driver(const std::string& driver) {
-    const QFileInfo program(QString::fromStdString(driver));
-    const QString entry = program.absolutePath();
-    const QString cache = QFileInfo(driver_cache_folder()).absoluteFilePath();
-    // Only an entry of the cache itself, "<cache>/<version>/chromedriver".
-    if (QFileInfo(QFileInfo(entry).absolutePath()).absoluteFilePath() != cache ||
-        !parse_version(QFileInfo(entry).fileName().toStdString())) {
-        return false;
-    }
-    return set_aside(entry);
 }
 
 }  // namespace tidewren::chrome

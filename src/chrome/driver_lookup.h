@@ -28,9 +28,4 @@ struct DriverSearch {
 std::string find_or_obtain_chromedriver(const std::string& chrome_binary = {},
                                         const DriverSearch& search = {});
 
-// After `driver` failed to start: when it is one of Tidewren's own downloads, sets
-// its cache entry aside, so that the next find_or_obtain_chromedriver downloads
-// it again, and returns true. False for a driver of anyone else's.
-bool set_aside_cached_driver(const std::string& driver);
-
 }  // namespace tidewren::chrome

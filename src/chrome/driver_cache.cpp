@@ -1,0 +1,149 @@
+// Tidewren's own cache of downloaded drivers: lookup, staging, placing, setting aside.
+#include "chrome/driver_cache.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+#include "chrome/chrome_install.h"
+
+namespace tidewren::chrome {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool is_program(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+bool answers_as(const QString& program, const Version& version) {
+    return is_program(program) &&
+           driver_version_in(version_outputs({program}, version_limit).front()) == version;
+}
+
+QString entry_folder(const QString& cache, const Version& version) {
+    return cache + "/" + QString::fromStdString(version.text());
+}
+
+// Windows refuses to rename a folder while antivirus software still has a file
+// in it open, for a moment; an existing target is final.
+bool move_into_place(const QString& from, const QString& to) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (QDir().rename(from, to)) {
+            return true;
+        }
+        if (QFileInfo::exists(to)) {
+            return false;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// Sets the entry `folder` aside, then removes it; false when it could not be
+// moved out of the way.
+bool set_aside(const QString& folder) {
+    const QFileInfo entry(folder);
+    QTemporaryDir stale(entry.absolutePath() + "/" + entry.fileName() + ".stale-XXXXXX");
+    if (!stale.isValid() || !stale.remove() || !QDir().rename(folder, stale.path())) {
+        return false;
+    }
+    QDir(stale.path()).removeRecursively();
+    return true;
+}
+
+}  // namespace
+
+std::optional<QString> cached_driver(const QString& cache, const Version& chrome) {
+    std::vector<Version> fitting;
+    for (const QString& name : QDir(cache).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto version = parse_version(name.toStdString());
+        if (version && version->major() == chrome.major()) {
+            fitting.push_back(*version);
+        }
+    }
+    std::sort(fitting.begin(), fitting.end(), [&chrome](const Version& a, const Version& b) {
+        const bool a_build = a.build() == chrome.build();
+        const bool b_build = b.build() == chrome.build();
+        return a_build != b_build ? a_build : b < a;
+    });
+    for (const Version& version : fitting) {
+        const QString program = entry_folder(cache, version) + "/" + driver_file_name();
+        if (answers_as(program, version)) {
+            return program;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string cache_refusal(const QString& cache) {
+    if (!QDir().mkpath(cache)) {
+        return "the folder cannot be created";
+    }
+    // A folder made there and removed at once; root, whom permissions do not
+    // bind, always can.
+    const QTemporaryDir probe(cache + "/.write-check-XXXXXX");
+    return probe.isValid() ? std::string() : probe.errorString().toStdString();
+}
+
+void remove_leftovers(const QString& cache) {
+    const QDateTime day_ago = QDateTime::currentDateTimeUtc().addDays(-1);
+    for (const QFileInfo& folder : QDir(cache).entryInfoList(
+             {"*.partial-*", "*.stale-*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (folder.lastModified().toUTC() < day_ago) {
+            QDir(folder.absoluteFilePath()).removeRecursively();
+        }
+    }
+}
+
+StagedDriver::StagedDriver(const QString& cache, const Version& version)
+    : version_(version),
+      entry_(entry_folder(cache, version)),
+      staging_(entry_ + ".partial-XXXXXX") {}
+
+std::string StagedDriver::error() const {
+    return staging_.isValid() ? std::string() : staging_.errorString().toStdString();
+}
+
+QString StagedDriver::program() const {
+    return staging_.path() + "/" + driver_file_name();
+}
+
+std::optional<QString> StagedDriver::place() {
+    const QString entry_program = entry_ + "/" + driver_file_name();
+    if (move_into_place(staging_.path(), entry_)) {
+        staging_.setAutoRemove(false);
+        return entry_program;
+    }
+    if (answers_as(entry_program, version_)) {
+        return entry_program;  // another Tidewren's; ours goes with the staging folder
+    }
+    // A damaged entry: set it aside, then take its place.
+    set_aside(entry_);
+    if (move_into_place(staging_.path(), entry_)) {
+        staging_.setAutoRemove(false);
+        return entry_program;
+    }
+    return std::nullopt;
+}
+
+bool set_aside_cached_driver(const std::string& driver) {
+    const QFileInfo program(QString::fromStdString(driver));
+    const QString entry = program.absolutePath();
+    const QString cache = QFileInfo(driver_cache_folder()).absoluteFilePath();
+    // Only an entry of the cache itself, "<cache>/<version>/chromedriver".
+    if (QFileInfo(QFileInfo(entry).absolutePath()).absoluteFilePath() != cache ||
+        !parse_version(QFileInfo(entry).fileName().toStdString())) {
+        return false;
+    }
+    return set_aside(entry);
+}
+
+}  // namespace tidewren::chrome
