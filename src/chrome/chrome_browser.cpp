@@ -172,7 +172,7 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
         session_ = std::make_unique<webdriver::Session>(port_, std::move(capabilities),
                                                         page_load_limit_ + command_margin);
     } catch (const BrowserStartError& error) {
-        if (error.code() != "session not created") {
+        if (webdriver::error_code(error.code()) != webdriver::ErrorCode::session_not_created) {
             throw;
         }
         throw_session_error(error.code(), error.what(), chrome_start_hint(temp_->path()));

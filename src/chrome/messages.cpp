@@ -121,7 +121,7 @@ std::optional<BrowserError> navigation_error(const std::string& url, const Brows
     const std::string origin = origin_of(url);
     const std::string advice = " Check your internet connection and that " + origin +
                                " opens in Chrome, then press Submit again.";
-    if (error.code() == "timeout") {
+    if (webdriver::error_code(error.code()) == webdriver::ErrorCode::timeout) {
         return BrowserError(error.code(), "the site at " + origin + " did not answer for " +
                                               duration_words(page_load_limit) + " (" + url +
                                               " had still not loaded)." + advice);

@@ -139,21 +139,47 @@ void throw_gone(const std::string& code, const std::string& detail) {
             first_line(detail) + ")");
 }
 
+ErrorCode error_code(std::string_view code) {
+    static constexpr std::pair<std::string_view, ErrorCode> codes[] = {
+        {"no such element", ErrorCode::no_such_element},
+        {"stale element reference", ErrorCode::stale_element_reference},
+        {"invalid session id", ErrorCode::invalid_session_id},
+        {"no such window", ErrorCode::no_such_window},
+        {"disconnected", ErrorCode::disconnected},
+        {"session not created", ErrorCode::session_not_created},
+        {"timeout", ErrorCode::timeout},
+        {"unknown error", ErrorCode::unknown_error},
+    };
+    for (const auto& [text, value] : codes) {
+        if (text == code) {
+            return value;
+        }
+    }
+    return ErrorCode::other;
+}
+
 void throw_error(const std::string& code, const std::string& message) {
-    if (code == "stale element reference") {
-        throw StaleElementError(code, with_code(code, message));
+    const ErrorCode kind = error_code(code);
+    switch (kind) {
+        case ErrorCode::stale_element_reference:
+            throw StaleElementError(code, with_code(code, message));
+        case ErrorCode::no_such_element:
+            throw NoSuchElementError(code, with_code(code, message));
+        case ErrorCode::invalid_session_id:
+        case ErrorCode::no_such_window:
+        case ErrorCode::disconnected:
+            throw_gone(code, with_code(code, message));
+        default:
+            break;
     }
-    if (code == "no such element") {
-        throw NoSuchElementError(code, with_code(code, message));
-    }
-    if (code == "invalid session id" || code == "no such window" || code == "disconnected" ||
-        contains(message, "chrome not reachable") ||
+    // ChromeDriver reports a browser that went away under other codes too.
+    if (contains(message, "chrome not reachable") ||
         contains(message, "not connected to DevTools") || contains(message, "session deleted") ||
         contains(message, "target window already closed") ||
         contains(message, "web view not found")) {
         throw_gone(code, with_code(code, message));
     }
-    if (code == "session not created") {
+    if (kind == ErrorCode::session_not_created) {
         // Whole, for whoever puts the reason into words: the versions stand on two lines.
         throw BrowserStartError(code,
                                 message.rfind(code, 0) == 0 ? message : code + ": " + message);

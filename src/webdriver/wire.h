@@ -25,6 +25,23 @@ std::string css_identifier(std::string_view value);
 // the only strategies the driver accepts besides link text, tag name and XPath.
 std::pair<std::string, std::string> locator(By by, const std::string& value);
 
+// The W3C error codes this program acts on, with ChromeDriver's own
+// "disconnected"; any other code is `other`.
+enum class ErrorCode {
+    no_such_element,
+    stale_element_reference,
+    invalid_session_id,
+    no_such_window,
+    disconnected,
+    session_not_created,
+    timeout,
+    unknown_error,
+    other,
+};
+
+// The code a reply's `error` names, spelt as the W3C text spells it.
+ErrorCode error_code(std::string_view code);
+
 // Throws the exception that fits a W3C error reply. `code` is the reply's
 // `error`, `message` its `message`. A failed new session is a BrowserStartError
 // with the driver's whole message, for the launch to put into plain words.
