@@ -104,13 +104,6 @@ class RawSession {
         : driver_(std::in_place, driver_path, QDir::tempPath().toStdString()),
           http_("127.0.0.1", driver_->port()) {
         set_up();
-        while (true) {
-            auto status = http_.Get("/status");
-            if (status && json::parse(status->body)["value"].value("ready", false)) {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
         const json request = {
             {"capabilities",
              {{"alwaysMatch",

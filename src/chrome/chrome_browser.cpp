@@ -2,8 +2,6 @@
 #include "chrome/chrome_browser.h"
 
 #include <chrono>
-#include <string_view>
-#include <thread>
 
 #include <httplib.h>
 #include <QtCore/QDir>
@@ -22,14 +20,12 @@ namespace tidewren::chrome {
 namespace {
 
 using json = nlohmann::json;
-using namespace std::chrono_literals;
 
 // A navigation waits for the page to load, up to the session's page-load limit:
 // by default the W3C one, which this program keeps.
 constexpr std::chrono::seconds default_page_load_limit{300};
 // A command waits this much longer than a navigation may.
 constexpr std::chrono::seconds command_margin{30};
-constexpr auto ready_timeout = 20s;
 
 // ChromeDriver's own way to end: a console program on Windows does not end on
 // a polite signal.
@@ -72,20 +68,8 @@ ChromeBrowser::ChromeBrowser(ChromeOptions options)
     std::string program = options.driver_path.empty()
                               ? find_or_obtain_chromedriver(options.chrome_binary, options.search)
                               : options.driver_path;
-    // The port the driver chose on its own may be taken by another program before
-    // the driver binds it: then it exits at once, and a second start picks another.
-    const auto start = [this](const std::string& driver) {
-        try {
-            start_driver(driver);
-        } catch (const BrowserStartError& error) {
-            if (std::string_view(error.what()).find("port not available") == std::string::npos) {
-                throw;
-            }
-            start_driver(driver);
-        }
-    };
     try {
-        start(program);
+        start_driver(program);
     } catch (const BrowserStartError& error) {
         // A driver of Tidewren's own cache that once answered its version but does
         // not start is damaged: it is downloaded again, once.
@@ -94,7 +78,7 @@ ChromeBrowser::ChromeBrowser(ChromeOptions options)
             throw;
         }
         program = find_or_obtain_chromedriver(options.chrome_binary, options.search);
-        start(program);
+        start_driver(program);
     }
     try {
         start_session(options);
@@ -109,7 +93,6 @@ void ChromeBrowser::start_driver(const std::string& program) {
     try {
         driver_ = std::make_unique<DriverProcess>(program, temp_->path());
         port_ = driver_->port();
-        wait_until_ready();
     } catch (...) {
         shut_down();
         throw;
@@ -126,28 +109,6 @@ std::string ChromeBrowser::temp_folder() const {
 
 long long ChromeBrowser::driver_pid() const noexcept {
     return driver_ ? driver_->pid() : 0;
-}
-
-void ChromeBrowser::wait_until_ready() {
-    const auto deadline = std::chrono::steady_clock::now() + ready_timeout;
-    while (true) {
-        if (webdriver::driver_is_ready(port_)) {
-            return;
-        }
-        if (!driver_->running()) {
-            throw BrowserStartError("driver not started",
-                                    "ChromeDriver stopped before it was ready; try to run "
-                                    "chromedriver in a terminal to see why");
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            throw BrowserStartError("driver not ready",
-                                    "ChromeDriver did not become ready within " +
-                                        std::to_string(ready_timeout.count()) +
-                                        " seconds; close other Chrome windows it may be driving "
-                                        "and press Submit again");
-        }
-        std::this_thread::sleep_for(20ms);
-    }
 }
 
 void ChromeBrowser::start_session(const ChromeOptions& options) {

@@ -71,7 +71,6 @@ class ChromeBrowser final : public Browser {
 
   private:
     void start_driver(const std::string& program);
-    void wait_until_ready();
     void start_session(const ChromeOptions& options);
     void shut_down() noexcept;
     webdriver::Session& session();

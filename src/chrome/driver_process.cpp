@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFileInfo>
@@ -11,6 +12,7 @@
 #include <QtCore/QProcessEnvironment>
 
 #include "browser.h"
+#include "webdriver/session.h"
 
 namespace tidewren::chrome {
 
@@ -19,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto start_timeout = 20s;
+constexpr auto ready_timeout = 20s;
 
 // The port in "ChromeDriver was started successfully on port N."; 0 until the
 // line is there.
@@ -60,8 +63,25 @@ std::string driver_not_found_message() {
 #endif
 }
 
-DriverProcess::DriverProcess(const std::string& program, const std::string& temp_folder)
-    : guard_(temp_folder), process_(std::make_unique<QProcess>()) {
+DriverProcess::DriverProcess(const std::string& program, const std::string& temp_folder) {
+    // The port the driver chose on its own may be taken by another program before
+    // the driver binds it: then it ends at once, and a second start picks another.
+    if (!start(program, temp_folder, false)) {
+        stop();
+        start(program, temp_folder, true);
+    }
+    try {
+        wait_until_ready();
+    } catch (...) {
+        stop();
+        throw;
+    }
+}
+
+bool DriverProcess::start(const std::string& program, const std::string& temp_folder,
+                          bool last_try) {
+    guard_ = std::make_unique<ProcessGuard>(temp_folder);
+    process_ = std::make_unique<QProcess>();
     // ChromeDriver does not remove the profile of a session that failed to start,
     // nor Chrome its lock-socket folder: a folder of our own catches them all.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -74,7 +94,7 @@ DriverProcess::DriverProcess(const std::string& program, const std::string& temp
     process_->setProgram(QString::fromStdString(program));
     // Port 0: the driver picks a free port and says which.
     process_->setArguments({"--port=0"});
-    guard_.prepare(*process_);
+    guard_->prepare(*process_);
     process_->start(QIODevice::ReadOnly);
     if (!process_->waitForStarted(
             static_cast<int>(std::chrono::milliseconds(start_timeout).count()))) {
@@ -87,7 +107,7 @@ DriverProcess::DriverProcess(const std::string& program, const std::string& temp
                                     process_->errorString().toStdString() +
                                     ". Check that it is executable and built for this system.");
     }
-    guard_.adopt(process_->processId());
+    guard_->adopt(process_->processId());
 
     std::string output;
     const auto deadline = std::chrono::steady_clock::now() + start_timeout;
@@ -105,6 +125,9 @@ DriverProcess::DriverProcess(const std::string& program, const std::string& temp
         if (!process_->waitForReadyRead(static_cast<int>(left.count()))) {
             if (process_->state() == QProcess::NotRunning) {
                 output += process_->readAllStandardOutput().toStdString();
+                if (!last_try && output.find("port not available") != std::string::npos) {
+                    return false;
+                }
                 throw BrowserStartError("driver not started",
                                         "ChromeDriver (" + program +
                                             ") stopped before it was ready. Its output: " +
@@ -114,6 +137,27 @@ DriverProcess::DriverProcess(const std::string& program, const std::string& temp
         }
         output += process_->readAllStandardOutput().toStdString();
         port_ = reported_port(output);
+    }
+    return true;
+}
+
+void DriverProcess::wait_until_ready() {
+    webdriver::StatusProbe status(port_);
+    const auto deadline = std::chrono::steady_clock::now() + ready_timeout;
+    while (!status.ready()) {
+        if (!running()) {
+            throw BrowserStartError("driver not started",
+                                    "ChromeDriver stopped before it was ready; try to run "
+                                    "chromedriver in a terminal to see why");
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw BrowserStartError("driver not ready",
+                                    "ChromeDriver did not become ready within " +
+                                        std::to_string(ready_timeout.count()) +
+                                        " seconds; close other Chrome windows it may be driving "
+                                        "and press Submit again");
+        }
+        std::this_thread::sleep_for(20ms);
     }
 }
 
@@ -138,7 +182,9 @@ void DriverProcess::stop() noexcept {
         }
     }
     // A driver that died or was stopped leaves its Chrome running.
-    guard_.end_all();
+    if (guard_) {
+        guard_->end_all();
+    }
 }
 
 }  // namespace tidewren::chrome

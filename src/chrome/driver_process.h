@@ -17,8 +17,9 @@ std::string driver_not_found_message();
 // stops it: asks it to shut down, then terminates, then kills.
 class DriverProcess {
   public:
-    // Starts `program` and waits, bounded, until it reports its port. The driver
-    // and the browsers it starts keep their temporary files in `temp_folder`.
+    // Starts `program` and waits, bounded, until it reports its port and says it
+    // is ready for a session. The driver and the browsers it starts keep their
+    // temporary files in `temp_folder`.
     DriverProcess(const std::string& program, const std::string& temp_folder);
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
@@ -31,7 +32,12 @@ class DriverProcess {
     void stop() noexcept;
 
   private:
-    ProcessGuard guard_;
+    // Starts the driver and reads its port. False when the driver ended because
+    // the port it chose was taken and `last_try` is false; throws for any other failure.
+    bool start(const std::string& program, const std::string& temp_folder, bool last_try);
+    void wait_until_ready();
+
+    std::unique_ptr<ProcessGuard> guard_;
     std::unique_ptr<QProcess> process_;
     int port_ = 0;
 };

@@ -34,11 +34,16 @@ double command_seconds() noexcept {
     return static_cast<double>(nanoseconds_waited.load(std::memory_order_relaxed)) / 1e9;
 }
 
-bool driver_is_ready(int port) {
-    httplib::Client http("127.0.0.1", port);
-    http.set_connection_timeout(1);
-    http.set_read_timeout(5);
-    const auto result = http.Get("/status");
+StatusProbe::StatusProbe(int port) : http_(std::make_unique<httplib::Client>("127.0.0.1", port)) {
+    http_->set_keep_alive(true);
+    http_->set_connection_timeout(1);
+    http_->set_read_timeout(5);
+}
+
+StatusProbe::~StatusProbe() = default;
+
+bool StatusProbe::ready() {
+    const auto result = http_->Get("/status");
     return result && driver_ready(result->body);
 }
 

@@ -26,8 +26,21 @@ std::size_t command_count() noexcept;
 // browser's share of a run, as opposed to this program's own.
 double command_seconds() noexcept;
 
-// Whether the driver at `port` says it is ready for a new session.
-bool driver_is_ready(int port);
+// Asks the driver at `port` whether it is ready for a new session, over one
+// connection kept open from ask to ask.
+class StatusProbe {
+  public:
+    explicit StatusProbe(int port);
+    ~StatusProbe();
+    StatusProbe(const StatusProbe&) = delete;
+    StatusProbe& operator=(const StatusProbe&) = delete;
+
+    // False for any answer but a ready one, and for none.
+    bool ready();
+
+  private:
+    std::unique_ptr<httplib::Client> http_;
+};
 
 class Session final : public Browser {
   public:

@@ -1,5 +1,6 @@
 // The WebDriver client against Debian's headless Chromium and ChromeDriver.
 #include "chrome/chrome_browser.h"
+#include "chrome/driver_process.h"
 
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -8,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -516,6 +518,52 @@ TEST(ChromeStartTest, ADriverThatStopsEarlyIsQuotedLineByLine) {
                                             "port 0\nOnly local connections are allowed.\n"));
         EXPECT_THAT(error.what(), Not(HasSubstr("\r")));
     }
+}
+
+// ChromeDriver picks its port before it binds it; another program may bind it
+// first, and the driver then ends at once. Only once more is worth a try.
+TEST(ChromeStartTest, ADriverWhosePortWasTakenIsStartedOnceMore) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string base = folder.path().toStdString();
+    const auto driver_taken_for = [&](int starts) {
+        const std::string driver = base + "/taken-" + std::to_string(starts);
+        std::ofstream(driver) << "#!/bin/sh\n"
+                                 "echo start >> \"$0.starts\"\n"
+                                 "if [ $(wc -l < \"$0.starts\") -le "
+                              << starts
+                              << " ]; then\n"
+                                 "  echo 'bind() failed: Address already in use (98)'\n"
+                                 "  echo 'IPv4 port not available. Exiting...'\n"
+                                 "  exit 1\n"
+                                 "fi\n"
+                                 "exec /usr/bin/chromedriver \"$@\"\n";
+        EXPECT_TRUE(QFile::setPermissions(QString::fromStdString(driver),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        return driver;
+    };
+    const auto starts_of = [](const std::string& driver) {
+        std::ifstream file(driver + ".starts");
+        return std::count(std::istreambuf_iterator<char>(file), {}, '\n');
+    };
+
+    const std::string once = driver_taken_for(1);
+    {
+        const chrome::DriverProcess process(once, base);
+        EXPECT_GT(process.port(), 0);
+        EXPECT_TRUE(process.running());
+    }
+    EXPECT_EQ(starts_of(once), 2);
+
+    const std::string always = driver_taken_for(2);
+    try {
+        const chrome::DriverProcess process(always, base);
+        ADD_FAILURE() << "started";
+    } catch (const BrowserStartError& error) {
+        EXPECT_EQ(error.code(), "driver not started");
+        EXPECT_THAT(error.what(), HasSubstr("IPv4 port not available"));
+    }
+    EXPECT_EQ(starts_of(always), 2);
 }
 
 using test::ScopedEnvironment;
