@@ -27,6 +27,7 @@
 #include "chrome/driver_process.h"
 #include "csv.h"
 #include "platform/appearance.h"
+#include "platform/thread_ends.h"
 #include "window.h"
 
 namespace tidewren {

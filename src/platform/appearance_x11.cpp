@@ -130,10 +130,6 @@ class PortalWatcher final : public QObject {
 
 }  // namespace
 
-void prepare_thread_ends() {
-    // glibc runs a thread's destructors before it frees the thread's variables.
-}
-
 void apply_colour_key(QWidget& window, unsigned rgb) {
     new ColourKeyShape(window, qRgb(qRed(rgb), qGreen(rgb), qBlue(rgb)));
 }

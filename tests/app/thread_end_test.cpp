@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/appearance.h"
+#include "platform/thread_ends.h"
 
 namespace tidewren {
 namespace {

@@ -27,7 +27,7 @@
 #include <QtNetwork/QSslCertificate>
 
 #include "chrome/driver_lookup.h"
-#include "platform/appearance.h"
+#include "platform/thread_ends.h"
 
 namespace {
 
