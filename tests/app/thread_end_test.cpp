@@ -5,7 +5,6 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -13,26 +12,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/thread_ends.h"
+#include "support/thread_canary.h"
 
 namespace tidewren {
 namespace {
 
-std::atomic<int> destroyed{0};
-std::atomic<int> destroyed_elsewhere{0};
-
-struct Canary {
-    bool used = false;
-    ~Canary();
-};
-thread_local Canary canary;
-
-Canary::~Canary() {
-    ++destroyed;
-    // Once its thread's variables are freed, the variable is made anew elsewhere.
-    if (this != &canary) {
-        ++destroyed_elsewhere;
-    }
-}
+using test::canaries_destroyed;
+using test::canaries_destroyed_elsewhere;
+using test::canary;
 
 // What the driver lookup does on the thread that runs it: QDir's name filters
 // are regular expressions, and Qt keeps a JIT stack for them per thread.
@@ -60,16 +47,16 @@ TEST(ThreadEnd, ThreadLocalsStillExistWhileTheirDestructorsRun) {
     };
     for (const auto& [kind, run] : threads) {
         SCOPED_TRACE(kind);
-        destroyed = 0;
-        destroyed_elsewhere = 0;
+        canaries_destroyed = 0;
+        canaries_destroyed_elsewhere = 0;
         run();
         // QThread::wait() returns once the thread's function is done; the system
         // runs the thread's destructors a moment later, as the thread ends.
-        for (int i = 0; i < 500 && destroyed == 0; ++i) {
+        for (int i = 0; i < 500 && canaries_destroyed == 0; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        EXPECT_EQ(destroyed, 1);
-        EXPECT_EQ(destroyed_elsewhere, 0) << "destructors ran on freed variables";
+        EXPECT_EQ(canaries_destroyed, 1);
+        EXPECT_EQ(canaries_destroyed_elsewhere, 0) << "destructors ran on freed variables";
     }
 }
 

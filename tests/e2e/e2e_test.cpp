@@ -48,6 +48,7 @@
 #include "support/environment.h"
 #include "support/forwarding_browser.h"
 #include "support/processes.h"
+#include "support/wait.h"
 
 namespace tidewren {
 namespace {
@@ -122,6 +123,7 @@ using test::ExpectedRow;
 using test::parse_csv;
 using test::processes_with_home;
 using test::record_of;
+using test::wait_until;
 
 // The file holds exactly these rows, after its header.
 void expect_rows(const std::string& csv, const std::vector<ExpectedRow>& expected,
@@ -144,19 +146,6 @@ std::vector<std::string> split_lines(const std::string& text) {
     }
     lines.push_back(text.substr(start));
     return lines;
-}
-
-// Polls `done` until it holds or `limit` has passed; says whether it held.
-template <typename Done>
-bool wait_until(chr::seconds limit, Done&& done) {
-    const auto end = chr::steady_clock::now() + limit;
-    while (!done()) {
-        if (chr::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(chr::milliseconds(100));
-    }
-    return true;
 }
 
 struct BoxSeen {

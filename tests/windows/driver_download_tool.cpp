@@ -15,7 +15,6 @@
 
 #include <wincrypt.h>
 
-#include <atomic>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -28,24 +27,12 @@
 
 #include "chrome/driver_lookup.h"
 #include "platform/thread_ends.h"
+#include "support/thread_canary.h"
 
 namespace {
 
-std::atomic<int> destroyed_elsewhere{0};
-
-// A thread variable of the worker's, whose destructor finds it where it was
-// unless the thread's end freed the thread's variables first.
-struct Canary {
-    bool used = false;
-    ~Canary();
-};
-thread_local Canary canary;
-
-Canary::~Canary() {
-    if (this != &canary) {
-        ++destroyed_elsewhere;
-    }
-}
+using tidewren::test::canaries_destroyed_elsewhere;
+using tidewren::test::canary;
 
 // A new, empty cache, as on a computer that never downloaded a driver.
 std::string download_into_new_cache(const std::string& base, const QString& cache) {
@@ -109,7 +96,7 @@ int main(int argc, char** argv) {
         std::cerr << "on a worker thread: " << failure << '\n';
         return 1;
     }
-    if (destroyed_elsewhere != 0) {
+    if (canaries_destroyed_elsewhere != 0) {
         std::cerr << "the worker thread's end freed its variables before their destructors ran\n";
         return 3;
     }

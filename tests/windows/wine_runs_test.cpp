@@ -34,6 +34,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -47,12 +48,19 @@
 #include "site_process.h"
 #include "support/portable.h"
 #include "support/processes.h"
+#include "support/wait.h"
 
 namespace tidewren {
 namespace {
 
 namespace fs = std::filesystem;
 namespace chr = std::chrono;
+
+// Each look runs xdotool or reads /proc: Wine is left the cores between looks.
+template <typename Done>
+bool wait_until(chr::seconds limit, Done&& done) {
+    return test::wait_until(limit, std::forward<Done>(done), chr::milliseconds(250));
+}
 using test::run_command;
 using ::testing::IsEmpty;
 
@@ -137,19 +145,6 @@ class Process {
   private:
     pid_t pid_ = 0;
 };
-
-// Polls `done` until it holds or `limit` has passed; says whether it held.
-template <typename Done>
-bool wait_until(chr::seconds limit, Done&& done) {
-    const auto end = chr::steady_clock::now() + limit;
-    while (!done()) {
-        if (chr::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(chr::milliseconds(250));
-    }
-    return true;
-}
 
 // The visible X windows whose title matches `name` (a regular expression).
 std::vector<std::string> windows_named(const std::string& name) {
