@@ -49,19 +49,14 @@ std::string without_carriage_returns(std::string output) {
     return output;
 }
 
-}  // namespace
-
-std::string driver_not_found_message() {
-#ifdef _WIN32
-    return "ChromeDriver (chromedriver.exe) was not found on PATH. Download the chromedriver.exe "
-           "whose major version matches your Chrome (see chrome://version) and put it in a folder "
-           "on PATH, or in C:\\chromedriver\\, then press Submit again.";
-#else
-    return "ChromeDriver (chromedriver) was not found on PATH nor in /usr/bin or "
-           "/usr/lib/chromium. Install it with Chromium: on Debian, sudo apt-get install chromium "
-           "chromium-driver; then press Submit again.";
-#endif
+// A driver that the lookup found but that was gone by the time it was started.
+std::string driver_gone_message(const std::string& program) {
+    return "ChromeDriver (" + program +
+           ") was gone when Tidewren started it; antivirus software may have removed it. Press "
+           "Submit again: Tidewren then looks for ChromeDriver anew, and downloads it if need be.";
 }
+
+}  // namespace
 
 DriverProcess::DriverProcess(const std::string& program, const std::string& temp_folder) {
     // The port the driver chose on its own may be taken by another program before
@@ -100,7 +95,7 @@ bool DriverProcess::start(const std::string& program, const std::string& temp_fo
             static_cast<int>(std::chrono::milliseconds(start_timeout).count()))) {
         const QFileInfo info(QString::fromStdString(program));
         if (!info.exists()) {
-            throw BrowserStartError("driver not found", driver_not_found_message());
+            throw BrowserStartError("driver not found", driver_gone_message(program));
         }
         throw BrowserStartError("driver not started",
                                 "ChromeDriver (" + program + ") could not be started: " +

@@ -10,9 +10,6 @@ class QProcess;
 
 namespace tidewren::chrome {
 
-// The message for a ChromeDriver that could not be found.
-std::string driver_not_found_message();
-
 // A running ChromeDriver on a loopback port of its choosing. The destructor
 // stops it: asks it to shut down, then terminates, then kills.
 class DriverProcess {

@@ -487,13 +487,14 @@ TEST_F(ChromeBrowserEndTest, ASiteThatDoesNotAnswerIsSaidPlainlyAtThePageLoadLim
     ::close(listener);
 }
 
-TEST(ChromeStartTest, AMissingDriverSaysHowToInstallIt) {
+TEST(ChromeStartTest, ADriverGoneBeforeItsStartSaysToPressSubmitAgain) {
     try {
         ChromeBrowser browser({{"--headless=new"}, "/nonexistent/chromedriver", {}});
         FAIL() << "started";
     } catch (const BrowserStartError& error) {
         EXPECT_EQ(error.code(), "driver not found");
-        EXPECT_THAT(error.what(), HasSubstr("sudo apt-get install chromium chromium-driver"));
+        EXPECT_THAT(error.what(), HasSubstr("ChromeDriver (/nonexistent/chromedriver) was gone"));
+        EXPECT_THAT(error.what(), HasSubstr("Press Submit again"));
     }
 }
 
