@@ -2,6 +2,7 @@
 #include "chrome/chrome_browser.h"
 
 #include <chrono>
+#include <utility>
 
 #include <httplib.h>
 #include <QtCore/QDir>
@@ -141,11 +142,18 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
     chrome_pid_ = session_->browser_pid();
 }
 
-webdriver::Session& ChromeBrowser::session() {
-    if (!session_) {
-        throw BrowserGoneError("no session", "the browser session has ended");
+// Every operation goes through here: a browser that went away is said in the
+// student's words.
+template <typename Operation>
+decltype(auto) ChromeBrowser::in_session(Operation&& operation) {
+    try {
+        if (!session_) {
+            throw BrowserGoneError("no session", "the browser session has ended");
+        }
+        return std::forward<Operation>(operation)(*session_);
+    } catch (const BrowserGoneError& error) {
+        throw gone_in_words(error);
     }
-    return *session_;
 }
 
 void ChromeBrowser::shut_down() noexcept {
@@ -168,55 +176,61 @@ void ChromeBrowser::shut_down() noexcept {
 // The browser's work, done by the session
 
 void ChromeBrowser::navigate(const std::string& url) {
-    try {
-        session().navigate(url);
-    } catch (const BrowserGoneError&) {
-        throw;
-    } catch (const BrowserError& error) {
-        if (auto plain = navigation_error(url, error, page_load_limit_)) {
-            throw *std::move(plain);
+    in_session([&](webdriver::Session& session) {
+        try {
+            session.navigate(url);
+        } catch (const BrowserGoneError&) {
+            throw;
+        } catch (const BrowserError& error) {
+            if (auto plain = navigation_error(url, error, page_load_limit_)) {
+                throw *std::move(plain);
+            }
+            throw;
         }
-        throw;
-    }
+    });
 }
 
 std::string ChromeBrowser::current_url() {
-    return session().current_url();
+    return in_session([](webdriver::Session& session) { return session.current_url(); });
 }
 
 Element ChromeBrowser::find_element(By by, const std::string& value) {
-    return session().find_element(by, value);
+    return in_session([&](webdriver::Session& session) { return session.find_element(by, value); });
 }
 
 Element ChromeBrowser::find_element(const Element& from, By by, const std::string& value) {
-    return session().find_element(from, by, value);
+    return in_session(
+        [&](webdriver::Session& session) { return session.find_element(from, by, value); });
 }
 
 std::vector<Element> ChromeBrowser::find_elements(By by, const std::string& value) {
-    return session().find_elements(by, value);
+    return in_session(
+        [&](webdriver::Session& session) { return session.find_elements(by, value); });
 }
 
 std::vector<Element> ChromeBrowser::find_elements(const Element& from, By by,
                                                   const std::string& value) {
-    return session().find_elements(from, by, value);
+    return in_session(
+        [&](webdriver::Session& session) { return session.find_elements(from, by, value); });
 }
 
 std::string ChromeBrowser::text(const Element& element) {
-    return session().text(element);
+    return in_session([&](webdriver::Session& session) { return session.text(element); });
 }
 
 std::optional<std::string> ChromeBrowser::attribute(const Element& element,
                                                     const std::string& name) {
-    return session().attribute(element, name);
+    return in_session(
+        [&](webdriver::Session& session) { return session.attribute(element, name); });
 }
 
 std::optional<std::string> ChromeBrowser::property(const Element& element,
                                                    const std::string& name) {
-    return session().property(element, name);
+    return in_session([&](webdriver::Session& session) { return session.property(element, name); });
 }
 
 void ChromeBrowser::click(const Element& element) {
-    session().click(element);
+    in_session([&](webdriver::Session& session) { session.click(element); });
 }
 
 }  // namespace tidewren::chrome

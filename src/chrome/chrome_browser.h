@@ -73,7 +73,8 @@ class ChromeBrowser final : public Browser {
     void start_driver(const std::string& program);
     void start_session(const ChromeOptions& options);
     void shut_down() noexcept;
-    webdriver::Session& session();
+    template <typename Operation>
+    decltype(auto) in_session(Operation&& operation);
 
     std::unique_ptr<TempFolder> temp_;  // the driver's and Chrome's temporary files
     std::unique_ptr<DriverProcess> driver_;

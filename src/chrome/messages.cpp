@@ -1,5 +1,5 @@
-// Plain words for what the driver says when Chrome will not start or a page
-// will not load.
+// Plain words for what the driver says when Chrome will not start, goes away or
+// cannot load a page.
 #include "chrome/messages.h"
 
 #include <string_view>
@@ -139,6 +139,13 @@ std::optional<BrowserError> navigation_error(const std::string& url, const Brows
                                               " (Chrome says net::" + name + ")." + advice);
     }
     return std::nullopt;
+}
+
+BrowserGoneError gone_in_words(const BrowserGoneError& error) {
+    return BrowserGoneError(error.code(),
+                            "the browser window was closed or Chrome stopped; press Submit to "
+                            "start the run again (" +
+                                std::string(error.what()) + ")");
 }
 
 std::string leftovers_message(const std::vector<std::string>& failed) {

@@ -1,5 +1,5 @@
-// Plain words for what the driver says when Chrome will not start or a page
-// will not load, with what the student can do about it.
+// Plain words for what the driver says when Chrome will not start, goes away or
+// cannot load a page, with what the student can do about it.
 #pragma once
 
 #include <chrono>
@@ -21,6 +21,9 @@ namespace tidewren::chrome {
 // (Chrome's "net::ERR_..." codes). Nothing for any other failure.
 std::optional<BrowserError> navigation_error(const std::string& url, const BrowserError& error,
                                              std::chrono::seconds page_load_limit);
+
+// The browser that went away, in plain words, with what ChromeDriver said of it.
+BrowserGoneError gone_in_words(const BrowserGoneError& error);
 
 // What to do about the folders of an earlier run that could not be removed;
 // empty when there are none.

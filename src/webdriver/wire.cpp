@@ -132,11 +132,7 @@ std::pair<std::string, std::string> locator(By by, const std::string& value) {
 }
 
 void throw_gone(const std::string& code, const std::string& detail) {
-    throw BrowserGoneError(
-        code,
-        "the browser window was closed or Chrome stopped; press Submit to start the run again"
-        " (ChromeDriver: " +
-            first_line(detail) + ")");
+    throw BrowserGoneError(code, "ChromeDriver: " + first_line(detail));
 }
 
 ErrorCode error_code(std::string_view code) {

@@ -51,7 +51,8 @@ ErrorCode error_code(std::string_view code);
 // code, shortened.
 std::string quoted_detail(const std::string& code, const std::string& message);
 
-// Chrome went away, or its driver did.
+// Chrome went away, or its driver did: BrowserGoneError quoting the first line
+// of `detail`.
 [[noreturn]] void throw_gone(const std::string& code, const std::string& detail);
 
 // `text` made safe to stand in one segment of a URL path.

@@ -123,5 +123,14 @@ TEST(NavigationErrorTest, SaysWhatHappenedToTheSiteInPlainWords) {
     EXPECT_THAT(short_limit->what(), HasSubstr("did not answer for 3 seconds"));
 }
 
+TEST(GoneBrowserTest, SaysWhatToDoAndKeepsWhatChromeDriverSaid) {
+    const BrowserGoneError plain =
+        gone_in_words(BrowserGoneError("no such window", "ChromeDriver: no such window: closed"));
+    EXPECT_EQ(plain.code(), "no such window");
+    EXPECT_STREQ(plain.what(),
+                 "the browser window was closed or Chrome stopped; press Submit to start the run "
+                 "again (ChromeDriver: no such window: closed)");
+}
+
 }  // namespace
 }  // namespace tidewren::chrome

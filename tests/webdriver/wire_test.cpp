@@ -62,7 +62,7 @@ Kind kind_of(const std::string& code, const std::string& message) {
         return Kind::no_such;
     } catch (const BrowserGoneError& error) {
         EXPECT_EQ(error.code(), code);
-        EXPECT_THAT(error.what(), HasSubstr("start the run again"));
+        EXPECT_THAT(error.what(), HasSubstr("ChromeDriver: " + code));
         return Kind::gone;
     } catch (const BrowserStartError& error) {
         EXPECT_EQ(error.code(), code);
