@@ -225,15 +225,24 @@ class ProgramRun {
     std::string window_;
 };
 
-class EndedBySignal : public testing::TestWithParam<int> {};
+// Where every case here starts: a run of the program at the sign-in page, on a display.
+template <typename Base>
+class AtSignIn : public Base {
+  protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
+        }
+        ASSERT_NO_FATAL_FAILURE(run.start_and_wait_for_sign_in());
+    }
+
+    ProgramRun run;
+};
+
+class EndedBySignal : public AtSignIn<testing::TestWithParam<int>> {};
 
 TEST_P(EndedBySignal, LeavesNoProcessAndNoTemporaryFile) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
-    }
     const int signal_number = GetParam();
-    ProgramRun run;
-    ASSERT_NO_FATAL_FAILURE(run.start_and_wait_for_sign_in());
 
     const auto signalled = std::chrono::steady_clock::now();
     const int status = run.end_with(signal_number);
@@ -252,19 +261,11 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, testing::Values(SIGTERM, SIGINT
                              return std::string(sigabbrev_np(param_info.param));
                          });
 
-bool has_display() {
-    return std::getenv("DISPLAY") != nullptr;
-}
-
 // The window closed mid-run, as its close button closes it: the run stops, the
 // program ends well, and nothing of the run is left, no file written either.
-TEST(ClosedMidRun, TheProgramEndsWellAndLeavesNothing) {
-    if (!has_display()) {
-        GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
-    }
-    ProgramRun run;
-    ASSERT_NO_FATAL_FAILURE(run.start_and_wait_for_sign_in());
+class ClosedMidRun : public AtSignIn<testing::Test> {};
 
+TEST_F(ClosedMidRun, TheProgramEndsWellAndLeavesNothing) {
     const auto closed = std::chrono::steady_clock::now();
     ASSERT_NO_FATAL_FAILURE(run.close_window());
     const int status = run.wait_for_end();
@@ -278,12 +279,9 @@ TEST(ClosedMidRun, TheProgramEndsWellAndLeavesNothing) {
 
 // The watcher was killed: the run goes on, fails as runs fail, says so, and the
 // next run gets a watcher of its own.
-TEST(GuardKilled, TheRunGoesOnAndReportsAndTheNextRunHasANewGuard) {
-    if (!has_display()) {
-        GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
-    }
-    ProgramRun run;
-    ASSERT_NO_FATAL_FAILURE(run.start_and_wait_for_sign_in());
+class GuardKilled : public AtSignIn<testing::Test> {};
+
+TEST_F(GuardKilled, TheRunGoesOnAndReportsAndTheNextRunHasANewGuard) {
     const long long guard = run.guard();
     ASSERT_GT(guard, 0) << "no child process named tidewren-guard";
     ASSERT_EQ(::kill(static_cast<pid_t>(guard), SIGKILL), 0);
@@ -329,12 +327,9 @@ void kill_by_name(const ProgramRun& run) {
     }
 }
 
-TEST(KilledByName, TheGuardSurvivesAndCleansUp) {
-    if (!has_display()) {
-        GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
-    }
-    ProgramRun run;
-    ASSERT_NO_FATAL_FAILURE(run.start_and_wait_for_sign_in());
+class KilledByName : public AtSignIn<testing::Test> {};
+
+TEST_F(KilledByName, TheGuardSurvivesAndCleansUp) {
     ASSERT_NO_FATAL_FAILURE(kill_by_name(run));
     const int status = run.wait_for_end();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "end status " << status;
@@ -343,12 +338,9 @@ TEST(KilledByName, TheGuardSurvivesAndCleansUp) {
 
 // The program and its guard killed together leave Chrome and its profile; the
 // next start of the program removes them, and says nothing.
-TEST(KilledWithItsGuard, TheNextStartSweepsWhatTheRunLeft) {
-    if (!has_display()) {
-        GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
-    }
-    ProgramRun run;
-    ASSERT_NO_FATAL_FAILURE(run.start_and_wait_for_sign_in());
+class KilledWithItsGuard : public AtSignIn<testing::Test> {};
+
+TEST_F(KilledWithItsGuard, TheNextStartSweepsWhatTheRunLeft) {
     const long long guard = run.guard();
     ASSERT_GT(guard, 0) << "no child process named tidewren-guard";
     ::kill(static_cast<pid_t>(guard), SIGKILL);
