@@ -1,9 +1,8 @@
 // Threads that end cleanly under MinGW's emulated thread_local; nothing to do elsewhere.
 #include "platform/thread_ends.h"
 
-#if defined(__MINGW32__) && defined(__GLIBCXX__)
+// Also where __GLIBCXX__, which says the runtime is libstdc++, comes from.
 #include <cxxabi.h>
-#endif
 
 namespace tidewren::platform {
 
