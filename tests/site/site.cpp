@@ -449,11 +449,13 @@ std::string Site::assignments_shell(const Course& c) const {
         "<div id=\"ag-list\" class=\"item-group-container\"></div>";
     if (scenario_.drawing == Drawing::older) {
         return lms_page("Assignments: " + c.name, body,
-                        std::string("<script>") + assets::assignments_older_js + "</script>");
+                        std::string("<script>") + assets::assignment_parts_js +
+                            assets::assignments_older_js + "</script>");
     }
     return lms_page("Assignments: " + c.name, body,
                     "<script>window.gradesDelay = " + std::to_string(c.grades_ms) + ";</script>" +
-                        std::string("<script>") + assets::assignments_2026_js + "</script>");
+                        std::string("<script>") + assets::assignment_parts_js +
+                        assets::assignments_2026_js + "</script>");
 }
 
 std::string Site::idp_page(const std::string& title, const std::string& body) const {

@@ -3,12 +3,6 @@
 // arrive by a request of their own. Until then each score item is the
 // template's "points possible"; the grades replace it whole, the visible score
 // first and a sentence for screen readers after it.
-function el(tag, cls, text) {
-  var e = document.createElement(tag);
-  if (cls) e.className = cls;
-  if (text !== undefined) e.textContent = text;
-  return e;
-}
 function unread(e) { e.setAttribute('aria-hidden', 'true'); return e; }
 function tooltipDate(text) {
   var shown = unread(el('span', '', ' ' + text + ' '));
@@ -39,18 +33,7 @@ function dueItem(a) {
     item.appendChild(el('span', 'screenreader-only', a.due[0]));
     return item;
   }
-  var link = el('a', 'vdd_tooltip_link', 'Multiple Dates');
-  link.href = '#';
-  item.appendChild(link);
-  var hidden = el('div', 'vdd_tooltip_content');
-  hidden.style.display = 'none';
-  a.due.forEach(function (d) {
-    var line = el('div', 'clearfix');
-    line.appendChild(el('span', 'vdd_tooltip_date', d));
-    line.appendChild(el('span', 'vdd_tooltip_section', 'Section'));
-    hidden.appendChild(line);
-  });
-  item.appendChild(hidden);
+  appendMultipleDates(item, a.due);
   return item;
 }
 function scoreItem(a, score) {

@@ -1,11 +1,5 @@
 // The older page: the teacher's groups, drawn by script once the page has
 // loaded; the visible score is written into the points line shortly after.
-function el(tag, cls, text) {
-  var e = document.createElement(tag);
-  if (cls) e.className = cls;
-  if (text !== undefined) e.textContent = text;
-  return e;
-}
 function draw(groups) {
   var list = document.getElementById('ag-list');
   groups.forEach(function (g) {
@@ -46,18 +40,7 @@ function draw(groups) {
           due.appendChild(document.createTextNode(' '));
           due.appendChild(el('span', 'screenreader-only', a.due[0]));
         } else {
-          var link = el('a', 'vdd_tooltip_link', 'Multiple Dates');
-          link.href = '#';
-          due.appendChild(link);
-          var hidden = el('div', 'vdd_tooltip_content');
-          hidden.style.display = 'none';
-          a.due.forEach(function (d) {
-            var line = el('div', 'clearfix');
-            line.appendChild(el('span', 'vdd_tooltip_date', d));
-            line.appendChild(el('span', 'vdd_tooltip_section', 'Section'));
-            hidden.appendChild(line);
-          });
-          due.appendChild(hidden);
+          appendMultipleDates(due, a.due);
         }
         details.appendChild(due);
       }
