@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QString>
 
 #include "chrome/chrome_version.h"
@@ -21,6 +22,12 @@ struct InstalledChrome {
 
 // The installed Chrome, or `binary` when one is given.
 InstalledChrome installed_chrome(const QString& binary);
+
+// A file that can be run: Chrome, a driver on PATH or in the cache.
+inline bool is_program(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
 
 // "chromedriver.exe" or "chromedriver".
 QString driver_file_name();

@@ -14,15 +14,6 @@
 
 namespace tidewren::chrome {
 
-namespace {
-
-bool is_program(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
-}
-
-}  // namespace
-
 InstalledChrome installed_chrome(const QString& binary) {
     if (!binary.isEmpty()) {
         return is_program(binary) ? InstalledChrome{std::nullopt, binary} : InstalledChrome{};

@@ -18,11 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool is_program(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
-}
-
 bool answers_as(const QString& program, const Version& version) {
     return is_program(program) &&
            driver_version_in(version_outputs({program}, version_limit).front()) == version;

@@ -26,11 +26,6 @@ namespace {
 constexpr std::size_t document_limit = 32u << 20;
 constexpr std::size_t zip_limit = 64u << 20;
 
-bool is_program(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
-}
-
 std::string native(const QString& path) {
     return QDir::toNativeSeparators(path).toStdString();
 }
