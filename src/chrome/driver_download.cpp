@@ -375,10 +375,13 @@ void extract_entry(std::string_view zip, const std::string& entry, const QString
             continue;
         }
         QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            throw DownloadError(
+        const auto cannot_write = [&] {
+            return DownloadError(
                 DownloadError::Kind::content,
                 "cannot write " + target.toStdString() + ": " + out.errorString().toStdString());
+        };
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            throw cannot_write();
         }
         char buffer[64 * 1024];
         qint64 written = 0;
@@ -390,18 +393,14 @@ void extract_entry(std::string_view zip, const std::string& entry, const QString
                                     entry + " in the zip is implausibly large");
             }
             if (out.write(buffer, got) != got) {
-                throw DownloadError(DownloadError::Kind::content,
-                                    "cannot write " + target.toStdString() + ": " +
-                                        out.errorString().toStdString());
+                throw cannot_write();
             }
         }
         if (got < 0) {
             throw damaged(reader.get());
         }
         if (!out.flush()) {
-            throw DownloadError(
-                DownloadError::Kind::content,
-                "cannot write " + target.toStdString() + ": " + out.errorString().toStdString());
+            throw cannot_write();
         }
         out.close();
         out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
