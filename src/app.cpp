@@ -24,7 +24,7 @@
 
 #include "appearance.h"
 #include "chrome/chrome_browser.h"
-#include "chrome/driver_process.h"
+#include "chrome/process_guard.h"
 #include "csv.h"
 #include "platform/appearance.h"
 #include "platform/thread_ends.h"
