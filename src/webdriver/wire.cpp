@@ -52,9 +52,6 @@ std::string shortened(std::string_view text, std::size_t limit = 200) {
     return text.size() <= limit ? std::string(text) : std::string(text.substr(0, limit)) + "...";
 }
 
-// The version-like run of digits and dots right after `label`, at most a
-// version's length; nothing when there is none.
-
 void append_brief(std::string& out, const nlohmann::json& value, std::size_t limit, int depth) {
     constexpr int deepest = 8;
     if (out.size() > limit) {

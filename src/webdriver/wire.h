@@ -1,7 +1,6 @@
 // The pure parts of the WebDriver wire format: locators, escaping, error kinds.
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
