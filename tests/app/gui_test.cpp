@@ -31,6 +31,7 @@
 #include "app.h"
 #include "csv.h"
 #include "platform/appearance.h"
+#include "support/files.h"
 #include "support/portable.h"
 #include "window.h"
 
@@ -168,12 +169,7 @@ class BoxAnswerer {
     QTimer timer_;
 };
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::read_file;
 
 fs::path make_temporary_folder() {
     return test::make_temporary_folder("tidewren-gui-");

@@ -178,8 +178,7 @@ class ProgramRun {
     // The program's watcher, which carries a name of its own; 0 when there is none.
     long long guard() const {
         for (const long long child : test::children_of(pid_)) {
-            if (test::read_proc_file("/proc/" + std::to_string(child) + "/comm") ==
-                "tidewren-guard\n") {
+            if (test::read_file("/proc/" + std::to_string(child) + "/comm") == "tidewren-guard\n") {
                 return child;
             }
         }
@@ -289,8 +288,8 @@ TEST_F(GuardKilled, TheRunGoesOnAndReportsAndTheNextRunHasANewGuard) {
     // The run's driver dies: the run stops, and its end writes to the dead guard.
     long long driver = 0;
     for (const long long child : test::children_of(run.pid())) {
-        if (test::read_proc_file("/proc/" + std::to_string(child) + "/cmdline")
-                .find("chromedriver") != std::string::npos) {
+        if (test::read_file("/proc/" + std::to_string(child) + "/cmdline").find("chromedriver") !=
+            std::string::npos) {
             driver = child;
         }
     }
@@ -317,11 +316,11 @@ TEST_F(GuardKilled, TheRunGoesOnAndReportsAndTheNextRunHasANewGuard) {
 // What "killall -9 <program>" does: every process of the program's name gets
 // SIGKILL at once (only this run's, here).
 void kill_by_name(const ProgramRun& run) {
-    const std::string name = test::read_proc_file("/proc/" + std::to_string(run.pid()) + "/comm");
+    const std::string name = test::read_file("/proc/" + std::to_string(run.pid()) + "/comm");
     ASSERT_FALSE(name.empty());
     for (const std::string& process : test::processes_with_home(run.home().string())) {
         const long long pid = std::stoll(process);
-        if (test::read_proc_file("/proc/" + std::to_string(pid) + "/comm") == name) {
+        if (test::read_file("/proc/" + std::to_string(pid) + "/comm") == name) {
             ::kill(static_cast<pid_t>(pid), SIGKILL);
         }
     }

@@ -12,6 +12,7 @@
 
 #include "chrome/chrome_version.h"
 #include "fakes/driver_downloads.h"
+#include "support/files.h"
 
 namespace tidewren::chrome {
 namespace {
@@ -191,7 +192,7 @@ TEST_P(ExtractEntryTest, WritesTheEntryOrSaysWhatIsWrong) {
     try {
         extract_entry(GetParam().zip, entry, target);
         ASSERT_FALSE(GetParam().error) << "no error";
-        EXPECT_EQ(fake::read_file(target.toStdString()), driver);
+        EXPECT_EQ(test::read_file(target.toStdString()), driver);
         EXPECT_TRUE(QFileInfo(target).isExecutable());
     } catch (const DownloadError& error) {
         ASSERT_TRUE(GetParam().error) << error.what();

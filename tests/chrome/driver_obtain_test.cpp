@@ -29,6 +29,7 @@
 #include "chrome/chrome_version.h"
 #include "chrome/driver_download.h"
 #include "fakes/driver_downloads.h"
+#include "support/files.h"
 #include "support/portable.h"
 #include "webdriver/wire.h"
 
@@ -89,7 +90,7 @@ class DriverObtainTest : public ::testing::Test {
         ASSERT_FALSE(debian_driver.isEmpty()) << "Debian's chromium-driver is needed";
         ASSERT_EQ(reported_by(debian_driver.toStdString()), chrome_);
         driver_zip_ = fake::zip_of({{"chromedriver-linux64/LICENSE.chromedriver", "terms"},
-                                    {entry_name, fake::read_file(debian_driver.toStdString())}});
+                                    {entry_name, test::read_file(debian_driver.toStdString())}});
 
         for (const char* variable : {"PATH", "XDG_CACHE_HOME"}) {
             const char* value = std::getenv(variable);
@@ -603,7 +604,7 @@ TEST_F(DriverObtainTest, ADownloadedDriverThatHangsIsEndedWithWhatItStarted) {
         EXPECT_THAT(error.what(), HasSubstr("did not answer when asked its version "
                                             "(chromedriver --version) within 10 seconds"));
     }
-    const long long child = std::stoll("0" + fake::read_file(child_file));
+    const long long child = std::stoll("0" + test::read_file(child_file));
     ASSERT_GT(child, 0) << "the driver never ran";
     EXPECT_FALSE(test::process_alive(child)) << "what the driver started outlived it";
     test::end_process(child);

@@ -46,6 +46,7 @@
 #include "site_model.h"
 #include "site_process.h"
 #include "support/environment.h"
+#include "support/files.h"
 #include "support/forwarding_browser.h"
 #include "support/processes.h"
 #include "support/wait.h"
@@ -61,12 +62,7 @@ std::string scenario_path(const std::string& name) {
     return std::string(TIDEWREN_SOURCE_DIR) + "/tests/site/scenarios/" + name;
 }
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::read_file;
 
 std::string make_temp_dir(const std::string& base, const char* name) {
     std::string pattern = base + "/" + name + ".XXXXXX";
@@ -414,7 +410,7 @@ TEST_F(EndToEnd, SubmitWithoutChromeDriverDownloadsTheMatchingOneAndCompletes) {
     downloads.serve(latest, {200, fake::latest_patch_document(installed->text(), "linux64",
                                                               downloads.base() + zip)});
     downloads.serve(zip, {200, fake::zip_of({{"chromedriver-linux64/chromedriver",
-                                              fake::read_file(debian_driver)}})});
+                                              test::read_file(debian_driver)}})});
     fake::trust_for_this_process(tls_ + "/ca.pem");
 
     ScopedEnvironment environment;

@@ -13,8 +13,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -201,11 +199,6 @@ std::string zip_of(const std::vector<std::pair<std::string, std::string>>& files
     archive_write_close(writer);
     archive_write_free(writer);
     return zip;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void trust_for_this_process(const std::string& ca_pem) {

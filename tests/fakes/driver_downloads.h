@@ -75,9 +75,6 @@ std::string known_good_document(const std::vector<std::string>& versions,
 // A zip holding `files` (name, content), each marked executable.
 std::string zip_of(const std::vector<std::pair<std::string, std::string>>& files);
 
-// The file's whole content.
-std::string read_file(const std::string& path);
-
 // Makes this process, and nothing else, trust the CA certificate in `ca_pem`
 // for HTTPS, as the system's store would.
 void trust_for_this_process(const std::string& ca_pem);

@@ -6,18 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace tidewren::test {
+#include "support/files.h"
 
-inline std::string read_proc_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+namespace tidewren::test {
 
 // Live processes (zombies are ended) whose environment has HOME=`home`, each as
 // "pid: command line"; ChromeDriver, Chrome and the program inherit it. The
@@ -33,15 +28,15 @@ inline std::vector<std::string> processes_with_home(const std::string& home, pid
             pid == std::to_string(::getpid()) || pid == std::to_string(except)) {
             continue;
         }
-        std::istringstream variables(read_proc_file(entry.path() / "environ"));
+        std::istringstream variables(read_file(entry.path() / "environ"));
         std::string variable;
         while (std::getline(variables, variable, '\0')) {
             if (variable == marker) {
-                const std::string stat = read_proc_file(entry.path() / "stat");
+                const std::string stat = read_file(entry.path() / "stat");
                 const auto state = stat.rfind(')');
                 if (state == std::string::npos || state + 2 >= stat.size() ||
                     stat[state + 2] != 'Z') {
-                    std::string command = read_proc_file(entry.path() / "cmdline");
+                    std::string command = read_file(entry.path() / "cmdline");
                     std::replace(command.begin(), command.end(), '\0', ' ');
                     found.push_back(pid + ": " + command.substr(0, 120));
                 }
@@ -63,7 +58,7 @@ inline std::vector<long long> children_of(long long parent) {
             continue;
         }
         // "pid (name) state ppid ...": the name may hold spaces and parentheses.
-        const std::string stat = read_proc_file(entry.path() / "stat");
+        const std::string stat = read_file(entry.path() / "stat");
         const auto name_end = stat.rfind(')');
         if (name_end == std::string::npos) {
             continue;

@@ -32,6 +32,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include "support/environment.h"
+#include "support/files.h"
 
 namespace tidewren::webdriver {
 namespace {
@@ -91,10 +92,7 @@ ChromeOptions headless() {
     return ChromeOptions{{"--headless=new"}, {}, {}};
 }
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::read_file;
 
 // Running, not a zombie: this machine's init may not reap orphans.
 bool running(long long pid) {

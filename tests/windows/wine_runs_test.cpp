@@ -28,7 +28,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -46,6 +45,7 @@
 #include "fakes/driver_downloads.h"
 #include "site_model.h"
 #include "site_process.h"
+#include "support/files.h"
 #include "support/portable.h"
 #include "support/processes.h"
 #include "support/wait.h"
@@ -69,12 +69,7 @@ std::string from_environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::read_file;
 
 // A Linux path as Wine's programs name it: drive Z: is the whole Linux file system.
 std::string windows_path(const fs::path& path) {
