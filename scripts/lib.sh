@@ -2,6 +2,15 @@
 # argument a script does not take, and where the Windows build keeps what it
 # builds once. Sourced by them, not run.
 
+# Runs a command as root: as it is when this is root, else through sudo.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
 # Installs those of the given Debian packages that are missing, as root or
 # through sudo; quiet when nothing is missing.
 install_packages() {
@@ -11,11 +20,9 @@ install_packages() {
             missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update >/dev/null
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    as_root apt-get update >/dev/null
+    as_root env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
 }
 

@@ -28,11 +28,9 @@ step() {
 step "packages"
 if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
     # Source packages come from the same archive as the binary ones.
-    sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-        "${sudo[@]}" tee /etc/apt/sources.list.d/tidewren-deb-src.sources >/dev/null
-    "${sudo[@]}" apt-get update >/dev/null
+        as_root tee /etc/apt/sources.list.d/tidewren-deb-src.sources >/dev/null
+    as_root apt-get update >/dev/null
 fi
 install_packages cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 \
     qt6-base-dev-tools libz-mingw-w64-dev libz-mingw-w64 \
