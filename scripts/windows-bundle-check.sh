@@ -35,12 +35,17 @@ windows_dlls=(
     api-ms-win-core-synch-l1-2-0                # API sets, Windows 8 and later
     api-ms-win-core-winrt-l1-1-0 api-ms-win-core-winrt-string-l1-1-0
 )
+# A set, looked up without a pipe: under pipefail, "printf | grep -q" fails at
+# random when grep has its match before printf is done writing.
+declare -A is_windows_dll=()
+for dll in "${windows_dlls[@]}"; do
+    is_windows_dll[$dll.dll]=1
+done
 missing_dlls=()
 while IFS= read -r -d '' binary; do
     while read -r dll; do
-        name=${dll,,}
-        if [ -e "$(find . -maxdepth 1 -iname "$dll" -print -quit)" ] ||
-            printf '%s.dll\n' "${windows_dlls[@]}" | grep -qxF "$name"; then
+        if [ -n "${is_windows_dll[${dll,,}]:-}" ] ||
+            [ -e "$(find . -maxdepth 1 -iname "$dll" -print -quit)" ]; then
             continue
         fi
         missing_dlls+=("${binary#./} imports $dll")
