@@ -80,6 +80,11 @@ class Browser {
     virtual std::optional<std::string> property(const Element& element,
                                                 const std::string& name) = 0;
     virtual void click(const Element& element) = 0;
+
+    // Runs `script`, the body of an async function, in the page shown, and
+    // returns the text it resolves to. A script that throws or resolves to
+    // anything but text fails with a BrowserError.
+    virtual std::string run_script(const std::string& script) = 0;
 };
 
 }  // namespace tidewren

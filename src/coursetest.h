@@ -2,8 +2,10 @@
 // courses and turns every assignment into a row.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +65,16 @@ class LmsUnreachableError : public Error {
     using Error::Error;
 };
 
+// What the LMS's own interface says of one course's due dates, read in its
+// Assignments page with the student's session.
+struct CourseDates {
+    std::string language;                // the page's `lang`; empty when it says none
+    std::optional<std::string> failure;  // why the dates could not be had
+    // By the address (path) of the assignment: the day it is due in the
+    // student's time zone, the day the page shows; nullopt when it has no date.
+    std::map<std::string, std::optional<std::chrono::year_month_day>> due;
+};
+
 class Courses {
   public:
     // `browser` is a new session, shown to the user and signed out; the
@@ -85,9 +97,12 @@ class Courses {
     // Visits every course of the term; returns assignment_list. A course that
     // cannot be read whole is passed over and named in missed_courses.
     std::vector<AssignmentRow> get_all_assignments();
-    // Appends one row per assignment element to assignment_list.
+    // Appends one row per assignment element to assignment_list. Days left
+    // come from `dates` where it has them, else from the due text of an English
+    // page; without `dates` the text is read as English.
     void get_assignment_details(const std::vector<Element>& hws,
-                                const std::optional<std::string>& name);
+                                const std::optional<std::string>& name,
+                                const CourseDates* dates = nullptr);
 
     std::string TERM;
     std::unique_ptr<Browser> driver;
@@ -97,11 +112,20 @@ class Courses {
     std::vector<MissedCourse> missed_courses;
 
   private:
+    // One course of the term, from its link on the course list back to the list.
+    void visit_course(const Element& course, std::size_t i, std::size_t n);
     enum class PageRead { whole, in_part, no_list };
     // Reads every assignment list of the Assignments page the browser shows,
     // again when the page redraws under the reads.
-    PageRead read_assignments_page(const std::string& which,
-                                   const std::optional<std::string>& name);
+    PageRead read_assignments_page(const std::string& which, const std::optional<std::string>& name,
+                                   const CourseDates& dates);
+    // The due dates of the course whose Assignments page the browser shows.
+    CourseDates read_due_dates();
+    // Days left for a row due on `due_date`, whose link is `link`; nullopt when
+    // they cannot be known.
+    std::optional<int> days_left_of(const std::string& due_date,
+                                    const std::optional<std::string>& link,
+                                    const CourseDates* dates, const std::string& which);
     // Back to the All Courses list: through the global navigation, or by its
     // address where the navigation has no way there or `by_address` is set.
     void back_to_course_list(const std::string& which, bool by_address);

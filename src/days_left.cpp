@@ -137,7 +137,9 @@ std::optional<MonthDay> parse_month_day(std::string_view text) {
     throw DueDateError("cannot read due date \"" + due_text + "\": " + std::string(why));
 }
 
-year_month_day today_local() {
+}  // namespace
+
+year_month_day local_today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
 #ifdef _WIN32
@@ -149,10 +151,12 @@ year_month_day today_local() {
            day{static_cast<unsigned>(local.tm_mday)};
 }
 
-}  // namespace
+int days_until(year_month_day due, year_month_day today) {
+    return static_cast<int>((sys_days{due} - sys_days{today}).count());
+}
 
 int get_days_left(const std::string& due_text) {
-    return get_days_left(due_text, today_local());
+    return get_days_left(due_text, local_today());
 }
 
 int get_days_left(const std::string& due_text, year_month_day today) {
@@ -178,7 +182,7 @@ int get_days_left(const std::string& due_text, year_month_day today) {
     if (!due.ok()) {
         fail(due_text, "that day does not exist in the calendar");
     }
-    return days_left + static_cast<int>((sys_days{due} - sys_days{today}).count());
+    return days_left + days_until(due, today);
 }
 
 }  // namespace tidewren

@@ -20,4 +20,9 @@ int get_days_left(const std::string& due_text);
 // The same, with today given.
 int get_days_left(const std::string& due_text, std::chrono::year_month_day today);
 
+// Today's date on the local calendar.
+std::chrono::year_month_day local_today();
+// Whole days from `today` to `due`: 0 on the day, negative once it has passed.
+int days_until(std::chrono::year_month_day due, std::chrono::year_month_day today = local_today());
+
 }  // namespace tidewren

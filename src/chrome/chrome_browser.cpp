@@ -233,4 +233,8 @@ void ChromeBrowser::click(const Element& element) {
     in_session([&](webdriver::Session& session) { session.click(element); });
 }
 
+std::string ChromeBrowser::run_script(const std::string& script) {
+    return in_session([&](webdriver::Session& session) { return session.run_script(script); });
+}
+
 }  // namespace tidewren::chrome

@@ -61,6 +61,9 @@ class ChromeBrowser final : public Browser {
     // Elements: interaction
     void click(const Element& element) override;
 
+    // Document: executing script
+    std::string run_script(const std::string& script) override;
+
     // What the session runs on, for tests that check nothing is left behind.
     std::string session_id() const { return session_ ? session_->id() : std::string(); }
     int driver_port() const noexcept { return port_; }

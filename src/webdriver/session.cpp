@@ -183,4 +183,27 @@ void Session::click(const Element& element) {
     command(Method::post, element_path(element) + "click", "{}");
 }
 
+// Document: executing script
+
+std::string Session::run_script(const std::string& script) {
+    // Execute Async Script hands the page a callback as its last argument; the
+    // body's outcome, value or error, comes back through it.
+    const std::string body =
+        "const done = arguments[arguments.length - 1];\n(async () => {\n" + script +
+        "\n})().then((value) => done({value: value}),\n"
+        "    (error) => done({error: String((error && error.message) || error)}));";
+    const Reply reply = command(Method::post, "execute/async",
+                                dump(json{{"script", body}, {"args", json::array()}}));
+    if (reply.value.is_object() && reply.value.contains("error")) {
+        const json& error = reply.value["error"];
+        throw BrowserError("javascript error",
+                           "the page's script failed: " +
+                               (error.is_string() ? error.get<std::string>() : brief(error)));
+    }
+    if (!reply.value.is_object() || !reply.value.contains("value")) {
+        throw_protocol_error(reply.command, "no outcome from the script: " + brief(reply.value));
+    }
+    return read_text(reply.command, reply.value["value"]);
+}
+
 }  // namespace tidewren::webdriver

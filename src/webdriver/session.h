@@ -72,6 +72,9 @@ class Session final : public Browser {
     // Elements: interaction
     void click(const Element& element) override;
 
+    // Document: executing script
+    std::string run_script(const std::string& script) override;
+
     const std::string& id() const noexcept { return id_; }
     long long browser_pid() const noexcept { return browser_pid_; }
     const std::string& profile_dir() const noexcept { return profile_dir_; }

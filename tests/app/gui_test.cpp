@@ -100,7 +100,7 @@ class StubBrowser final : public Browser {
         if (value == "course-list-table-row") {
             return {{"row"}};
         }
-        if (value == "Assignments" && lms_ != Lms::hidden_assignments) {
+        if (value.ends_with("a.assignments") && lms_ != Lms::hidden_assignments) {
             return {{"assignments"}};
         }
         if (value == "assignment-list") {
@@ -124,6 +124,10 @@ class StubBrowser final : public Browser {
         return std::nullopt;
     }
     void click(const Element&) override {}
+    std::string run_script(const std::string&) override {
+        gone_check();
+        return "language en";
+    }
 
   private:
     void gone_check() const {

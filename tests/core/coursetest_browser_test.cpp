@@ -16,6 +16,7 @@
 #include "coursetest.h"
 #include "days_left.h"
 #include "support/captured_stdout.h"
+#include "support/printers.h"
 
 namespace tidewren {
 namespace {
@@ -43,9 +44,10 @@ const std::string navigation = R"(
   });
 </script>)";
 
-std::string page(const std::string& title, const std::string& body) {
-    return "<!doctype html><html><head><title>" + title + "</title></head><body>" + navigation +
-           body + "</body></html>";
+std::string page(const std::string& title, const std::string& body,
+                 const std::string& language = "en") {
+    return "<!doctype html><html lang=\"" + language + "\"><head><title>" + title +
+           "</title></head><body>" + navigation + body + "</body></html>";
 }
 
 const std::string course_list = page("Courses", R"(
@@ -57,6 +59,10 @@ const std::string course_list = page("Courses", R"(
   <tr class="course-list-table-row">
     <td><a href="/courses/2" title="Chemistry 110"><span class="name">Chemistry 110</span></a></td>
     <td>Spring 2026</td>
+  </tr>
+  <tr class="course-list-table-row">
+    <td><a href="/courses/3" title="Biologie"><span class="name">Biologie</span></a></td>
+    <td>Wintersemester 2026/27</td>
   </tr>
 </table>)");
 
@@ -89,6 +95,45 @@ const std::string biology_assignments = page("Assignments", R"(
 const std::string chemistry = page("Chemistry 110", R"(
 <nav><ul id="section-tabs"><li class="section"><a href="/courses/2">Home</a></li></ul></nav>)");
 
+// A course in German, shown in a time zone fourteen hours ahead of UTC: the
+// LMS's record of each due instant is in UTC, the page shows the local day.
+const std::string biologie = page("Biologie", R"(
+<nav><ul id="section-tabs">
+  <li class="section"><a href="/courses/3" class="home">Startseite</a></li>
+  <li class="section"><a href="/courses/3/assignments" class="assignments">Aufgaben</a></li>
+</ul></nav>)",
+                                  "de");
+
+const std::string biologie_assignments = page("Aufgaben", R"(
+<script>ENV = {LOCALE: "de", TIMEZONE: "Pacific/Kiritimati", CONTEXT_TIMEZONE: "UTC"};</script>
+<div class="assignment-list"><ul class="ig-list">
+  <li><div class="ig-info">
+    <a class="ig-title" href="/courses/3/assignments/71">Aufsatz</a>
+    <div class="ig-details">
+      <div class="ig-details__item assignment-date-due"><strong>Fällig</strong> <span>am 2 Mär um 0:30</span></div>
+      <div class="ig-details__item">-/10 Pkte.</div>
+      <div class="ig-details__item">Keine Abgabe</div>
+    </div>
+  </div></li>
+  <li><div class="ig-info">
+    <a class="ig-title" href="/courses/3/assignments/72">Quiz</a>
+    <div class="ig-details">
+      <div class="ig-details__item assignment-date-due"><strong>Fällig</strong> <span>am 10 Jan, 2027 um 13:00</span>
+        <div>am 10 Jan, 2027 um 13:00</div></div>
+    </div>
+  </div></li>
+</ul></div>)",
+                                              "de");
+
+// The LMS's interface for that course, two pages long, guarded as the LMS
+// guards its JSON: "2026-03-01T10:30:00Z" is Mar 2 in the student's zone.
+const std::string biologie_groups_1 =
+    R"(while(1);[{"id": 1, "name": "Aufgaben", "assignments": [)"
+    R"({"id": 71, "name": "Aufsatz", "due_at": "2026-03-01T10:30:00Z"}]}])";
+const std::string biologie_groups_2 =
+    R"([{"id": 2, "name": "Tests", "assignments": [)"
+    R"({"id": 72, "name": "Quiz", "due_at": "2027-01-09T23:00:00Z"}]}])";
+
 // The sign-in page stays a moment, as a person would take to sign in, then
 // posts back to the LMS, which sets its session and lands on /courses.
 const std::string sign_in = R"(<!doctype html><html><head><title>Sign in</title></head><body>
@@ -105,7 +150,9 @@ class Site {
             {"/courses/", course_list},
             {"/courses/1", biology},
             {"/courses/1/assignments", biology_assignments},
-            {"/courses/2", chemistry}};
+            {"/courses/2", chemistry},
+            {"/courses/3", biologie},
+            {"/courses/3/assignments", biologie_assignments}};
         for (const auto& [path, body] : lms_pages) {
             server_.Get(path, [body = body](const httplib::Request& request,
                                             httplib::Response& response) {
@@ -116,6 +163,20 @@ class Site {
                 response.set_content(body, "text/html; charset=utf-8");
             });
         }
+        server_.Get("/api/v1/courses/3/assignment_groups", [this](const httplib::Request& request,
+                                                                  httplib::Response& response) {
+            if (request.get_param_value("page") == "2") {
+                response.set_content(biologie_groups_2, "application/json");
+                return;
+            }
+            response.set_header("Link", "<" + origin() +
+                                            "/api/v1/courses/3/assignment_groups?page=1>; "
+                                            "rel=\"current\",<" +
+                                            origin() +
+                                            "/api/v1/courses/3/assignment_groups?page=2>; "
+                                            "rel=\"next\"");
+            response.set_content(biologie_groups_1, "application/json");
+        });
         server_.Get("/idp/profile/SAML2/Redirect/SSO",
                     [](const httplib::Request&, httplib::Response& response) {
                         response.set_content(sign_in, "text/html; charset=utf-8");
@@ -194,6 +255,26 @@ TEST_F(CoursesInChromium, ACoursePageWithoutAssignmentsIsPassedOverAndNamed) {
         courses->missed_courses,
         ElementsAre(MissedCourse{"Chemistry 110", "its Assignments page is hidden or empty"}));
     EXPECT_EQ(courses->driver->current_url(), site_.origin() + "/courses");
+}
+
+TEST_F(CoursesInChromium, AGermanCourseTakesItsDaysLeftFromTheLmsRecordInTheStudentsZone) {
+    CapturedStdout out;
+    auto courses = open("Wintersemester 2026/27");
+
+    courses->start_program();
+    const std::vector<AssignmentRow> rows = courses->get_all_assignments();
+
+    using std::chrono::January;
+    using std::chrono::March;
+    using std::chrono::year;
+    EXPECT_THAT(
+        rows,
+        ElementsAre(
+            AssignmentRow{"Aufsatz", "am 2 Mär um 0:30", days_until(year{2026} / March / 2),
+                          "-/10 Pkte.", "Biologie", site_.origin() + "/courses/3/assignments/71"},
+            AssignmentRow{"Quiz", "am 10 Jan, 2027 um 13:00", days_until(year{2027} / January / 10),
+                          "None", "Biologie", site_.origin() + "/courses/3/assignments/72"}));
+    EXPECT_THAT(courses->missed_courses, testing::IsEmpty());
 }
 
 }  // namespace

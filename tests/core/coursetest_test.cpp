@@ -4,22 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <sstream>
 
 #include "coursetest.h"
 #include "days_left.h"
-#include "support/captured_stdout.h"
 #include "fakes/fake_browser.h"
+#include "support/captured_stdout.h"
+#include "support/printers.h"
 
 namespace tidewren {
 namespace {
 
 using fake::anchor;
-using test::CapturedStdout;
 using fake::element;
 using fake::FakeBrowser;
 using fake::Node;
+using test::CapturedStdout;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -70,21 +73,44 @@ struct FakeCourse {
     bool has_all_courses = true;
     // Lists after the first on the Assignments page, as the date buckets are.
     std::vector<std::vector<Node>> later_lists = {};
+    // What the LMS's interface gives of the due dates (the script's answer):
+    // by default, an English page whose interface lists nothing; none: the
+    // script fails.
+    std::optional<std::string> due_dates = "language en";
+    // The labels of a page in the student's language.
+    std::string assignments_label = "Assignments";
+    std::string all_courses_label = "All Courses";
 };
 
 // The global navigation: the Courses button and, as if its tray were open,
 // the All Courses link.
-Node navigation(bool courses_nav, bool all_courses) {
+Node navigation(bool courses_nav, bool all_courses,
+                const std::string& all_courses_label = "All Courses") {
     Node header = element("header");
     if (courses_nav) {
         header.with_child(
             anchor("Courses", "/courses").with_id("global_nav_courses_link").named("courses-nav"));
     }
     if (all_courses) {
-        header.with_child(
-            anchor("All Courses", "/courses").named("all-courses").leads_to(signed_in));
+        header.with_child(element()
+                              .with_id("nav-tray-portal")
+                              .with_child(anchor(all_courses_label, "/courses")
+                                              .named("all-courses")
+                                              .leads_to(signed_in)));
     }
     return header;
+}
+
+// The course navigation, its Assignments tab labelled `label`.
+Node course_navigation(const std::string& course, const std::string& label) {
+    return element("nav").with_child(
+        element("ul")
+            .with_id("section-tabs")
+            .with_child(element("li").with_class("section").with_child(
+                anchor(label, course + "/assignments")
+                    .with_class("assignments")
+                    .named("assignments-" + course.substr(course.rfind('/') + 1))
+                    .leads_to(origins.lms + course + "/assignments"))));
 }
 
 class CourseManagerTest : public testing::Test {
@@ -142,9 +168,10 @@ class CourseManagerTest : public testing::Test {
 
             Node course_page = element("body").with_child(navigation(true, true));
             if (course.has_assignments_link) {
-                course_page.with_child(anchor("Assignments", home + "/assignments")
-                                           .named("assignments-" + std::to_string(k))
-                                           .leads_to(origins.lms + home + "/assignments"));
+                course_page.with_child(course_navigation(home, course.assignments_label));
+            }
+            if (course.due_dates) {
+                browser_->answer_script(origins.lms + home + "/assignments", *course.due_dates);
             }
             browser_->add_page(origins.lms + home, course_page);
 
@@ -152,8 +179,8 @@ class CourseManagerTest : public testing::Test {
             for (const Node& hw : course.assignments) {
                 list.with_child(hw);
             }
-            Node assignments_page = element("body").with_child(
-                navigation(course.has_courses_nav, course.has_all_courses));
+            Node assignments_page = element("body").with_child(navigation(
+                course.has_courses_nav, course.has_all_courses, course.all_courses_label));
             if (course.has_assignment_list) {
                 assignments_page.with_child(std::move(list));
                 for (const auto& later : course.later_lists) {
@@ -425,10 +452,10 @@ TEST_F(CourseManagerTest, AVisitWithoutRedrawsCostsNoMoreCommandsThanOneListDid)
     courses_->get_all_assignments();
 
     // Two reads of the rows (count, then the visit), one link of the row, its
-    // title, the course, the Assignments link, one lookup of every assignment,
-    // five commands per assignment, and the way back.
+    // title, the course, the Assignments tab, the course's due dates, one lookup
+    // of every assignment, five commands per assignment, and the way back.
     EXPECT_EQ(browser_->log().size() - walk_start_ - pauses_.size(),
-              2u * 2 + 1 + 1 + 1 + 2 + 1 + 2 * 5 + 4);
+              2u * 2 + 1 + 1 + 1 + 2 + 1 + 1 + 2 * 5 + 4);
 }
 
 struct TermCase {
@@ -643,7 +670,7 @@ TEST_P(VisitCut, GoesOnFromTheCourseListByItsAddress) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, VisitCut,
     testing::Values(CutCase{"while the course opens",
-                            "find_elements link text Assignments",
+                            "find_elements css selector #section-tabs a.assignments",
                             {"Lab 1"},
                             {{"Biology 101",
                               "its pages changed while Tidewren opened them; run Tidewren again"}}},
@@ -754,7 +781,7 @@ TEST_F(CourseManagerTest, ALookupOnChromesErrorPageSaysTheLmsCouldNotBeReached) 
         EXPECT_THAT(e.what(), StartsWith("The LMS at https://lms.test could not be reached: "
                                          "Chrome shows its own error page"));
         EXPECT_THAT(e.what(), HasSubstr("press Submit again. (Detail: the course page of course "
-                                        "\"Chemistry 110\" has no \"Assignments\" link)"));
+                                        "\"Chemistry 110\" has no Assignments tab)"));
     }
     EXPECT_EQ(courses_->assignment_list.size(), 1u);
     EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
@@ -954,6 +981,211 @@ INSTANTIATE_TEST_SUITE_P(
             "a due text that is not a date",
             assignment("Essay 2\nDue Multiple Dates\n10 pts", "Essay 2", "/a", "Multiple Dates"),
             Kind::due_date, "the due date of assignment \"Essay 2\": "}));
+
+// ------------------------------------------------ pages in other languages
+
+// The date `days` from today as the LMS's interface gives it, "2026-12-19".
+std::string iso_day(int days) {
+    const std::chrono::year_month_day date{std::chrono::sys_days{local_today()} +
+                                           std::chrono::days{days}};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+// A row of a German page: "Fällig" before the date, the score in "Pkte.".
+Node aufgabe(const std::string& name, int id, const std::optional<std::string>& date,
+             const std::string& score = "-/10 Pkte.\nKeine Abgabe für diese Aufgabe.") {
+    std::string text = name;
+    if (date && !date->empty()) {
+        text += "\nFällig " + *date + "\n" + *date;
+    } else if (date) {
+        text += "\nFällig Mehrere Daten";
+    }
+    if (!score.empty()) {
+        text += "\n" + score;
+    }
+    return assignment(text, name, "/courses/1/assignments/" + std::to_string(id), date);
+}
+
+std::string assignment_address(int id) {
+    return origins.lms + "/courses/1/assignments/" + std::to_string(id);
+}
+
+TEST_F(CourseManagerTest, AGermanCourseIsWalkedByItsStructureWithDaysLeftFromTheLmsRecord) {
+    FakeCourse course{"Biologie\nWintersemester 2026/27",
+                      "Biologie",
+                      {aufgabe("Aufsatz", 11, "am 12 Dez um 23:59"),
+                       aufgabe("Quiz", 12, "am 10 Jan, 2027 um 9:00", ""),
+                       aufgabe("Konzert", 13, ""), aufgabe("Tagebuch", 14, std::nullopt)}};
+    course.assignments_label = "Aufgaben";
+    course.all_courses_label = "Alle Kurse";
+    course.due_dates = "language de\n/courses/1/assignments/11 " + iso_day(3) +
+                       "\n/courses/1/assignments/12 " + iso_day(25) +
+                       "\n/courses/1/assignments/13 " + iso_day(1) +
+                       "\n/courses/1/assignments/14 none";
+    serve({course});
+    set_term("Wintersemester 2026/27");
+
+    courses_->get_all_assignments();
+
+    const std::optional<std::string> name = "Biologie";
+    EXPECT_THAT(courses_->assignment_list,
+                ElementsAre(AssignmentRow{"Aufsatz", "am 12 Dez um 23:59", 3, "-/10 Pkte.", name,
+                                          assignment_address(11)},
+                            AssignmentRow{"Quiz", "am 10 Jan, 2027 um 9:00", 25, "None", name,
+                                          assignment_address(12)},
+                            // Several dates: the page shows none, so the row has none either.
+                            AssignmentRow{"Konzert", "", std::nullopt, "-/10 Pkte.", name,
+                                          assignment_address(13)},
+                            AssignmentRow{"Tagebuch", "", std::nullopt, "-/10 Pkte.", name,
+                                          assignment_address(14)}));
+    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
+    EXPECT_THAT(moves(),
+                ElementsAre("click course-1", "pause 2", "click assignments-1", "pause 5",
+                            "click courses-nav", "pause 1", "click all-courses", "pause 1"));
+}
+
+struct UnknownDatesCase {
+    const char* name;
+    std::optional<std::string> answer;  // the script's; none: the script fails
+    bool german = true;                 // else the rows are English
+    std::vector<std::optional<int>> days_left;
+    std::string reason;  // in the course's line of the completion box; empty: none
+};
+
+void PrintTo(const UnknownDatesCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnknownDates : public CourseManagerTest,
+                     public testing::WithParamInterface<UnknownDatesCase> {};
+
+TEST_P(UnknownDates, LeaveDaysLeftEmptyKeepEveryRowAndNameTheCourseOnce) {
+    const UnknownDatesCase& c = GetParam();
+    FakeCourse biology{"Biology 101\nFall 2026", "Biology 101", {}};
+    if (c.german) {
+        biology.assignments = {aufgabe("Aufsatz", 11, "am 12 Dez um 23:59"),
+                               aufgabe("Labor", 12, "am 14 Dez um 23:59"),
+                               aufgabe("Tagebuch", 14, std::nullopt)};
+    } else {
+        biology.assignments = {
+            assignment("Essay\nDue " + due_text + "\n10 pts", "Essay", "/courses/1/assignments/11",
+                       due_text),
+            assignment("Lab\nDue " + due_text + "\n10 pts", "Lab", "/courses/1/assignments/12",
+                       due_text),
+            assignment("Journal\n10 pts\nx", "Journal", "/courses/1/assignments/14", std::nullopt)};
+    }
+    biology.due_dates = c.answer;
+    serve({biology, {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+
+    courses_->get_all_assignments();
+
+    ASSERT_EQ(courses_->assignment_list.size(), 4u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_FALSE(courses_->assignment_list[k].due_date.empty());
+        EXPECT_EQ(courses_->assignment_list[k].days_left, c.days_left[k]) << "row " << k + 1;
+    }
+    EXPECT_EQ(courses_->assignment_list[2].days_left, std::nullopt);
+    EXPECT_EQ(courses_->assignment_list[3].assignment_name, "Lab 1");
+    EXPECT_EQ(courses_->assignment_list[3].days_left, get_days_left(due_text));
+    if (c.reason.empty()) {
+        EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
+    } else {
+        ASSERT_EQ(courses_->missed_courses.size(), 1u);
+        EXPECT_EQ(courses_->missed_courses[0].name, "Biology 101");
+        EXPECT_THAT(
+            courses_->missed_courses[0].reason,
+            testing::AllOf(StartsWith("its due dates could not be read ("), HasSubstr(c.reason)));
+    }
+}
+
+const std::string unauthorized =
+    "failure the LMS answered 401 to /api/v1/courses/1/assignment_groups";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UnknownDates,
+    testing::Values(
+        UnknownDatesCase{"the interface refused",
+                         "language de\n" + unauthorized,
+                         true,
+                         {std::nullopt, std::nullopt},
+                         "(the LMS answered 401 to /api/v1/courses/1/assignment_groups), so Days "
+                         "Left is empty for 2 of its assignments"},
+        UnknownDatesCase{"an assignment left out",
+                         "language de\n/courses/1/assignments/11 " + iso_day(3),
+                         true,
+                         {3, std::nullopt},
+                         "(the LMS's own list of its assignments leaves them out), so Days Left "
+                         "is empty for 1 of its assignments"},
+        UnknownDatesCase{"a record without a date for a dated row",
+                         "language de\n/courses/1/assignments/11 none\n"
+                         "/courses/1/assignments/12 " +
+                             iso_day(-2),
+                         true,
+                         {std::nullopt, -2},
+                         "for 1 of its assignments"},
+        UnknownDatesCase{"a page without lang",
+                         "language \n" + unauthorized,
+                         true,
+                         {std::nullopt, std::nullopt},
+                         "the LMS answered 401"},
+        UnknownDatesCase{"the script fails",
+                         std::nullopt,
+                         true,
+                         {std::nullopt, std::nullopt},
+                         "the page's script failed"},
+        // English text is still read where the record cannot be had.
+        UnknownDatesCase{"an English page whose interface refused",
+                         "language en-GB\n" + unauthorized,
+                         false,
+                         {get_days_left(due_text), get_days_left(due_text)},
+                         ""},
+        UnknownDatesCase{"an English page with a record",
+                         "language en\n/courses/1/assignments/11 " + iso_day(-4) +
+                             "\n/courses/1/assignments/12 " + iso_day(40),
+                         false,
+                         {-4, 40},
+                         ""}));
+
+struct DueLineCase {
+    std::string text;      // the element's visible text
+    std::string due_date;  // what the due item's date shows
+    std::string points;
+};
+
+void PrintTo(const DueLineCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.text);
+}
+
+class DueLine : public CourseManagerTest, public testing::WithParamInterface<DueLineCase> {};
+
+TEST_P(DueLine, MeansNoPointsWhateverTheLabelsLanguage) {
+    const std::string name = GetParam().text.substr(0, GetParam().text.find('\n'));
+    const auto hws =
+        show_assignments({assignment(GetParam().text, name, "/a", GetParam().due_date)});
+    const CourseDates german{"de", "the LMS answered 401", {}};
+
+    courses_->get_assignment_details(hws, "Biologie", &german);
+
+    ASSERT_EQ(courses_->assignment_list.size(), 1u);
+    EXPECT_EQ(courses_->assignment_list[0].points, GetParam().points);
+    EXPECT_EQ(courses_->assignment_list[0].due_date, GetParam().due_date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DueLine,
+    testing::Values(
+        DueLineCase{"Aufsatz\nFällig am 12 Dez um 23:59\nam 12 Dez um 23:59", "am 12 Dez um 23:59",
+                    "None"},
+        DueLineCase{"Tarea\nFecha de entrega 12 dic a las 23:59\n12 dic a las 23:59",
+                    "12 dic a las 23:59", "None"},
+        DueLineCase{"Aufsatz\nFällig am 12 Dez um 23:59\nam 12 Dez um 23:59\n-/10 Pkte.\nKeine",
+                    "am 12 Dez um 23:59", "-/10 Pkte."},
+        // The date must follow a label, apart from it.
+        DueLineCase{"Aufsatz\nXam 12 Dez um 23:59\nx", "am 12 Dez um 23:59", "Xam 12 Dez um 23:59"},
+        DueLineCase{"Aufsatz\nam 12 Dez um 23:59\nx", "am 12 Dez um 23:59", "am 12 Dez um 23:59"}));
 
 }  // namespace
 }  // namespace tidewren

@@ -51,11 +51,12 @@ bool has_class(const Node& node, const std::string& name) {
     return std::find(classes.begin(), classes.end(), name) != classes.end();
 }
 
-// One compound selector: an optional tag, then classes and ids.
+// One compound selector: an optional tag, then classes, ids and attribute values.
 struct Compound {
     std::string tag;
     std::vector<std::string> classes;
     std::vector<std::string> ids;
+    std::vector<std::pair<std::string, std::string>> attributes;  // [name="value"]
 
     bool matches(const Node& node) const {
         if (!tag.empty() && tag != "*" && tag != node.tag) {
@@ -71,6 +72,12 @@ struct Compound {
                 return false;
             }
         }
+        for (const auto& [name, value] : attributes) {
+            const auto it = node.attributes.find(name);
+            if (it == node.attributes.end() || it->second != value) {
+                return false;
+            }
+        }
         return true;
     }
 };
@@ -79,7 +86,8 @@ bool is_name_char(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
 }
 
-// The descendant-combinator subset of CSS: "a", ".x.y span", "div#main a".
+// The descendant-combinator subset of CSS: "a", ".x.y span", "div#main a",
+// "a[href=\"/x\"]" (a quoted value without blanks).
 // Anything else is refused, so a test never passes on a selector we misread.
 std::vector<Compound> parse_selector(const std::string& selector) {
     std::vector<Compound> result;
@@ -101,6 +109,20 @@ std::vector<Compound> parse_selector(const std::string& selector) {
         }
         while (i < word.size()) {
             const char kind = word[i++];
+            if (kind == '[') {
+                std::string attribute = name();
+                const std::size_t close = word.find("\"]", i);
+                if (attribute.empty() || word.compare(i, 2, "=\"") != 0 ||
+                    close == std::string::npos) {
+                    throw BrowserError(
+                        "invalid selector",
+                        "invalid selector: the fake cannot read \"" + selector + "\"");
+                }
+                compound.attributes.emplace_back(std::move(attribute),
+                                                 word.substr(i + 2, close - i - 2));
+                i = close + 2;
+                continue;
+            }
             std::string value = name();
             if (value.empty() || (kind != '.' && kind != '#')) {
                 throw BrowserError("invalid selector",
@@ -428,6 +450,21 @@ std::optional<std::string> FakeBrowser::property(const Element& element, const s
     }
     end();
     return result;
+}
+
+void FakeBrowser::answer_script(const std::string& url, std::string answer) {
+    script_answers_[url] = std::move(answer);
+}
+
+std::string FakeBrowser::run_script(const std::string&) {
+    begin("run_script");
+    const auto answer = script_answers_.find(url_);
+    if (answer == script_answers_.end()) {
+        throw BrowserError("javascript error",
+                           "the page's script failed: none scripted for " + url_);
+    }
+    end();
+    return answer->second;
 }
 
 void FakeBrowser::click(const Element& element) {

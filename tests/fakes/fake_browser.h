@@ -44,8 +44,8 @@ Node anchor(std::string text, std::optional<std::string> href);
 // another load throws StaleElementError. Every interface call appends one line
 // to log(): "navigate <url>", "current_url", "find_element [<handle>] <by>
 // <value>", "find_elements ...", "text <handle>", "attribute <handle> <name>",
-// "property <handle> <name>", "click <handle>", where <by> is the W3C strategy
-// name ("class name", "css selector", "link text", "id").
+// "property <handle> <name>", "click <handle>", "run_script", where <by> is the
+// W3C strategy name ("class name", "css selector", "link text", "id").
 class FakeBrowser : public Browser {
   public:
     FakeBrowser() = default;
@@ -63,6 +63,10 @@ class FakeBrowser : public Browser {
     // run, the browser loads `url` (the current address when empty) afresh, so
     // every handle found so far goes stale. Triggers fire once each.
     void replace_page_after(std::string prefix, std::string url = {}, int occurrence = 1);
+
+    // What run_script answers while the browser shows `url`; on any other page
+    // the script fails, as a script the page cannot run does.
+    void answer_script(const std::string& url, std::string answer);
 
     // Sets `*flag` when this browser is destroyed (the session is deleted).
     void report_destruction_to(bool* flag) { destroyed_flag_ = flag; }
@@ -86,6 +90,7 @@ class FakeBrowser : public Browser {
     std::optional<std::string> attribute(const Element& element, const std::string& name) override;
     std::optional<std::string> property(const Element& element, const std::string& name) override;
     void click(const Element& element) override;
+    std::string run_script(const std::string& script) override;
 
   private:
     struct Trigger {
@@ -107,6 +112,7 @@ class FakeBrowser : public Browser {
     Element handle(const Node& node, const std::string& path) const;
 
     std::map<std::string, Node> pages_;
+    std::map<std::string, std::string> script_answers_;
     std::string url_ = "about:blank";
     Node body_;
     int load_ = 0;

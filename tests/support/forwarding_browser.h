@@ -39,6 +39,9 @@ class ForwardingBrowser : public Browser {
         return inner_->property(element, name);
     }
     void click(const Element& element) override { inner_->click(element); }
+    std::string run_script(const std::string& script) override {
+        return inner_->run_script(script);
+    }
 
   private:
     std::unique_ptr<Browser> inner_;

@@ -326,6 +326,33 @@ TEST_F(ChromeBrowserTest, RefusedClicksKeepTheDriversCode) {
     EXPECT_EQ(browser().current_url(), url("/list"));
 }
 
+TEST_F(ChromeBrowserTest, AScriptGivesTheTextItResolvesToAfterItsAwaits) {
+    EXPECT_EQ(browser().run_script("await new Promise((done) => setTimeout(done, 50));\n"
+                                   "return document.title + \" \" + location.pathname;"),
+              "list /list");
+}
+
+TEST_F(ChromeBrowserTest, AScriptThatThrowsOrGivesNoTextIsAnError) {
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    for (const auto& c :
+         {Case{"throw new Error('no list here');", "no list here"},
+          Case{"return undefinedName + 1;", "undefinedName"}, Case{"return 42;", "not text"}}) {
+        SCOPED_TRACE(c.script);
+        try {
+            browser().run_script(c.script);
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const BrowserGoneError& error) {
+            ADD_FAILURE() << error.what();
+        } catch (const BrowserError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.message));
+        }
+    }
+    EXPECT_EQ(browser().current_url(), url("/list"));
+}
+
 TEST_F(ChromeBrowserTest, AnInvalidSelectorIsReported) {
     try {
         browser().find_element(By::css_selector, ".1st");
