@@ -4,9 +4,11 @@
 # tool from the repository root (assignments.csv lands there), and stops the
 # site and removes the temporary files when the tool exits.
 #
-# Usage: scripts/demo.sh [--older]
+# Usage: scripts/demo.sh [--older] [--language en|de|es]
 # The site draws its pages as the LMS does for a student in 2026; --older
 # draws them the older way (assignments by group, points possible).
+# --language de (or es) draws the LMS's own texts and dates as for a student
+# whose language setting is German (Spanish); English by default.
 #
 # Needs a desktop session. Without one, TIDEWREN_DEMO_XVFB=1 runs it all on a
 # virtual display (useful only for checking that it starts).
@@ -14,15 +16,29 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
+usage() {
+    echo "usage: scripts/demo.sh [--older] [--language en|de|es]" >&2
+    exit 2
+}
 drawing=2026
-case "${1:-}" in
-    "") ;;
-    --older) drawing=older ;;
-    *)
-        echo "usage: scripts/demo.sh [--older]" >&2
-        exit 2
-        ;;
-esac
+language=en
+arguments=("$@")
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --older) drawing=older ;;
+        --language)
+            [ $# -ge 2 ] || usage
+            case "$2" in
+                en | de | es) language=$2 ;;
+                *) usage ;;
+            esac
+            shift
+            ;;
+        *) usage ;;
+    esac
+    shift
+done
+set -- "${arguments[@]}"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     if [ "${TIDEWREN_DEMO_XVFB:-}" = 1 ]; then
@@ -53,7 +69,7 @@ trap 'exit 143' TERM
 scripts/make-test-ca.sh "$work/tls"
 build/demo/tests/site/tidewren_site --cert "$work/tls/server.pem" --key "$work/tls/server.key" \
     --scenario tests/site/scenarios/demo.json --lms-port 8443 --idp-port 8444 \
-    --drawing "$drawing" >"$work/site.log" 2>&1 &
+    --drawing "$drawing" --language "$language" >"$work/site.log" 2>&1 &
 site_pid=$!
 for _ in $(seq 100); do
     if grep -qx ready "$work/site.log"; then
@@ -77,6 +93,10 @@ if [ "$drawing" = 2026 ]; then
 else
     echo "The demo LMS draws its pages the older way: assignments by group, points possible."
 fi
+case "$language" in
+    de) echo "Its pages are in German, as for a student whose language setting is Deutsch." ;;
+    es) echo "Its pages are in Spanish, as for a student whose language setting is Español." ;;
+esac
 cat <<'TEXT'
 It runs at https://localhost:8443 and its sign-in page at https://127.0.0.1:8444.
 In the Tidewren window type   Fall 2026   and press Submit. Chrome opens on the sign-in page:

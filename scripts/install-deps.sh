@@ -20,6 +20,8 @@ packages=(
     libx11-dev
     # the demo site's test CA, trusted through an NSS database
     openssl libnss3-tools
+    # the demo site's clock in a student's time zone (tests/site/scenarios/*.json)
+    tzdata
     # fonts: a stand-in for Century Gothic, and a plain sans
     fonts-urw-base35 fonts-dejavu-core
     # the WebDriver benchmark's reference client

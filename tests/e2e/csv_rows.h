@@ -89,14 +89,30 @@ struct ExpectedRow {
     std::string path;  // the assignment's page on the LMS
 };
 
+// How a scenario's dates come out: written in the site's language, the year
+// left out when it is the site's own; Days Left counted from the program's
+// today, that of the machine it runs on, to the date the page shows, which is
+// the date in the student's time zone.
+struct Calendar {
+    site::Language language = site::Language::en;
+    chr::year_month_day site_today;   // in the scenario's time zone
+    chr::year_month_day local_today;  // where the program runs
+};
+
 inline std::vector<std::string> record_of(const ExpectedRow& e, const std::string& lms,
-                                   chr::year_month_day today) {
+                                          const Calendar& calendar) {
     return {e.name,
-            e.due ? site::lms_date_text(*e.due, today.year()) : "",
-            e.due ? std::to_string(expected_days_left(*e.due, today)) : "",
+            e.due ? site::lms_date_text(*e.due, calendar.site_today.year(), calendar.language) : "",
+            e.due ? std::to_string(expected_days_left(*e.due, calendar.local_today)) : "",
             e.points,
             e.course,
             lms + e.path};
+}
+
+// A site in English on the machine's own time zone.
+inline std::vector<std::string> record_of(const ExpectedRow& e, const std::string& lms,
+                                          chr::year_month_day today) {
+    return record_of(e, lms, Calendar{site::Language::en, today, today});
 }
 
 }  // namespace tidewren::test

@@ -121,15 +121,44 @@ using test::processes_with_home;
 using test::record_of;
 using test::wait_until;
 
-// The file holds exactly these rows, after its header.
+using test::Calendar;
+
+// The file holds exactly these rows, after its header; by default as an English
+// site on the machine's own time zone writes them.
 void expect_rows(const std::string& csv, const std::vector<ExpectedRow>& expected,
-                 const std::string& lms) {
-    const auto today = site::local_today();
+                 const std::string& lms, std::optional<Calendar> calendar = std::nullopt) {
+    if (!calendar) {
+        const auto today = site::local_today();
+        calendar = Calendar{site::Language::en, today, today};
+    }
     const auto records = parse_csv(csv);
     ASSERT_EQ(records.size(), expected.size() + 1) << csv;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(records[i + 1], record_of(expected[i], lms, today)) << "row " << i + 1;
+        EXPECT_EQ(records[i + 1], record_of(expected[i], lms, *calendar)) << "row " << i + 1;
     }
+}
+
+// The Due Date cell of the assignment named `name`.
+std::string due_text_of(const std::string& csv, const std::string& name) {
+    for (const auto& record : parse_csv(csv)) {
+        if (!record.empty() && record[0] == name && record.size() > 1) {
+            return record[1];
+        }
+    }
+    return "(no row " + name + ")";
+}
+
+// Today in an IANA time zone, from the system's zone data through date(1): not
+// the site's reckoning, nor the program's.
+chr::year_month_day today_in(const std::string& zone) {
+    const std::string text = run_command("TZ=" + zone + " date +%F");
+    int year = 0;
+    unsigned month = 0;
+    unsigned day = 0;
+    if (std::sscanf(text.c_str(), "%d-%u-%u", &year, &month, &day) != 3) {
+        throw std::runtime_error("date(1) did not tell today in " + zone + ": " + text);
+    }
+    return chr::year(year) / chr::month(month) / chr::day(day);
 }
 
 const std::string finished = "Data collection finished. Please view 'assignments.csv'.";
@@ -757,6 +786,179 @@ TEST_F(EndToEnd, MistypedTermStopsBeforeAnyVisitNamingTheTermsAndKeepsTheOldFile
     const auto log = site.lines();
     for (auto line = log.begin() + static_cast<std::ptrdiff_t>(mark); line != log.end(); ++line) {
         EXPECT_THAT(*line, ::testing::Not(HasSubstr("/courses/6"))) << "a course was visited";
+    }
+}
+
+// ---- Pages in the student's language ------------------------------------------
+
+// A German student whose profile's time zone is far east of the machine's
+// (UTC+14): the file keeps the pages' German due texts and scores as shown, and
+// Days Left counts from the machine's today to the date the page shows, the
+// date in her zone. Due times just after and just before midnight fall on
+// another day in any other zone; one date is in another year. Mathematik has
+// every list and kind of row, Programmierung's grades arrive while it is read.
+TEST_F(EndToEnd, GermanTermIsWrittenAsShownWithDaysLeftToTheDatesInTheStudentsZone) {
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-de.json"));
+    const Calendar calendar{site::Language::de, today_in("Pacific/Kiritimati"),
+                            site::local_today()};
+    use_site(site);
+
+    const std::string output = submit("Wintersemester 2026/27");
+
+    expect_plain_finish(output, 3u);
+    const auto at = [&](int offset, int hour, int minute) {
+        return day(calendar.site_today, offset, hour, minute);
+    };
+    const auto next_year = calendar.site_today.year() + chr::years(1);
+    const std::string german = "Deutsch als Fremdsprache";
+    const std::string programming = "Einführung in die Programmierung";
+    const std::string maths = "Mathematik für Informatiker I";
+    std::vector<ExpectedRow> expected = {
+        {"Vokabeltest", at(3, 23, 59), "-/2,5 Pkte.", german, "/courses/7303/assignments/73301"},
+        {"Hörverstehen", at(-2, 0, 30), "3,5/4 Pkte.", german, "/courses/7303/assignments/73302"},
+    };
+    for (int n = 1; n <= 40; ++n) {
+        expected.push_back({"Aufgabe " + std::to_string(n),
+                            n % 2 == 1 ? at(n, 0, 30) : at(n, 23, 59), "-/10 Pkte.", programming,
+                            "/courses/7302/assignments/" + std::to_string(73200 + n)});
+    }
+    const std::vector<ExpectedRow> maths_rows = {
+        {"Nachtrag", at(-1, 0, 30), "-/5 Pkte.", maths, "/courses/7301/assignments/73011"},
+        {"Übungsblatt 1", at(1, 0, 30), "-/10 Pkte.", maths, "/courses/7301/assignments/73001"},
+        {"Vorstellungsrunde", at(1, 23, 59), "None", maths, "/courses/7301/assignments/73005"},
+        {"Peer-Review", at(2, 0, 30), "-/10 Pkte.", maths, "/courses/7301/assignments/73012"},
+        {"Übungsblatt 2", at(2, 23, 59), "9/10 Pkte.", maths, "/courses/7301/assignments/73002"},
+        {"Projektskizze", at(3, 12, 15), "-/10 Pkte.  |  Noch nicht benotet", maths,
+         "/courses/7301/assignments/73003"},
+        {"Essay über Ethik", at(4, 0, 0), "Entschuldigt", maths, "/courses/7301/assignments/73004"},
+        {"Probeklausur", at(5, 0, 30), "None", maths, "/courses/7301/assignments/73006"},
+        {"Gruppenreferat", std::nullopt, "-/20 Pkte.", maths, "/courses/7301/assignments/73008"},
+        {"Ferienaufgabe", at(20, 23, 59), "-/10 Pkte.", maths, "/courses/7301/assignments/73013"},
+        {"Hausarbeit", site::When{next_year / chr::March / 15, 30}, "-/20 Pkte.", maths,
+         "/courses/7301/assignments/73007"},
+        {"Lesetagebuch", std::nullopt, "-/10 Pkte.", maths, "/courses/7301/assignments/73009"},
+        {"Übungsblatt 0", at(-3, 23, 59), "10/10 Pkte.", maths, "/courses/7301/assignments/73010"},
+    };
+    expected.insert(expected.end(), maths_rows.begin(), maths_rows.end());
+    const std::string csv = read_file(work_ + "/assignments.csv");
+    expect_rows(csv, expected, site.lms(), calendar);
+    // The page's own texts, so that a fault in the site's date writer shows here too.
+    EXPECT_EQ(due_text_of(csv, "Hausarbeit"),
+              "am 15 Mär, " + std::to_string(static_cast<int>(next_year)) + " um 0:30");
+    EXPECT_THAT(due_text_of(csv, "Essay über Ethik"), ::testing::StartsWith("am "));
+    EXPECT_THAT(due_text_of(csv, "Essay über Ethik"), ::testing::EndsWith(" um 0:00"));
+}
+
+// The same in Spanish, in a zone west of the machine's (UTC-6), where 23:59 is
+// the next day's morning in UTC.
+TEST_F(EndToEnd, SpanishTermIsWrittenAsShownWithDaysLeftToTheDatesInTheStudentsZone) {
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-es.json"));
+    const Calendar calendar{site::Language::es, today_in("America/Mexico_City"),
+                            site::local_today()};
+    use_site(site);
+
+    const std::string output = submit("Semestre 2026-2");
+
+    expect_plain_finish(output, 1u);
+    const auto at = [&](int offset, int hour, int minute) {
+        return day(calendar.site_today, offset, hour, minute);
+    };
+    const auto next_year = calendar.site_today.year() + chr::years(1);
+    const std::string calculus = "Cálculo diferencial";
+    const std::string csv = read_file(work_ + "/assignments.csv");
+    expect_rows(
+        csv,
+        {{"Tarea 1", at(1, 23, 59), "-/10 pts", calculus, "/courses/7401/assignments/74001"},
+         {"Tarea 2", at(2, 0, 30), "8/10 pts", calculus, "/courses/7401/assignments/74002"},
+         {"Foro de presentación", at(3, 23, 59), "None", calculus,
+          "/courses/7401/assignments/74004"},
+         {"Exposición", std::nullopt, "-/10 pts", calculus, "/courses/7401/assignments/74006"},
+         {"Ensayo final", site::When{next_year / chr::February / 10, 23 * 60 + 59},
+          "-/30 pts  |  Sin calificar", calculus, "/courses/7401/assignments/74003"},
+         {"Bitácora", std::nullopt, "-/5 pts", calculus, "/courses/7401/assignments/74007"},
+         {"Examen parcial", at(-2, 23, 59), "Justificado", calculus,
+          "/courses/7401/assignments/74005"}},
+        site.lms(), calendar);
+    EXPECT_EQ(due_text_of(csv, "Ensayo final"),
+              "10 feb " + std::to_string(static_cast<int>(next_year)) + " a las 23:59");
+}
+
+// The JSON interface fails for four of the five courses, each its own way: 401,
+// 404, an HTML page instead of JSON, a dated assignment left out. Every row is
+// still written, those courses' dated rows with the due text the page shows and
+// no Days Left, and the box names each of those courses once.
+TEST_F(EndToEnd, CoursesWhoseDueDatesCannotBeReadKeepTheirRowsAndAreNamedOnce) {
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-de-api-faults.json"));
+    const Calendar calendar{site::Language::de, today_in("Europe/Berlin"), site::local_today()};
+    use_site(site);
+    testing::internal::CaptureStderr();
+
+    const std::string output = submit("Wintersemester 2026/27");
+
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "end_message_box");
+    const std::string& box = boxes_[0].text;
+    ASSERT_EQ(box.rfind(finished + "\n\n", 0), 0u) << box;
+    const auto named = split_lines(box.substr(finished.size() + 2));
+    EXPECT_EQ(named.size(), 4u) << box;
+    for (const std::string course : {"Biologie I", "Chemie I", "Lineare Algebra", "Physik I"}) {
+        const auto lines = std::count_if(named.begin(), named.end(), [&](const std::string& line) {
+            return line.rfind(course + ": ", 0) == 0;
+        });
+        EXPECT_EQ(lines, 1) << course << " in\n" << box;
+        for (const std::string& line : named) {
+            if (line.rfind(course + ": ", 0) == 0) {
+                EXPECT_THAT(line, HasSubstr("its due dates could not be read"));
+                EXPECT_THAT(errors, HasSubstr(line + "\n"));
+            }
+        }
+    }
+    EXPECT_THAT(box, ::testing::Not(HasSubstr("Analysis I")));
+    EXPECT_EQ(lines_of(output).size(), 7u) << "five visits: " << output;
+
+    const auto at = [&](int offset, int hour, int minute) {
+        return day(calendar.site_today, offset, hour, minute);
+    };
+    struct Row {
+        ExpectedRow row;
+        bool days_left;  // false: the course's due dates could not be read
+    };
+    const std::vector<Row> rows = {
+        {{"Blatt 1", at(1, 0, 30), "-/10 Pkte.", "Analysis I", "/courses/7501/assignments/75001"},
+         true},
+        {{"Blatt 2", at(2, 23, 59), "7/10 Pkte.", "Analysis I", "/courses/7501/assignments/75002"},
+         true},
+        {{"Skript lesen", std::nullopt, "-/5 Pkte.", "Analysis I",
+          "/courses/7501/assignments/75003"},
+         true},
+        {{"Bericht", at(2, 0, 30), "-/10 Pkte.", "Biologie I", "/courses/7505/assignments/75401"},
+         false},
+        {{"Herbarium", std::nullopt, "-/10 Pkte.", "Biologie I", "/courses/7505/assignments/75402"},
+         false},
+        {{"Protokoll", at(4, 23, 59), "-/10 Pkte.", "Chemie I", "/courses/7504/assignments/75301"},
+         false},
+        {{"Fragen", at(5, 0, 30), "None", "Chemie I", "/courses/7504/assignments/75302"}, false},
+        {{"Blatt A", at(1, 23, 59), "-/10 Pkte.", "Lineare Algebra",
+          "/courses/7502/assignments/75101"},
+         false},
+        {{"Blatt B", at(3, 0, 30), "-/10 Pkte.", "Lineare Algebra",
+          "/courses/7502/assignments/75102"},
+         false},
+        {{"Notizen", std::nullopt, "-/5 Pkte.", "Lineare Algebra",
+          "/courses/7502/assignments/75103"},
+         false},
+        {{"Versuch 1", at(2, 12, 0), "-/10 Pkte.", "Physik I", "/courses/7503/assignments/75201"},
+         false},
+    };
+    const auto records = parse_csv(read_file(work_ + "/assignments.csv"));
+    ASSERT_EQ(records.size(), rows.size() + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto record = record_of(rows[i].row, site.lms(), calendar);
+        if (!rows[i].days_left) {
+            record[2].clear();
+        }
+        EXPECT_EQ(records[i + 1], record) << "row " << i + 1;
     }
 }
 

@@ -3,7 +3,10 @@
 //
 // Usage: tidewren_site --cert server.pem --key server.key --scenario FILE
 //                      [--lms-port 8443] [--idp-port 8444] [--drawing 2026|older]
-// A port of 0 takes any free port; --drawing overrides the scenario's.
+//                      [--language en|de|es]
+// A port of 0 takes any free port; --drawing and --language override the
+// scenario's. The site's clock runs in the scenario's "timezone" (an IANA
+// name), by default in the machine's own zone.
 // Once both origins listen it prints
 //   lms https://localhost:PORT
 //   idp https://127.0.0.1:PORT
@@ -163,11 +166,11 @@ std::string sortable_time(const When& when) {
     return text;
 }
 
-// Points as the LMS writes them: "10", "2.5".
-std::string number_text(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
+// A sentence of the LMS's with "%{name}" filled in.
+std::string fill(const std::string& sentence, const std::string& name) {
+    const auto at = sentence.find("%{name}");
+    return at == std::string::npos ? sentence
+                                   : sentence.substr(0, at) + name + sentence.substr(at + 7);
 }
 
 // ---- pages ------------------------------------------------------------------
@@ -192,7 +195,8 @@ class Site {
         : scenario_(std::move(scenario)),
           lms_(std::move(lms_origin)),
           idp_(std::move(idp_origin)),
-          today_(local_today()) {}
+          today_(local_today()),
+          texts_(page_texts(scenario_.language)) {}
 
     void routes_lms(httplib::Server& server);
     void routes_idp(httplib::Server& server);
@@ -208,7 +212,7 @@ class Site {
         std::map<int, Flow> flow;
     };
 
-    bool signed_in(const httplib::Request& req) {
+    bool signed_in(const httplib::Request& req) const {
         std::lock_guard lock(mutex_);
         return lms_sessions_.count(cookie(req, "canvas_session")) != 0;
     }
@@ -227,8 +231,15 @@ class Site {
     std::string courses_page() const;
     std::string course_home(const Course& c) const;
     std::string assignments_shell(const Course& c) const;
-    json assignment_groups(const Course& c) const;
+    json page_data(const Course& c) const;
     json submissions(const Course& c) const;
+    std::string score_text(const std::string& score) const;
+
+    json api_assignment(const Course& c, const AssignmentGroup& g, const Assignment& a,
+                        bool with_submission) const;
+    void api_get(const httplib::Request& req, httplib::Response& res, bool groups) const;
+    void api_page(const httplib::Request& req, httplib::Response& res,
+                  const std::vector<json>& items) const;
     std::string login_page(const std::string& execution, bool failed) const;
     std::string idp_page(const std::string& title, const std::string& body) const;
 
@@ -239,8 +250,9 @@ class Site {
     std::string lms_;
     std::string idp_;
     std::chrono::year_month_day today_;
+    const PageTexts& texts_;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::set<std::string> lms_sessions_;
     std::set<std::string> issued_responses_;
     std::map<std::string, IdpSession> idp_sessions_;
@@ -255,23 +267,35 @@ std::string Site::lms_page(const std::string& title, const std::string& body,
             favorites.push_back({"/courses/" + std::to_string(c.id), c.name});
         }
     }
-    return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>" +
-           html(title) + "</title><style>" + assets::common_css +
-           (older ? assets::details_older_css : assets::details_2026_css) +
+    // The LMS's own object of page settings, first thing in every page.
+    const json env = {{"LOCALE", language_code(scenario_.language)},
+                      {"TIMEZONE", scenario_.time_zone},
+                      {"CONTEXT_TIMEZONE", scenario_.time_zone}};
+    return "<!DOCTYPE html>\n<html lang=\"" + std::string(language_code(scenario_.language)) +
+           "\"><head><meta charset=\"utf-8\"><title>" + html(title) +
+           "</title><script>window.ENV = " + script_json(env) + ";</script><style>" +
+           assets::common_css + (older ? assets::details_older_css : assets::details_2026_css) +
            "</style></head><body>\n"
-           "<header id=\"header\" class=\"ic-app-header\"><nav aria-label=\"Global navigation\">"
+           "<header id=\"header\" class=\"ic-app-header\"><nav aria-label=\"" +
+           texts_.global_navigation +
+           "\">"
            "<a href=\"/\" class=\"ic-app-header__logomark\">LMS</a>"
            "<a id=\"global_nav_dashboard_link\" href=\"/\" class=\"ic-app-header__menu-list-link\">"
-           "<div class=\"menu-item__text\">Dashboard</div></a>"
+           "<div class=\"menu-item__text\">" +
+           texts_.dashboard +
+           "</div></a>"
            "<a id=\"global_nav_courses_link\" role=\"button\" href=\"/courses\" "
            "class=\"ic-app-header__menu-list-link\"><div "
-           "class=\"menu-item__text\">Courses</div></a>"
+           "class=\"menu-item__text\">" +
+           texts_.courses +
+           "</div></a>"
            "<a id=\"global_nav_calendar_link\" href=\"/calendar\" "
            "class=\"ic-app-header__menu-list-link\">"
-           "<div class=\"menu-item__text\">Calendar</div></a>"
-           "</nav></header>\n<div id=\"main\">" +
-           body + "</div>\n" + (older ? "" : "<div id=\"nav-tray-portal\"></div>\n") +
-           "<script>window.favoriteCourses = " + script_json(favorites) + ";\n" +
+           "<div class=\"menu-item__text\">" +
+           texts_.calendar + "</div></a></nav></header>\n<div id=\"main\">" + body + "</div>\n" +
+           (older ? "" : "<div id=\"nav-tray-portal\"></div>\n") +
+           "<script>window.favoriteCourses = " + script_json(favorites) +
+           ";\nwindow.lmsTexts = " + script_json(script_texts(scenario_.language)) + ";\n" +
            assets::courses_tray_js +
            (older                       ? assets::nav_older_js
             : scenario_.side_navigation ? assets::side_nav_js
@@ -289,12 +313,11 @@ std::string Site::favorite_star(const Course& c) const {
     if (scenario_.drawing == Drawing::older) {
         return "<span class=\"course-list-favorite-course\" role=\"button\" tabindex=\"0\" "
                "title=\"" +
-               std::string(c.favorite ? "Click to remove " : "Click to add ") + html(c.name) +
-               (c.favorite ? " from the courses menu." : " to the courses menu.") + "\">" + icon +
-               "</span>";
+               fill(c.favorite ? texts_.remove_course_from_menu : texts_.add_course_to_menu,
+                    html(c.name)) +
+               "\">" + icon + "</span>";
     }
-    const std::string sentence =
-        c.favorite ? "Click to remove from the courses menu." : "Click to add to the courses menu.";
+    const std::string sentence = c.favorite ? texts_.remove_from_menu : texts_.add_to_menu;
     return "<span class=\"course-list-favoritable\" role=\"button\" tabindex=\"0\" title=\"" +
            sentence + "\">" + icon + "<span class=\"screenreader-only\">" + sentence +
            "</span></span>";
@@ -306,12 +329,13 @@ std::string Site::courses_page() const {
         const char* id;
         const char* heading;
     };
-    static constexpr Table tables[] = {
-        {"current", "my_courses_table", "Current Enrollments"},
-        {"past", "past_enrollments_table", "Past Enrollments"},
-        {"future", "future_enrollments_table", "Future Enrollments"},
+    const Table tables[] = {
+        {"current", "my_courses_table", texts_.current_enrollments},
+        {"past", "past_enrollments_table", texts_.past_enrollments},
+        {"future", "future_enrollments_table", texts_.future_enrollments},
     };
-    std::string body = "<div class=\"header-bar\"><h1>All Courses</h1></div>";
+    std::string body =
+        std::string("<div class=\"header-bar\"><h1>") + texts_.all_courses + "</h1></div>";
     for (const auto& t : tables) {
         std::vector<const Course*> rows;
         for (const auto& c : scenario_.courses) {
@@ -328,13 +352,13 @@ std::string Site::courses_page() const {
             }
             return a->name < b->name;
         });
-        body +=
-            std::string("<h2>") + t.heading + "</h2><table id=\"" + t.id +
-            "\" class=\"ic-Table course-list-table\"><thead><tr>"
-            "<th class=\"course-list-star-column\"><span "
-            "class=\"screenreader-only\">Favorites</span></th>"
-            "<th>Course</th><th>Nickname</th><th>Term</th><th>Enrolled as</th><th>Published</th>"
-            "</tr></thead><tbody>";
+        body += std::string("<h2>") + t.heading + "</h2><table id=\"" + t.id +
+                "\" class=\"ic-Table course-list-table\"><thead><tr>"
+                "<th class=\"course-list-star-column\"><span "
+                "class=\"screenreader-only\">" +
+                texts_.favorites + "</span></th><th>" + texts_.course + "</th><th>" +
+                texts_.nickname + "</th><th>" + texts_.term + "</th><th>" + texts_.enrolled_as +
+                "</th><th>" + texts_.published + "</th></tr></thead><tbody>";
         for (const Course* c : rows) {
             const std::string name = html(c->name);
             body += "<tr class=\"course-list-table-row\">";
@@ -350,45 +374,50 @@ std::string Site::courses_page() const {
             }
             body += "</td><td class=\"course-list-nickname-column\">" + html(c->nickname) + "</td>";
             body += "<td class=\"course-list-term-column\">" + html(c->term) + "</td>";
-            body +=
-                "<td class=\"course-list-enrolled-as-column\">" + html(c->enrolled_as) + "</td>";
-            body +=
-                std::string("<td class=\"course-list-published-column\">") +
-                (c->published
-                     ? "Yes<span class=\"screenreader-only\">This course is published</span>"
-                     : "No<span class=\"screenreader-only\">This course is not published</span>") +
-                "</td></tr>";
+            body += "<td class=\"course-list-enrolled-as-column\">" +
+                    html(role_text(c->enrolled_as, scenario_.language)) + "</td>";
+            body += std::string("<td class=\"course-list-published-column\">") +
+                    (c->published ? texts_.yes : texts_.no) + "<span class=\"screenreader-only\">" +
+                    (c->published ? texts_.course_published : texts_.course_not_published) +
+                    "</span></td></tr>";
         }
         body += "</tbody></table>";
     }
-    return lms_page("Courses", body);
+    return lms_page(texts_.courses, body);
+}
+
+// A tab of the course navigation: its class names it in every language.
+std::string tab(const std::string& href, const std::string& classes, const char* label) {
+    return "<li class=\"section\"><a href=\"" + href + "\" class=\"" + classes + "\">" + label +
+           "</a></li>";
 }
 
 std::string Site::course_home(const Course& c) const {
     const std::string base = "/courses/" + std::to_string(c.id);
-    std::string tabs = "<li class=\"section\"><a href=\"" + base +
-                       "\" class=\"home active\">Home</a></li>"
-                       "<li class=\"section\"><a href=\"" +
-                       base + "/announcements\" class=\"announcements\">Announcements</a></li>";
+    std::string tabs = tab(base, "home active", texts_.home) +
+                       tab(base + "/announcements", "announcements", texts_.announcements);
     if (c.assignments_tab) {
-        tabs += "<li class=\"section\"><a href=\"" + base +
-                "/assignments\" class=\"assignments\">Assignments</a></li>";
+        tabs += tab(base + "/assignments", "assignments", texts_.assignments);
     }
-    tabs +=
-        "<li class=\"section\"><a href=\"" + base + "/grades\" class=\"grades\">Grades</a></li>";
-    const std::string body =
-        "<nav aria-label=\"Courses Navigation Menu\"><ul id=\"section-tabs\">" + tabs +
-        "</ul></nav><h1 class=\"course-title\">" + html(c.name) +
-        "</h1><p>Welcome to the course.</p>";
+    tabs += tab(base + "/grades", "grades", texts_.grades);
+    const std::string body = std::string("<nav aria-label=\"") + texts_.course_navigation +
+                             "\"><ul id=\"section-tabs\">" + tabs +
+                             "</ul></nav><h1 class=\"course-title\">" + html(c.name) +
+                             "</h1><p>Welcome to the course.</p>";
     return lms_page(c.name, body);
 }
 
-// The course's assignments as the page's script fetches them. The 2026 page
-// gets the student's scores by a request of their own (`submissions`).
-json Site::assignment_groups(const Course& c) const {
+// The course's assignments as the Assignments page's own script draws them:
+// the texts ready to show, in the student's language, and what the lists are
+// sorted and bucketed by. The 2026 page gets the student's scores by a request
+// of their own (`submissions`). The JSON interface is apart (api_get), so that
+// its faults leave the page whole.
+json Site::page_data(const Course& c) const {
     static constexpr const char* kinds[] = {"assignment", "quiz", "discussion"};
     static constexpr const char* score_items[] = {"shown", "hidden", "none"};
     static constexpr const char* buckets[] = {"overdue", "upcoming", "undated", "past"};
+    static constexpr const char* availability[] = {"until", "not_until", "closed"};
+    const json& labels = script_texts(scenario_.language).at("available");
     const When now = local_now();
     json groups = json::array();
     for (const auto& g : c.groups) {
@@ -402,22 +431,23 @@ json Site::assignment_groups(const Course& c) const {
                    {"score_item", score_items[static_cast<int>(score_item(a))]},
                    {"bucket", buckets[static_cast<int>(bucket_of(a, now))]}};
             if (scenario_.drawing == Drawing::older) {
-                j["score"] = a.score;
+                j["score"] = score_text(a.score);
             }
             j["due"] = json::array();
             for (const auto& d : a.due) {
-                j["due"].push_back(lms_date_text(d, today_.year()));
+                j["due"].push_back(lms_date_text(d, today_.year(), scenario_.language));
             }
-            j["due_at"] = a.due.empty() ? json(nullptr) : json(sortable_time(a.due.front()));
+            j["sort_key"] = a.due.empty() ? json(nullptr) : json(sortable_time(a.due.front()));
             if (a.available) {
-                static const char* labels[] = {"Available until", "Not available until", "Closed"};
                 const auto& av = *a.available;
-                j["available"] = {{"label", labels[static_cast<int>(av.kind)]},
-                                  {"date", av.kind == Availability::Kind::closed
-                                               ? ""
-                                               : lms_date_text(av.when, today_.year())}};
+                j["available"] = {
+                    {"label", labels.at(availability[static_cast<int>(av.kind)])},
+                    {"date", av.kind == Availability::Kind::closed
+                                 ? ""
+                                 : lms_date_text(av.when, today_.year(), scenario_.language)}};
             }
-            j["points"] = a.points ? json(number_text(*a.points)) : json(nullptr);
+            j["points"] =
+                a.points ? json(number_text(*a.points, scenario_.language)) : json(nullptr);
             assignments.push_back(std::move(j));
         }
         groups.push_back({{"id", g.id}, {"name", g.name}, {"assignments", std::move(assignments)}});
@@ -425,11 +455,21 @@ json Site::assignment_groups(const Course& c) const {
     return groups;
 }
 
+// A score as the page shows it: "-", "submitted" and "excused" as they are, a
+// number in the student's language.
+std::string Site::score_text(const std::string& score) const {
+    if (scenario_.language == Language::en || score == "-" || score == "submitted" ||
+        score == "excused") {
+        return score;
+    }
+    return number_text(std::stod(score), scenario_.language);
+}
+
 json Site::submissions(const Course& c) const {
     json scores = json::array();
     for (const auto& g : c.groups) {
         for (const auto& a : g.assignments) {
-            scores.push_back({{"assignment_id", a.id}, {"score", a.score}});
+            scores.push_back({{"assignment_id", a.id}, {"score", score_text(a.score)}});
         }
     }
     return scores;
@@ -437,25 +477,213 @@ json Site::submissions(const Course& c) const {
 
 std::string Site::assignments_shell(const Course& c) const {
     const std::string base = "/courses/" + std::to_string(c.id);
-    const std::string body =
-        "<nav aria-label=\"Courses Navigation Menu\"><ul id=\"section-tabs\">"
-        "<li class=\"section\"><a href=\"" +
-        base +
-        "\" class=\"home\">Home</a></li>"
-        "<li class=\"section\"><a href=\"" +
-        base +
-        "/assignments\" class=\"assignments active\">Assignments</a></li>"
-        "</ul></nav><h1 class=\"screenreader-only\">Assignments</h1>"
-        "<div id=\"ag-list\" class=\"item-group-container\"></div>";
+    const std::string body = std::string("<nav aria-label=\"") + texts_.course_navigation +
+                             "\"><ul id=\"section-tabs\">" + tab(base, "home", texts_.home) +
+                             tab(base + "/assignments", "assignments active", texts_.assignments) +
+                             "</ul></nav><h1 class=\"screenreader-only\">" + texts_.assignments +
+                             "</h1><div id=\"ag-list\" class=\"item-group-container\"></div>";
+    const std::string title = fill(texts_.assignments_title, c.name);
+    const std::string data =
+        "<script>window.pageData = " + script_json(base + "/assignments/page_data") + ";</script>";
     if (scenario_.drawing == Drawing::older) {
-        return lms_page("Assignments: " + c.name, body,
-                        std::string("<script>") + assets::assignment_parts_js +
+        return lms_page(title, body,
+                        data + "<script>" + assets::assignment_parts_js +
                             assets::assignments_older_js + "</script>");
     }
-    return lms_page("Assignments: " + c.name, body,
-                    "<script>window.gradesDelay = " + std::to_string(c.grades_ms) + ";</script>" +
-                        std::string("<script>") + assets::assignment_parts_js +
+    return lms_page(title, body,
+                    data + "<script>window.gradesDelay = " + std::to_string(c.grades_ms) +
+                        ";</script><script>" + assets::assignment_parts_js +
                         assets::assignments_2026_js + "</script>");
+}
+
+// ---- the JSON interface -------------------------------------------------------
+
+// Sends JSON as the LMS does: behind "while(1);" unless the request asked for
+// JSON, which only a script that reads it on purpose does.
+void send_json(const httplib::Request& req, httplib::Response& res, int status, const json& body) {
+    const bool asked = req.get_header_value("Accept").find("application/json") != std::string::npos;
+    res.status = status;
+    res.set_content((asked ? "" : "while(1);") + body.dump(), "application/json; charset=utf-8");
+}
+
+json api_errors(const std::string& message, const char* status = nullptr) {
+    json body = {{"errors", json::array({{{"message", message}}})}};
+    if (status != nullptr) {
+        body["status"] = status;
+    }
+    return body;
+}
+
+// One assignment as the interface describes it to the student: dates in UTC,
+// and one due date where sections have several, the student's own (here the
+// first).
+json Site::api_assignment(const Course& c, const AssignmentGroup& g, const Assignment& a,
+                          bool with_submission) const {
+    static constexpr const char* submission_types[] = {"online_upload", "online_quiz",
+                                                       "discussion_topic"};
+    const auto utc = [](const When& when) { return json(utc_timestamp(when)); };
+    json unlock_at = nullptr;
+    json lock_at = nullptr;
+    if (a.available) {
+        switch (a.available->kind) {
+            case Availability::Kind::until:
+                lock_at = utc(a.available->when);
+                break;
+            case Availability::Kind::not_until:
+                unlock_at = utc(a.available->when);
+                break;
+            case Availability::Kind::closed:
+                lock_at = a.due.empty() ? json(nullptr) : utc(a.due.front());
+                break;
+        }
+    }
+    int position = 1;
+    for (const auto& other : g.assignments) {
+        if (other.id == a.id) {
+            break;
+        }
+        ++position;
+    }
+    const std::string page =
+        "/courses/" + std::to_string(c.id) + "/assignments/" + std::to_string(a.id);
+    json j = {
+        {"id", a.id},
+        {"name", a.name},
+        {"description", nullptr},
+        {"due_at", a.due.empty() ? json(nullptr) : utc(a.due.front())},
+        {"unlock_at", unlock_at},
+        {"lock_at", lock_at},
+        {"points_possible", a.points ? json(*a.points) : json(nullptr)},
+        {"grading_type", a.points ? "points" : "not_graded"},
+        {"assignment_group_id", g.id},
+        {"position", position},
+        {"course_id", c.id},
+        {"submission_types", json::array({submission_types[static_cast<int>(a.kind)]})},
+        {"published", true},
+        {"html_url", lms_ + page},
+    };
+    if (with_submission) {
+        const bool excused = a.score == "excused";
+        const bool number = !excused && a.score != "-" && a.score != "submitted";
+        j["submission"] = {
+            {"assignment_id", a.id},
+            {"score", number ? json(std::stod(a.score)) : json(nullptr)},
+            {"excused", excused},
+            {"late", false},
+            {"missing", bucket_of(a, local_now()) == Bucket::overdue},
+            {"workflow_state", number || excused        ? "graded"
+                               : a.score == "submitted" ? "submitted"
+                                                        : "unsubmitted"},
+        };
+    }
+    return j;
+}
+
+// GET /api/v1/courses/<id>/assignment_groups (`groups`) or .../assignments.
+void Site::api_get(const httplib::Request& req, httplib::Response& res, bool groups) const {
+    if (!signed_in(req)) {
+        send_json(req, res, 401, api_errors("user authorization required", "unauthenticated"));
+        return;
+    }
+    const Course* c = course(std::stoi(req.matches[1]));
+    if (c == nullptr) {
+        send_json(req, res, 404, api_errors("The specified resource does not exist."));
+        return;
+    }
+    if (!c->can_open || c->api == Course::Api::unauthorized) {
+        send_json(req, res, 401,
+                  api_errors("user not authorized to perform that action", "unauthorized"));
+        return;
+    }
+    switch (c->api) {
+        case Course::Api::not_found:
+            send_json(req, res, 404, api_errors("The specified resource does not exist."));
+            return;
+        case Course::Api::not_json:
+            res.set_content(courses_page(), "text/html; charset=utf-8");
+            return;
+        default:
+            break;
+    }
+    std::set<std::string> include;
+    for (std::size_t i = 0; i < req.get_param_value_count("include[]"); ++i) {
+        include.insert(req.get_param_value("include[]", i));
+    }
+    const bool with_submission = include.count("submission") != 0;
+    // The assignment the "missing" fault leaves out: the course's first dated one.
+    int left_out = 0;
+    for (const auto& g : c->groups) {
+        for (const auto& a : g.assignments) {
+            if (left_out == 0 && !a.due.empty() && c->api == Course::Api::missing) {
+                left_out = a.id;
+            }
+        }
+    }
+    std::vector<json> items;
+    for (const auto& g : c->groups) {
+        json assignments = json::array();
+        for (const auto& a : g.assignments) {
+            if (a.id != left_out) {
+                assignments.push_back(api_assignment(*c, g, a, with_submission));
+            }
+        }
+        if (!groups) {
+            items.insert(items.end(), assignments.begin(), assignments.end());
+            continue;
+        }
+        json group = {{"id", g.id},
+                      {"name", g.name},
+                      {"position", items.size() + 1},
+                      {"group_weight", 0.0},
+                      {"rules", json::object()}};
+        if (include.count("assignments") != 0) {
+            group["assignments"] = std::move(assignments);
+        }
+        items.push_back(std::move(group));
+    }
+    api_page(req, res, items);
+}
+
+// One page of `items`, with the LMS's paging: `per_page` items (10 unless
+// asked, at most 100) from page `page`, and a Link header whose "next"
+// address, absolute, is there while more pages follow.
+void Site::api_page(const httplib::Request& req, httplib::Response& res,
+                    const std::vector<json>& items) const {
+    const auto number = [&](const char* name, long fallback) {
+        const std::string text = req.get_param_value(name);
+        char* end = nullptr;
+        const long value = std::strtol(text.c_str(), &end, 10);
+        return text.empty() || *end != 0 || value < 1 ? fallback : value;
+    };
+    const std::size_t per_page = static_cast<std::size_t>(std::min(number("per_page", 10), 100L));
+    const std::size_t pages = std::max<std::size_t>(1, (items.size() + per_page - 1) / per_page);
+    const std::size_t page = static_cast<std::size_t>(std::min(number("page", 1), 100000L));
+
+    std::string query;
+    for (const auto& [name, value] : req.params) {
+        if (name != "page" && name != "per_page") {
+            query += url_encode(name) + "=" + url_encode(value) + "&";
+        }
+    }
+    const auto address = [&](std::size_t n) {
+        return "<" + lms_ + req.path + "?" + query + "page=" + std::to_string(n) +
+               "&per_page=" + std::to_string(per_page) + ">";
+    };
+    std::string links = address(page) + "; rel=\"current\"";
+    if (page < pages) {
+        links += "," + address(page + 1) + "; rel=\"next\"";
+    }
+    if (page > 1) {
+        links += "," + address(std::min(page - 1, pages)) + "; rel=\"prev\"";
+    }
+    links += "," + address(1) + "; rel=\"first\"," + address(pages) + "; rel=\"last\"";
+    res.set_header("Link", links);
+
+    json body = json::array();
+    for (std::size_t i = (page - 1) * per_page; i < items.size() && i < page * per_page; ++i) {
+        body.push_back(items[i]);
+    }
+    send_json(req, res, 200, body);
 }
 
 std::string Site::idp_page(const std::string& title, const std::string& body) const {
@@ -512,8 +740,9 @@ void Site::routes_lms(httplib::Server& server) {
     };
     auto not_found = [this](httplib::Response& res) {
         res.status = 404;
-        res.set_content(lms_page("Page Not Found", "<h1>Page Not Found</h1>"),
-                        "text/html; charset=utf-8");
+        res.set_content(
+            lms_page(texts_.page_not_found, std::string("<h1>") + texts_.page_not_found + "</h1>"),
+            "text/html; charset=utf-8");
     };
     auto send_course_list = [this, need_sign_in](const httplib::Request& req,
                                                  httplib::Response& res) {
@@ -590,8 +819,15 @@ void Site::routes_lms(httplib::Server& server) {
                             "application/json; charset=utf-8");
         };
     };
-    server.Get(R"(/api/v1/courses/(\d+)/assignment_groups)", api(&Site::assignment_groups));
+    server.Get(R"(/courses/(\d+)/assignments/page_data)", api(&Site::page_data));
     server.Get(R"(/api/v1/courses/(\d+)/students/submissions)", api(&Site::submissions));
+    // The LMS's JSON interface, as any script of the signed-in student's pages may ask it.
+    server.Get(
+        R"(/api/v1/courses/(\d+)/assignment_groups)",
+        [this](const httplib::Request& req, httplib::Response& res) { api_get(req, res, true); });
+    server.Get(
+        R"(/api/v1/courses/(\d+)/assignments)",
+        [this](const httplib::Request& req, httplib::Response& res) { api_get(req, res, false); });
     server.Get(R"(/courses/(\d+)/assignments/(\d+))",
                [this, need_sign_in](const httplib::Request& req, httplib::Response& res) {
                    if (need_sign_in(req, res)) {
@@ -612,7 +848,8 @@ void Site::routes_lms(httplib::Server& server) {
                        }
                    }
                    res.status = 404;
-                   res.set_content(lms_page("Page Not Found", "<h1>Page Not Found</h1>"),
+                   res.set_content(lms_page(texts_.page_not_found,
+                                            std::string("<h1>") + texts_.page_not_found + "</h1>"),
                                    "text/html; charset=utf-8");
                });
 }
@@ -750,7 +987,8 @@ struct Options {
     std::string cert;
     std::string key;
     std::string scenario;
-    std::string drawing;  // empty: the scenario's
+    std::string drawing;   // empty: the scenario's
+    std::string language;  // empty: the scenario's
     int lms_port = 8443;
     int idp_port = 8444;
 };
@@ -778,6 +1016,11 @@ Options parse_options(int argc, char** argv) {
                 throw std::runtime_error("--drawing takes 2026 or older, not " + value);
             }
             o.drawing = value;
+        } else if (arg == "--language") {
+            if (!language_named(value)) {
+                throw std::runtime_error("--language takes en, de or es, not " + value);
+            }
+            o.language = value;
         } else {
             throw std::runtime_error("unknown option " + arg);
         }
@@ -785,7 +1028,7 @@ Options parse_options(int argc, char** argv) {
     if (o.cert.empty() || o.key.empty() || o.scenario.empty()) {
         throw std::runtime_error(
             "usage: tidewren_site --cert server.pem --key server.key --scenario FILE "
-            "[--lms-port 8443] [--idp-port 8444] [--drawing 2026|older]");
+            "[--lms-port 8443] [--idp-port 8444] [--drawing 2026|older] [--language en|de|es]");
     }
     return o;
 }
@@ -805,9 +1048,19 @@ int bind(httplib::Server& server, int port, const char* what) {
 
 int run(int argc, char** argv) {
     const Options options = parse_options(argc, argv);
+    // The site's clock is the student's: set before any thread, and before the
+    // scenario's dates are resolved against today.
+    const std::string zone = scenario_time_zone(options.scenario);
+    if (!zone.empty()) {
+        use_time_zone(zone);
+    }
     Scenario scenario = load_scenario(options.scenario, local_today());
+    scenario.time_zone = local_time_zone();
     if (!options.drawing.empty()) {
         scenario.drawing = options.drawing == "older" ? Drawing::older : Drawing::lms2026;
+    }
+    if (!options.language.empty()) {
+        scenario.language = *language_named(options.language);
     }
 
     httplib::SSLServer lms(options.cert.c_str(), options.key.c_str());

@@ -2,7 +2,9 @@
 #include "site_model.h"
 
 #include <array>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -123,22 +125,65 @@ Bucket bucket_of(const Assignment& a, const When& now) {
     return expected && a.score == "-" ? Bucket::overdue : Bucket::past;
 }
 
-std::string lms_date_text(const When& when, chr::year current_year) {
-    static constexpr std::array<const char*, 12> months = {
-        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::string text = months.at(static_cast<unsigned>(when.date.month()) - 1);
-    text += ' ' + std::to_string(static_cast<unsigned>(when.date.day()));
-    if (when.date.year() != current_year) {
-        text += ", " + std::to_string(static_cast<int>(when.date.year()));
-    }
+std::string lms_date_text(const When& when, chr::year current_year, Language language) {
+    using Months = std::array<const char*, 12>;
+    static constexpr Months english = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // The LMS's own abbreviations, not the browser's ("Mär", not "März").
+    static constexpr Months german = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                                      "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    static constexpr Months spanish = {"ene", "feb", "mar", "abr", "may", "jun",
+                                       "jul", "ago", "sep", "oct", "nov", "dic"};
+    const std::size_t month = static_cast<unsigned>(when.date.month()) - 1;
+    const std::string day = std::to_string(static_cast<unsigned>(when.date.day()));
+    const bool other_year = when.date.year() != current_year;
+    const std::string year = std::to_string(static_cast<int>(when.date.year()));
     const int hour24 = when.minute_of_day / 60;
     const int minute = when.minute_of_day % 60;
+    const std::string minutes = (minute < 10 ? "0" : "") + std::to_string(minute);
+    // The 24-hour clock of German and Spanish: "0:30", "9:00", "23:59".
+    const std::string clock = std::to_string(hour24) + ":" + minutes;
+    switch (language) {
+        case Language::de:
+            return "am " + day + " " + german.at(month) + (other_year ? ", " + year : "") + " um " +
+                   clock;
+        case Language::es:
+            return day + " " + spanish.at(month) + (other_year ? " " + year : "") + " a las " +
+                   clock;
+        case Language::en:
+            break;
+    }
+    std::string text = english.at(month) + (" " + day);
+    if (other_year) {
+        text += ", " + year;
+    }
     const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
     text += " at " + std::to_string(hour12);
     if (minute != 0) {
-        text += (minute < 10 ? ":0" : ":") + std::to_string(minute);
+        text += ":" + minutes;
     }
     text += hour24 < 12 ? "am" : "pm";
+    return text;
+}
+
+std::string utc_timestamp(const When& when) {
+    std::tm local{};
+    local.tm_year = static_cast<int>(when.date.year()) - 1900;
+    local.tm_mon = static_cast<int>(static_cast<unsigned>(when.date.month())) - 1;
+    local.tm_mday = static_cast<int>(static_cast<unsigned>(when.date.day()));
+    local.tm_hour = when.minute_of_day / 60;
+    local.tm_min = when.minute_of_day % 60;
+    local.tm_sec = when.minute_of_day == 23 * 60 + 59 ? 59 : 0;
+    local.tm_isdst = -1;  // whatever the zone's rules say for that day
+    const std::time_t instant = std::mktime(&local);
+    std::tm utc{};
+    if (instant == static_cast<std::time_t>(-1) || gmtime_r(&instant, &utc) == nullptr) {
+        throw std::runtime_error("no such local time: " + std::to_string(local.tm_year + 1900) +
+                                 "-" + std::to_string(local.tm_mon + 1) + "-" +
+                                 std::to_string(local.tm_mday));
+    }
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
 }
 
@@ -181,6 +226,13 @@ Scenario load_scenario(const std::string& path, chr::year_month_day today) {
             throw std::runtime_error("navigation \"" + navigation + "\" is not classic or side");
         }
         s.side_navigation = navigation == "side";
+        const auto language = j.value("language", "en");
+        const auto spoken = language_named(language);
+        if (!spoken) {
+            throw std::runtime_error("language \"" + language + "\" is not en, de or es");
+        }
+        s.language = *spoken;
+        s.time_zone = j.value("timezone", "");
         if (s.side_navigation && s.drawing == Drawing::older) {
             throw std::runtime_error("the side navigation is drawn by the 2026 LMS only");
         }
@@ -202,6 +254,22 @@ Scenario load_scenario(const std::string& path, chr::year_month_day today) {
             c.favorite = jc.value("favorite", false);
             c.assignments_tab = jc.value("assignments_tab", true);
             c.grades_ms = jc.value("grades_ms", grades_ms);
+            const auto api = jc.value("api", "normal");
+            if (api == "normal") {
+                c.api = Course::Api::normal;
+            } else if (api == "unauthorized") {
+                c.api = Course::Api::unauthorized;
+            } else if (api == "not_found") {
+                c.api = Course::Api::not_found;
+            } else if (api == "not_json") {
+                c.api = Course::Api::not_json;
+            } else if (api == "missing") {
+                c.api = Course::Api::missing;
+            } else {
+                throw std::runtime_error("course " + c.name + ": api \"" + api +
+                                         "\" is not normal, unauthorized, not_found, not_json or "
+                                         "missing");
+            }
             for (const auto& jg : jc.value("groups", json::array())) {
                 AssignmentGroup g;
                 g.id = jg.at("id").get<int>();
@@ -217,6 +285,52 @@ Scenario load_scenario(const std::string& path, chr::year_month_day today) {
     } catch (const std::exception& e) {
         throw std::runtime_error("scenario file " + path + ": " + e.what());
     }
+}
+
+std::string scenario_time_zone(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        throw std::runtime_error("cannot open scenario file " + path);
+    }
+    try {
+        return json::parse(in).value("timezone", "");
+    } catch (const std::exception& e) {
+        throw std::runtime_error("scenario file " + path + ": " + e.what());
+    }
+}
+
+void use_time_zone(const std::string& zone) {
+    // The C library takes a zone it does not know for UTC, silently.
+    const char* dir = std::getenv("TZDIR");
+    const std::filesystem::path data = dir != nullptr && *dir != 0 ? dir : "/usr/share/zoneinfo";
+    if (zone.empty() || zone.front() == '/' || zone.find("..") != std::string::npos ||
+        !std::filesystem::is_regular_file(data / zone)) {
+        throw std::runtime_error("time zone \"" + zone + "\" is not in " + data.string() +
+                                 " (an IANA name such as Europe/Berlin; package tzdata)");
+    }
+    ::setenv("TZ", zone.c_str(), 1);
+    ::tzset();
+}
+
+std::string local_time_zone() {
+    const auto after_zoneinfo = [](std::string path) {
+        const auto at = path.find("zoneinfo/");
+        return at == std::string::npos ? path : path.substr(at + 9);
+    };
+    if (const char* tz = std::getenv("TZ"); tz != nullptr && *tz != 0) {
+        return after_zoneinfo(tz[0] == ':' ? tz + 1 : tz);
+    }
+    std::error_code failed;
+    const auto target = std::filesystem::read_symlink("/etc/localtime", failed);
+    if (!failed && target.string().find("zoneinfo/") != std::string::npos) {
+        return after_zoneinfo(target.string());
+    }
+    std::ifstream named("/etc/timezone");
+    std::string zone;
+    if (std::getline(named, zone) && !zone.empty()) {
+        return zone;
+    }
+    return "UTC";
 }
 
 }  // namespace tidewren::site

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "site_language.h"
+
 namespace tidewren::site {
 
 // A local date and time of day; scenario files give it relative to today.
@@ -17,7 +19,15 @@ struct When {
 };
 
 // "Jan 10 at 11:59pm"; "Jan 10, 2027 at 11pm" when the year is not `current_year`.
-std::string lms_date_text(const When& when, std::chrono::year current_year);
+// In German "am 10 Jan um 23:59", "am 10 Jan, 2027 um 23:00"; in Spanish
+// "10 ene a las 23:59", "10 ene 2027 a las 23:00".
+std::string lms_date_text(const When& when, std::chrono::year current_year,
+                          Language language = Language::en);
+
+// A local date and time as the LMS's JSON interface writes it, in UTC:
+// "2026-12-13T06:59:59Z". The local time is the process's time zone (TZ). As on
+// the LMS, a time of 23:59 is the minute's last second.
+std::string utc_timestamp(const When& when);
 
 struct Availability {
     enum class Kind { until, not_until, closed } kind = Kind::until;
@@ -71,6 +81,15 @@ struct Course {
     // How long after the Assignments page is drawn the student's grades arrive
     // and the page is drawn again; the scenario's value unless the course sets one.
     int grades_ms = 0;
+    // How the JSON interface answers for this course, to see what the program
+    // makes of it; the Assignments page is drawn whole either way.
+    enum class Api {
+        normal,
+        unauthorized,  // 401, as when the session has gone
+        not_found,     // 404
+        not_json,      // 200 with an HTML page
+        missing,       // the first dated assignment left out
+    } api = Api::normal;
     std::vector<AssignmentGroup> groups;
 };
 
@@ -86,12 +105,27 @@ struct Scenario {
     // The newer side navigation, which the LMS's operator may turn on: script
     // replaces the header, and its Courses item has another id.
     bool side_navigation = false;
+    // The student's language setting.
+    Language language = Language::en;
+    // The student's time zone, an IANA name; empty: the machine's own. Every
+    // date of the site is a local date and time in it.
+    std::string time_zone;
     std::vector<Course> courses;
 };
 
 // Reads a scenario file; dates are resolved against `today`. Throws
 // std::runtime_error naming the file and the fault.
 Scenario load_scenario(const std::string& path, std::chrono::year_month_day today);
+// The scenario file's "timezone", or empty; read before the scenario, whose
+// dates are resolved against today in that zone.
+std::string scenario_time_zone(const std::string& path);
+
+// Makes `zone` (an IANA name) the process's local time zone. Call it before
+// any thread starts. Throws std::runtime_error when the system has no such zone.
+void use_time_zone(const std::string& zone);
+// The IANA name of the process's local time zone: TZ's, or the system's
+// (/etc/localtime, /etc/timezone); "UTC" when neither says.
+std::string local_time_zone();
 
 // Today's date on the local calendar.
 std::chrono::year_month_day local_today();

@@ -9,9 +9,7 @@ function tooltipDate(text) {
   shown.setAttribute('data-tooltip', '');
   return shown;
 }
-var buckets = [['overdue', 'Overdue Assignments'], ['upcoming', 'Upcoming Assignments'],
-               ['undated', 'Undated Assignments'], ['past', 'Past Assignments']];
-var typeNames = {assignment: 'Assignment', quiz: 'Quiz', discussion: 'Discussion Topic'};
+var buckets = ['overdue', 'upcoming', 'undated', 'past'];
 function availableItem(a) {
   var item = el('div', 'ig-details__item assignment-date-available');
   item.appendChild(el('strong', '', a.available.label));
@@ -25,7 +23,7 @@ function availableItem(a) {
 }
 function dueItem(a) {
   var item = el('div', 'ig-details__item assignment-date-due');
-  item.appendChild(el('strong', '', 'Due'));
+  item.appendChild(el('strong', '', T.due));
   item.appendChild(document.createTextNode(' '));
   if (a.due.length === 1) {
     item.appendChild(tooltipDate(a.due[0]));
@@ -41,31 +39,31 @@ function scoreItem(a, score) {
   var item = el(a.score_item === 'hidden' ? 'span' : 'div', 'ig-details__item js-score');
   if (a.score_item === 'hidden') item.style.display = 'none';
   var points = a.points === null ? '0' : a.points;
+  var numbers = {points: points, score: score};
   if (score === undefined) {
-    item.appendChild(el('span', 'screenreader-only', points + ' Points Possible'));
-    item.appendChild(unread(el('span', 'non-screenreader', points + ' pts')));
+    item.appendChild(el('span', 'screenreader-only', fill(T.pointsPossible, numbers)));
+    item.appendChild(unread(el('span', 'non-screenreader', points + ' ' + T.pointsUnit)));
     return item;
   }
   var display = el('span', 'score-display');
   var sentence;
   if (score === 'excused') {
-    display.title = 'Excused';
-    display.textContent = 'Excused';
-    sentence = 'This assignment is excused.';
+    display.title = T.excused;
+    display.textContent = T.excused;
+    sentence = T.excusedSentence;
   } else if (score === '-' || score === 'submitted') {
-    display.title = score === '-' ? 'No Submission' : 'Not Yet Graded';
-    display.textContent = '-/' + points + ' pts';
-    sentence = (score === '-' ? 'No submission for this assignment. '
-                              : 'Submitted, not yet graded. ') + points + ' points possible.';
+    display.title = score === '-' ? T.noSubmission : T.notYetGraded;
+    display.textContent = '-/' + points + ' ' + T.pointsUnit;
+    sentence = fill(score === '-' ? T.noSubmissionSentence : T.submittedSentence, numbers);
   } else {
-    display.title = 'Score';
-    display.textContent = score + '/' + points + ' pts';
-    sentence = 'Score: ' + score + ' out of ' + points + ' points.';
+    display.title = T.score;
+    display.textContent = score + '/' + points + ' ' + T.pointsUnit;
+    sentence = fill(T.scoreSentence, numbers);
   }
   var shown = unread(el('span', 'non-screenreader'));
   shown.appendChild(display);
   if (score === 'submitted') {
-    shown.appendChild(document.createTextNode('\u00a0\u00a0|\u00a0\u00a0Not Yet Graded'));
+    shown.appendChild(document.createTextNode('\u00a0\u00a0|\u00a0\u00a0' + T.notYetGraded));
   }
   item.appendChild(shown);
   item.appendChild(el('span', 'screenreader-only', sentence));
@@ -78,7 +76,7 @@ function row(a, scores) {
   var layout = el('div', 'ig-row__layout');
   var icon = el('div', 'ig-type-icon');
   icon.appendChild(unread(el('i', 'icon-' + a.kind)));
-  icon.appendChild(el('span', 'screenreader-only', typeNames[a.kind]));
+  icon.appendChild(el('span', 'screenreader-only', T.types[a.kind]));
   layout.appendChild(icon);
   var info = el('div', 'ig-info');
   var title = el('a', 'ig-title', '\n            ' + a.name + '\n          ');
@@ -100,21 +98,21 @@ function draw(groups, scores) {
   groups.forEach(function (g) { all = all.concat(g.assignments); });
   var drawn = [];
   buckets.forEach(function (b) {
-    var items = all.filter(function (a) { return a.bucket === b[0]; });
+    var items = all.filter(function (a) { return a.bucket === b; });
     if (items.length === 0) return;
-    if (b[0] !== 'undated') {
+    if (b !== 'undated') {
       items.sort(function (x, y) {
-        var order = x.due_at < y.due_at ? -1 : x.due_at > y.due_at ? 1 : 0;
-        return b[0] === 'past' ? -order : order;
+        var order = x.sort_key < y.sort_key ? -1 : x.sort_key > y.sort_key ? 1 : 0;
+        return b === 'past' ? -order : order;
       });
     }
     var group = el('div', 'item-group-condensed assignment_group');
-    group.id = 'assignment_group_' + b[0];
+    group.id = 'assignment_group_' + b;
     var header = el('div', 'ig-header');
-    header.appendChild(el('h2', 'element_toggler', b[1]));
+    header.appendChild(el('h2', 'element_toggler', T.buckets[b]));
     group.appendChild(header);
     var body = el('div', 'assignment-list');
-    body.id = 'assignment_group_' + b[0] + '_assignments';
+    body.id = 'assignment_group_' + b + '_assignments';
     var ul = el('ul', 'ig-list');
     items.forEach(function (a) { ul.appendChild(row(a, scores)); });
     body.appendChild(ul);
@@ -130,7 +128,7 @@ function fetchJson(path) {
 }
 window.addEventListener('load', function () {
   var api = window.location.pathname.replace('/courses/', '/api/v1/courses/').replace(/\/assignments$/, '');
-  fetchJson(api + '/assignment_groups').then(function (groups) {
+  fetchJson(window.pageData).then(function (groups) {
     draw(groups);
     setTimeout(function () {
       fetchJson(api + '/students/submissions').then(function (submissions) {

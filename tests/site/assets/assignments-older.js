@@ -30,7 +30,7 @@ function draw(groups) {
       }
       if (a.due.length > 0) {
         var due = el('div', 'ig-details__item assignment-date-due');
-        due.appendChild(el('strong', '', 'Due'));
+        due.appendChild(el('strong', '', T.due));
         due.appendChild(document.createTextNode(' '));
         if (a.due.length === 1) {
           var shown = el('span', '', ' ' + a.due[0] + ' ');
@@ -46,8 +46,8 @@ function draw(groups) {
       }
       var score = el('div', 'ig-details__item js-score');
       if (a.points !== null) {
-        score.appendChild(el('span', 'screenreader-only', a.points + ' Points Possible'));
-        var visible = el('span', 'non-screenreader', a.points + ' pts');
+        score.appendChild(el('span', 'screenreader-only', fill(T.pointsPossible, {points: a.points})));
+        var visible = el('span', 'non-screenreader', a.points + ' ' + T.pointsUnit);
         visible.setAttribute('aria-hidden', 'true');
         visible.dataset.score = a.score;
         visible.dataset.points = a.points;
@@ -67,16 +67,16 @@ function draw(groups) {
   setTimeout(function () {
     document.querySelectorAll('.js-score .non-screenreader').forEach(function (s) {
       var score = s.dataset.score;
-      if (score === 'excused') { s.textContent = 'Excused'; return; }
+      if (score === 'excused') { s.textContent = T.excused; return; }
       s.textContent = '';
-      if (score === '-') { s.textContent = '-/' + s.dataset.points + ' pts'; return; }
+      if (score === '-') { s.textContent = '-/' + s.dataset.points + ' ' + T.pointsUnit; return; }
       s.appendChild(el('strong', '', score));
-      s.appendChild(document.createTextNode('/' + s.dataset.points + ' pts'));
+      s.appendChild(document.createTextNode('/' + s.dataset.points + ' ' + T.pointsUnit));
     });
   }, 400);
 }
 window.addEventListener('load', function () {
-  fetch(window.location.pathname.replace('/courses/', '/api/v1/courses/').replace(/assignments$/, 'assignment_groups'))
+  fetch(window.pageData)
     .then(function (r) { return r.text(); })
     .then(function (t) { draw(JSON.parse(t.replace(/^while\(1\);/, ''))); });
 });

@@ -1,12 +1,13 @@
-// The Courses tray of the global navigation: "All Courses", then the favourites.
+// The Courses tray of the global navigation: "All Courses", then the favourites,
+// in the student's language.
 function makeCoursesTray(onClose) {
   var tray = document.createElement('div');
   tray.className = 'navigation-tray-container courses-tray';
   var heading = document.createElement('h2');
-  heading.textContent = 'Courses';
+  heading.textContent = window.lmsTexts.coursesHeading;
   tray.appendChild(heading);
   var list = document.createElement('ul');
-  var links = [['/courses', 'All Courses']].concat(window.favoriteCourses || []);
+  var links = [['/courses', window.lmsTexts.allCourses]].concat(window.favoriteCourses || []);
   links.forEach(function (pair) {
     var item = document.createElement('li');
     var a = document.createElement('a');
@@ -18,7 +19,7 @@ function makeCoursesTray(onClose) {
   tray.appendChild(list);
   var close = document.createElement('button');
   close.type = 'button';
-  close.textContent = 'Close';
+  close.textContent = window.lmsTexts.close;
   close.addEventListener('click', onClose);
   tray.appendChild(close);
   return tray;

@@ -6,8 +6,10 @@
   header.replaceChildren();
   var nav = document.createElement('nav');
   nav.id = 'instui-sidenav';
-  nav.setAttribute('aria-label', 'Main navigation');
-  [['/', 'Dashboard', ''], ['/courses', 'Courses', 'courses-tray'], ['/calendar', 'Calendar', '']]
+  var texts = window.lmsTexts;
+  nav.setAttribute('aria-label', texts.mainNavigation);
+  [['/', texts.dashboard, ''], ['/courses', texts.courses, 'courses-tray'],
+   ['/calendar', texts.calendar, '']]
     .forEach(function (item) {
       var a = document.createElement('a');
       a.href = item[0];
