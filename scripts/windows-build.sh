@@ -107,7 +107,8 @@ if [ -z "${qt:-}" ]; then
     for module in QtCore QtGui QtWidgets QtNetwork QtTest; do
         includes+=(-isystem "$qt_tree/include/$module")
     done
-    includes+=(-isystem "$deps/include" -I src -I tests -I "$generated")
+    includes+=(-isystem "$deps/include" -I src/port -I src/core -I src/browser -I src/app -I tests
+               -I "$generated")
     defines=(-DUNICODE -D_UNICODE -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_TESTLIB_LIB
              -DQT_NO_DEBUG -DTIDEWREN_SOURCE_DIR=\"x\" -DTIDEWREN_PROGRAM=\"x\" -DTIDEWREN_GUARD_TOOL=\"x\")
     # The product's sources but the other systems' own, and the tests that run on Windows.

@@ -117,11 +117,7 @@ std::string chrome_start_hint(const std::string& temp_folder) {
 }
 
 bool needs_no_sandbox() {
-#ifdef __linux__
     return ::geteuid() == 0;
-#else
-    return false;
-#endif
 }
 
 }  // namespace tidewren::chrome

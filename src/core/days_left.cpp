@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/calendar.h"
+
 namespace tidewren {
 namespace {
 
@@ -140,13 +142,7 @@ std::optional<MonthDay> parse_month_day(std::string_view text) {
 }  // namespace
 
 year_month_day local_today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    const std::tm local = platform::local_time(std::time(nullptr));
     return year{local.tm_year + 1900} / month{static_cast<unsigned>(local.tm_mon + 1)} /
            day{static_cast<unsigned>(local.tm_mday)};
 }
