@@ -12,6 +12,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
+#include <QtCore/QMetaObject>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -21,6 +22,8 @@
 #include <QtNetwork/QNetworkRequest>
 #include <QtNetwork/QSslError>
 #include <nlohmann/json.hpp>
+
+#include "chrome/stop.h"
 
 namespace tidewren::chrome {
 
@@ -54,24 +57,41 @@ constexpr int deepest_document = 32;
                         "Chrome for Testing's " + what + " is not in the expected form");
 }
 
-json parse_document(std::string_view document) {
-    struct TooDeep {};
-    json parsed;
-    try {
-        parsed = json::parse(
-            document.begin(), document.end(),
-            [](int depth, json::parse_event_t event, json&) {
-                if ((event == json::parse_event_t::object_start ||
-                     event == json::parse_event_t::array_start) &&
-                    depth >= deepest_document) {
-                    throw TooDeep{};
-                }
+// Whether `document` nests arrays and objects more than `deepest` deep, in one
+// pass over its text that passes over strings and their escapes. What is not
+// JSON is left to the parse, which stops at its first error. (A parse with a
+// depth callback would tell too, but nlohmann's callback parser looks through
+// the whole parent at each value's end: a list of 40,000 builds took half a
+// minute.)
+bool nests_deeper_than(std::string_view document, int deepest) {
+    int depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        const char c = document[i];
+        if (in_string) {
+            if (c == '\\') {
+                ++i;  // the escaped character, a quote or another backslash among them
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest) {
                 return true;
-            },
-            false);
-    } catch (const TooDeep&) {
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+json parse_document(std::string_view document) {
+    if (nests_deeper_than(document, deepest_document)) {
         not_in_form("list of versions (it nests deeper than any real one)");
     }
+    json parsed = json::parse(document.begin(), document.end(), nullptr, false);
     if (!parsed.is_object()) {
         not_in_form("list of versions");
     }
@@ -125,8 +145,10 @@ std::string refusal(const QUrl& address, const std::vector<std::string>& hosts) 
     const std::string host = address.host().toStdString();
     if (std::find(hosts.begin(), hosts.end(), host) == hosts.end()) {
         std::string allowed;
-        for (const std::string& one : hosts) {
-            allowed += (allowed.empty() ? "" : ", ") + one;
+        for (auto one = hosts.begin(); one != hosts.end(); ++one) {
+            if (std::find(hosts.begin(), one, *one) == one) {  // each host named once
+                allowed += (allowed.empty() ? "" : ", ") + *one;
+            }
         }
         return "the address " + text + " is on " + host +
                ", and Tidewren downloads ChromeDriver only from " + allowed;
@@ -177,7 +199,7 @@ std::optional<DriverDownload> pick_known_good(std::string_view document, const V
 }
 
 std::string fetch(const std::string& url, std::size_t max_bytes,
-                  const std::vector<std::string>& hosts) {
+                  const std::vector<std::string>& hosts, const std::stop_token& stop) {
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
     if (const std::string refused = refusal(address, hosts); !refused.empty()) {
         throw DownloadError(DownloadError::Kind::refused, refused);
@@ -185,6 +207,7 @@ std::string fetch(const std::string& url, std::size_t max_bytes,
     if (QCoreApplication::instance() == nullptr) {
         throw std::logic_error("fetch needs a QCoreApplication");
     }
+    throw_if_stopped(stop);
     const std::string host = address.host().toStdString();
 
     std::string body;
@@ -306,12 +329,18 @@ std::string fetch(const std::string& url, std::size_t max_bytes,
     });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, take);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // A stop, asked for on another thread, ends the transfer on this one. Made
+    // after the reply and so removed before it: the call it queues goes with the reply.
+    const std::stop_callback on_stop(stop, [&reply] {
+        QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+    });
     answer_timer.start(answer_limit);
     if (!reply->isFinished()) {
         // The caller's thread waits here, with no thread of ours: Qt objects live
         // only on threads Qt knows. No user input is taken meanwhile.
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    throw_if_stopped(stop);
     if (refused.empty() && reply->error() == QNetworkReply::NoError &&
         reply->bytesAvailable() > 0) {
         take();  // what came with the end, without a readyRead of its own

@@ -23,7 +23,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -307,10 +309,13 @@ struct ProcessGuard::State {
     std::string folder;  // the watcher's copy is made before it is forked
     int to_watcher = -1;
     pid_t watcher = -1;
-    pid_t group = 0;
+    std::atomic<pid_t> group{0};  // read by a stop, on the thread that asks for it
+    // Made last and removed first: it reads the group.
+    std::optional<std::stop_callback<std::function<void()>>> on_stop;
 };
 
-ProcessGuard::ProcessGuard(const std::string& temp_folder) : state_(std::make_unique<State>()) {
+ProcessGuard::ProcessGuard(const std::string& temp_folder, std::stop_token stop)
+    : state_(std::make_unique<State>()) {
     state_->folder = temp_folder;
     int pipe_ends[2];
     if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
@@ -332,9 +337,16 @@ ProcessGuard::ProcessGuard(const std::string& temp_folder) : state_(std::make_un
     }
     state_->to_watcher = pipe_ends[1];
     state_->watcher = child;
+    // Politely, as a signal to the program does: the end that follows makes sure.
+    state_->on_stop.emplace(std::move(stop), [state = state_.get()] {
+        if (const pid_t group = state->group.load(); group > 0) {
+            ::kill(-group, SIGTERM);
+        }
+    });
 }
 
 ProcessGuard::~ProcessGuard() {
+    state_->on_stop.reset();
     end_all();
     const Record released = 0;
     if (::write(state_->to_watcher, &released, sizeof released) < 0) {
@@ -369,18 +381,10 @@ void ProcessGuard::adopt(long long pid) {
 }
 
 void ProcessGuard::end_all() noexcept {
-    if (state_->group > 0) {
-        end_group(state_->group);
-        forget_group(state_->group);
+    if (const pid_t group = state_->group.load(); group > 0) {
+        end_group(group);
+        forget_group(group);
         state_->group = 0;
-    }
-}
-
-void interrupt_drivers() noexcept {
-    for (auto& slot : guarded_groups) {
-        if (const pid_t group = slot.load(); group > 0) {
-            ::kill(-group, SIGTERM);
-        }
     }
 }
 
