@@ -254,6 +254,57 @@ std::vector<long long> processes_using(const std::string& marker) {
     return found;
 }
 
+// Whether a process of the group `group` still runs. Its zombies have ended:
+// an orphan's is reaped only when init gets to it, a second or two later on
+// some systems.
+bool group_runs(pid_t group) {
+    DIR* proc = ::opendir("/proc");
+    if (proc == nullptr) {
+        return ::kill(-group, 0) == 0;
+    }
+    const std::string group_text = std::to_string(group);
+    bool runs = false;
+    while (const dirent* entry = ::readdir(proc)) {
+        char* end = nullptr;
+        const long long pid = std::strtoll(entry->d_name, &end, 10);
+        if (pid <= 0 || *end != '\0') {
+            continue;
+        }
+        // "state" is the first field after the name, "pgrp" the third.
+        const std::vector<std::string> fields = stat_fields(pid);
+        if (fields.size() > 2 && fields[0] != "Z" && fields[2] == group_text) {
+            runs = true;
+            break;
+        }
+    }
+    ::closedir(proc);
+    return runs;
+}
+
+bool group_ended(pid_t group, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (group_runs(group)) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// As the watcher ends a group, but done once no process of it runs: this
+// program can afford to read /proc.
+void end_running_group(pid_t group) noexcept {
+    try {
+        if (::kill(-group, SIGTERM) == 0 && !group_ended(group, std::chrono::seconds(3))) {
+            ::kill(-group, SIGKILL);
+            group_ended(group, std::chrono::seconds(2));
+        }
+    } catch (...) {
+        end_group(group);  // without reading /proc
+    }
+}
+
 bool all_gone(const std::vector<long long>& pids, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::any_of(pids.begin(), pids.end(), alive)) {
@@ -382,7 +433,7 @@ void ProcessGuard::adopt(long long pid) {
 
 void ProcessGuard::end_all() noexcept {
     if (const pid_t group = state_->group.load(); group > 0) {
-        end_group(group);
+        end_running_group(group);
         forget_group(group);
         state_->group = 0;
     }
