@@ -545,6 +545,14 @@ void end_process_group(QProcess& process) noexcept {
         ::kill(-group, SIGKILL);
     }
     process.waitForFinished(2000);
+    // What it started has ended too only once none of it runs.
+    if (group > 0) {
+        try {
+            group_ended(group, std::chrono::seconds(2));
+        } catch (...) {
+            // Killed all the same; only the wait is lost.
+        }
+    }
 }
 
 }  // namespace tidewren::chrome
