@@ -404,7 +404,7 @@ TEST_P(ClosedWhileStarting, TheProgramEndsWellAndLeavesNothing) {
         const auto asked = downloads.requests();
         return std::find(asked.begin(), asked.end(), zip_path) != asked.end();
     });
-    ASSERT_TRUE(under_way) << "the run never got there; it printed: " << run.rest_of_output();
+    ASSERT_TRUE(under_way) << "the run never got there";
 
     ASSERT_NO_FATAL_FAILURE(close_and_expect_a_good_end(run));
     run.expect_everything_gone();
