@@ -8,6 +8,7 @@
 #include <exception>
 #include <iostream>
 #include <mutex>
+#include <stop_token>
 #include <utility>
 
 #include <QApplication>
@@ -42,11 +43,13 @@ CourseManagerFactory& course_manager_factory() {
 }
 
 // The one place that names Chrome: a run's course manager works a new session of it.
-std::unique_ptr<Courses> make_course_manager(const std::string& quarter, Pause pause) {
+std::unique_ptr<Courses> make_course_manager(const std::string& quarter, Pause pause,
+                                             std::stop_token stop) {
     if (course_manager_factory()) {
-        return course_manager_factory()(quarter, std::move(pause));
+        return course_manager_factory()(quarter, std::move(pause), std::move(stop));
     }
-    return std::make_unique<Courses>(quarter, chrome::open_chrome(), std::move(pause));
+    return std::make_unique<Courses>(quarter, chrome::open_chrome({}, std::move(stop)),
+                                     std::move(pause));
 }
 
 StatusListener& status_listener() {
@@ -162,6 +165,11 @@ class RunStopped final : public std::exception {
 
 void finish_run(const std::vector<MissedCourse>& missed);
 
+// How long a stopped run's thread may take to end. Every wait of the run ends
+// when the stop is asked for, so the thread ends well within a second or two;
+// this is only the bound on the program's own faults.
+constexpr int stop_limit_ms = 5000;
+
 // One Submit run, on a thread that Qt manages: the browser is used only there.
 // The window's thread starts it and may stop it; the run tells the window's
 // thread where it is and how it ended by queued calls only, so the window keeps
@@ -188,20 +196,14 @@ class SubmitRun {
         wake_.notify_all();
     }
 
-    // Ends the run as soon as it can, with no box and no file written. True once
-    // its thread is gone, within 2.5 seconds.
+    // Ends the run as soon as it can, with no box and no file written. The stop
+    // reaches whatever the run waits on: its pauses, Chrome's version, the
+    // driver's download and check, the driver's and Chrome's start, the browser's
+    // commands (the driver and Chrome are ended at once). True once its thread is
+    // gone, having ended all it started and removed all it wrote.
     bool stop() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        if (thread_->wait(QDeadlineTimer(1500))) {
-            return true;
-        }
-        // It waits on the browser, which may take minutes to answer: end that.
-        chrome::interrupt_drivers();
-        return thread_->wait(QDeadlineTimer(1000));
+        stop_.request_stop();
+        return thread_->wait(QDeadlineTimer(stop_limit_ms));
     }
 
     bool finished() const { return thread_->isFinished(); }
@@ -210,8 +212,8 @@ class SubmitRun {
     void work() {
         try {
             on_window_thread([] { show_status(QString("Starting Chrome") + QChar(0x2026)); });
-            const std::unique_ptr<Courses> course_manager =
-                make_course_manager(quarter_, [this](int seconds) { pause(seconds); });
+            const std::unique_ptr<Courses> course_manager = make_course_manager(
+                quarter_, [this](int seconds) { pause(seconds); }, stop_.get_token());
             course_manager->report_progress_to([](const Progress& progress) {
                 on_window_thread([progress] { show_progress(progress); });
             });
@@ -225,7 +227,7 @@ class SubmitRun {
             on_window_thread([missed = course_manager->missed_courses] { finish_run(missed); });
             // Chrome stays open until the student has answered the box.
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return released_ || stopping_; });
+            wake_.wait(lock, stop_.get_token(), [this] { return released_; });
         } catch (const RunStopped&) {
         } catch (const std::exception& error) {
             if (!stopping()) {
@@ -241,15 +243,13 @@ class SubmitRun {
     // The walk's pauses, cut short when the run is to stop.
     void pause(int seconds) {
         std::unique_lock lock(mutex_);
-        if (wake_.wait_for(lock, std::chrono::seconds(seconds), [this] { return stopping_; })) {
-            throw RunStopped();
-        }
+        wake_.wait_for(lock, stop_.get_token(), std::chrono::seconds(seconds),
+                       [] { return false; });
+        lock.unlock();
+        throw_if_stopping();
     }
 
-    bool stopping() {
-        const std::lock_guard lock(mutex_);
-        return stopping_;
-    }
+    bool stopping() const { return stop_.stop_requested(); }
 
     void throw_if_stopping() {
         if (stopping()) {
@@ -258,9 +258,9 @@ class SubmitRun {
     }
 
     const std::string quarter_;
+    std::stop_source stop_;
     std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
+    std::condition_variable_any wake_;  // woken by the stop too
     bool released_ = false;
     std::unique_ptr<QThread> thread_;
 };
@@ -306,10 +306,13 @@ void stop_run() {
         return;
     }
     if (!current_run->stop()) {
-        // A thread that does not end cannot be taken down safely; the driver's
+        // A fault of the program's own: a thread that does not end cannot be
+        // taken down safely, nor can the program end around it. The driver's
         // guard ends what it started once this process is gone.
+        std::cerr << "tidewren: the run did not stop within " << stop_limit_ms / 1000
+                  << " seconds; ending at once" << std::endl;
         std::cout.flush();
-        std::_Exit(0);
+        std::_Exit(EXIT_FAILURE);
     }
     current_run.reset();
     show_no_run();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,12 @@ class QWidget;
 
 namespace tidewren {
 
-// Makes the course manager of a Submit run from the term and the run's pause,
-// on the run's thread; by default a Courses on a new Chrome session. Tests and
-// the demo point it elsewhere.
-using CourseManagerFactory =
-    std::function<std::unique_ptr<Courses>(const std::string& quarter, Pause pause)>;
+// Makes the course manager of a Submit run from the term, the run's pause and
+// its stop, on the run's thread; by default a Courses on a new Chrome session.
+// The stop is asked for when the window closes: whatever waits on the browser
+// ends then (the pause throws by itself). Tests and the demo point it elsewhere.
+using CourseManagerFactory = std::function<std::unique_ptr<Courses>(
+    const std::string& quarter, Pause pause, std::stop_token stop)>;
 void set_course_manager_factory(CourseManagerFactory factory);
 
 // Hears every text the status line shows, on the window's thread (tests).

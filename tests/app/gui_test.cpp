@@ -201,7 +201,7 @@ class GuiTest : public testing::Test {
 
     // Every Submit gets a Courses of its own on a new stub browser.
     void use_course_managers(StubBrowser::Lms lms = StubBrowser::Lms::one_empty_course) {
-        set_course_manager_factory([this, lms](const std::string& quarter, Pause) {
+        set_course_manager_factory([this, lms](const std::string& quarter, Pause, std::stop_token) {
             quarters.push_back(quarter);
             return std::make_unique<Courses>(
                 quarter, std::make_unique<StubBrowser>(browsers_alive, lms), [](int) {},
@@ -442,7 +442,7 @@ TEST_F(GuiTest, TheStatusLineSaysWhereTheRunIsAndIsEmptyAfterIt) {
 TEST_F(GuiTest, DuringARunTheWindowAnswersAndTakesNoInputAndClosingItEndsTheRun) {
     StatusLog status;
     int made = 0;
-    set_course_manager_factory([&](const std::string& quarter, Pause pause) {
+    set_course_manager_factory([&](const std::string& quarter, Pause pause, std::stop_token) {
         ++made;
         return std::make_unique<Courses>(
             quarter,
@@ -490,7 +490,7 @@ TEST_F(GuiTest, DuringARunTheWindowAnswersAndTakesNoInputAndClosingItEndsTheRun)
 
 TEST_F(GuiTest, EverySubmitHasACourseManagerOfItsOwn) {
     std::vector<const Courses*> made;
-    set_course_manager_factory([&](const std::string& quarter, Pause) {
+    set_course_manager_factory([&](const std::string& quarter, Pause, std::stop_token) {
         auto manager = std::make_unique<Courses>(
             quarter,
             std::make_unique<StubBrowser>(browsers_alive, StubBrowser::Lms::one_empty_course),
@@ -525,7 +525,7 @@ class GuiFailureTest : public GuiTest, public testing::WithParamInterface<Failur
 
 TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
     set_course_manager_factory(
-        [this](const std::string& quarter, Pause) -> std::unique_ptr<Courses> {
+        [this](const std::string& quarter, Pause, std::stop_token) -> std::unique_ptr<Courses> {
             quarters.push_back(quarter);
             return GetParam().factory(*this, quarter);
         });

@@ -1,5 +1,6 @@
 // Nothing of a run outlives the program: the program, on the test display,
-// ended by a signal while it waits for the student to sign in.
+// ended by a signal or its window closed while it waits for the student to
+// sign in, and its window closed while the run gets Chrome ready.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -7,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -18,7 +21,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "chrome/driver_download.h"
+#include "fakes/driver_downloads.h"
 #include "support/processes.h"
+#include "support/wait.h"
 
 extern char** environ;
 
@@ -29,6 +35,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 using test::run_command;
+using testing::HasSubstr;
 
 // The program in a folder of its own, with its own HOME and TMPDIR, so that
 // whatever it starts can be found and counted.
@@ -65,8 +72,9 @@ class ProgramRun {
     fs::path runtime() const { return root_ / "runtime"; }
     pid_t pid() const { return pid_; }
 
-    // Starts the program and returns once its window shows.
-    void start() {
+    // Starts the program and returns once its window shows. `extra` variables
+    // are added to its environment, or replace the test's own (PATH, say).
+    void start(const std::vector<std::string>& extra = {}) {
         int pipe_ends[2];
         ASSERT_EQ(::pipe(pipe_ends), 0);
         posix_spawn_file_actions_t actions;
@@ -76,12 +84,17 @@ class ProgramRun {
         posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
         posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
 
-        std::vector<std::string> variables;
+        std::vector<std::string> variables = extra;
+        const auto replaced = [&extra](const std::string& text) {
+            const std::string name = text.substr(0, text.find('=') + 1);
+            return name == "HOME=" || name == "TMPDIR=" || name == "XDG_RUNTIME_DIR=" ||
+                   std::any_of(extra.begin(), extra.end(), [&name](const std::string& variable) {
+                       return variable.rfind(name, 0) == 0;
+                   });
+        };
         for (char** variable = environ; *variable != nullptr; ++variable) {
-            const std::string text = *variable;
-            if (text.rfind("HOME=", 0) != 0 && text.rfind("TMPDIR=", 0) != 0 &&
-                text.rfind("XDG_RUNTIME_DIR=", 0) != 0) {
-                variables.push_back(text);
+            if (!replaced(*variable)) {
+                variables.emplace_back(*variable);
             }
         }
         variables.push_back("HOME=" + home().string());
@@ -123,10 +136,15 @@ class ProgramRun {
         window_.erase(window_.find_last_not_of('\n') + 1);
     }
 
-    // Presses Submit and returns once the run waits for sign-in.
-    void submit_and_wait_for_sign_in() {
+    // Presses Submit.
+    void submit() const {
         // The Submit button: card at (135, 99), button at (55, 180) in the card.
         std::system(("xdotool mousemove --window " + window_ + " 300 294 click 1").c_str());
+    }
+
+    // Presses Submit and returns once the run waits for sign-in.
+    void submit_and_wait_for_sign_in() {
+        submit();
         ASSERT_NO_FATAL_FAILURE(wait_for_output("starting wait\n"));
         ASSERT_FALSE(processes_of_run().empty());
     }
@@ -153,6 +171,15 @@ class ProgramRun {
             }
         }
         printed_.erase(0, at + text.size());
+    }
+
+    // Everything the program printed from the last wait on until its end.
+    std::string rest_of_output() {
+        char buffer[256];
+        for (ssize_t got; (got = ::read(output_, buffer, sizeof buffer)) > 0;) {
+            printed_.append(buffer, static_cast<std::size_t>(got));
+        }
+        return printed_;
     }
 
     // Sends the signal and returns the program's end status.
@@ -264,7 +291,10 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, testing::Values(SIGTERM, SIGINT
 // program ends well, and nothing of the run is left, no file written either.
 class ClosedMidRun : public AtSignIn<testing::Test> {};
 
-TEST_F(ClosedMidRun, TheProgramEndsWellAndLeavesNothing) {
+// Closes the run's window and checks that the program ended well: its status,
+// and the line it prints at a normal end, which one that ended at once
+// (std::_Exit) never prints.
+void close_and_expect_a_good_end(ProgramRun& run) {
     const auto closed = std::chrono::steady_clock::now();
     ASSERT_NO_FATAL_FAILURE(run.close_window());
     const int status = run.wait_for_end();
@@ -272,9 +302,130 @@ TEST_F(ClosedMidRun, TheProgramEndsWellAndLeavesNothing) {
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - closed).count()
               << " s after its window was closed\n";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "end status " << status;
+    EXPECT_THAT(run.rest_of_output(), HasSubstr("tidewren: ended normally"));
+}
+
+TEST_F(ClosedMidRun, TheProgramEndsWellAndLeavesNothing) {
+    ASSERT_NO_FATAL_FAILURE(close_and_expect_a_good_end(run));
     run.expect_everything_gone();
     EXPECT_FALSE(fs::exists(run.work() / "assignments.csv"));
 }
+
+// The window closed while the run gets Chrome ready, at each step where a
+// student's machine may make it wait: the run stops there, the program ends
+// well, and nothing the run started or wrote is left, the driver's cache
+// included. Chrome here is a stand-in, of a version whose driver is neither
+// Debian's nor in the cache, so that the driver is downloaded, from a local
+// stand-in for Chrome for Testing.
+struct StartStep {
+    const char* name;
+    // What Chrome's --version does: answer, or hang.
+    bool chrome_answers;
+    // The driver the stand-in serves: one that hangs when asked its version,
+    // or one it sends a byte at a time.
+    bool driver_hangs;
+    // A driver of Chrome's version on PATH that never says it is ready.
+    bool hanging_driver_on_path;
+    // Where the step is under way: a child of a hanging program runs, else the
+    // stand-in was asked for the driver's zip.
+    bool child_runs;
+};
+
+void PrintTo(const StartStep& step, std::ostream* out) {
+    *out << step.name;
+}
+
+const std::string chrome_version = "150.0.7000.1";  // no real driver's
+const std::string zip_path = "/cft/dl/chromedriver-linux64.zip";
+
+class ClosedWhileStarting : public testing::TestWithParam<StartStep> {
+  protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
+        }
+        const std::string make_ca = std::string(TIDEWREN_SOURCE_DIR) + "/scripts/make-test-ca.sh " +
+                                    tls().string() + " >/dev/null";
+        ASSERT_EQ(std::system(make_ca.c_str()), 0) << make_ca;
+    }
+
+    fs::path tls() const { return run.home().parent_path() / "tls"; }
+    fs::path cache() const { return run.home().parent_path() / "cache"; }
+
+    ProgramRun run;
+};
+
+TEST_P(ClosedWhileStarting, TheProgramEndsWellAndLeavesNothing) {
+    const StartStep& step = GetParam();
+    const fs::path root = run.home().parent_path();
+    const fs::path child_file = root / "child";
+    const std::string hangs = "sleep 600 &\necho $! > " + child_file.string() + "\nwait\n";
+    const auto write_program = [](const fs::path& file, const std::string& text) {
+        std::ofstream(file) << text;
+        fs::permissions(file, fs::perms::owner_all);
+    };
+    // The stand-in Chrome and driver first on PATH, no other chromedriver on it.
+    fs::create_directories(root / "bin");
+    fake::link_path_without_chromedriver((root / "path").string());
+    write_program(root / "bin/google-chrome",
+                  step.chrome_answers ? "#!/bin/sh\necho 'Google Chrome " + chrome_version + "'\n"
+                                      : "#!/bin/sh\n" + hangs);
+    if (step.hanging_driver_on_path) {
+        write_program(root / "bin/chromedriver",
+                      "#!/bin/sh\nif [ \"$1\" = --version ]; then\n  echo 'ChromeDriver " +
+                          chrome_version + " (x)'\n  exit 0\nfi\n" + hangs);
+    }
+    fake::DownloadServer downloads((tls() / "server.pem").string(),
+                                   (tls() / "server.key").string());
+    downloads.serve(
+        "/cft/" + std::string(chrome::latest_patch_document),
+        {200, fake::latest_patch_document(chrome_version, "linux64", downloads.base() + zip_path)});
+    if (step.driver_hangs) {
+        downloads.serve(
+            zip_path,
+            {200, fake::zip_of({{"chromedriver-linux64/chromedriver", "#!/bin/sh\n" + hangs}})});
+    } else {
+        downloads.serve(
+            zip_path,
+            {200, fake::zip_of({{"chromedriver-linux64/chromedriver", std::string(4096, '#')}}),
+             std::string::npos, "", 500ms});
+    }
+
+    ASSERT_NO_FATAL_FAILURE(
+        run.start({"PATH=" + (root / "bin").string() + ":" + (root / "path").string(),
+                   "XDG_CACHE_HOME=" + cache().string(),
+                   "TIDEWREN_TEST_DOWNLOADS=" + downloads.base() + "/cft",
+                   "TIDEWREN_TEST_CA=" + (tls() / "ca.pem").string()}));
+    run.submit();
+    const bool under_way = test::wait_until(60s, [&] {
+        if (step.child_runs) {
+            return !test::read_file(child_file).empty();
+        }
+        const auto asked = downloads.requests();
+        return std::find(asked.begin(), asked.end(), zip_path) != asked.end();
+    });
+    ASSERT_TRUE(under_way) << "the run never got there";
+
+    ASSERT_NO_FATAL_FAILURE(close_and_expect_a_good_end(run));
+    run.expect_everything_gone();
+    std::vector<std::string> kept;
+    std::error_code no_cache;
+    for (const auto& entry : fs::directory_iterator(cache() / "tidewren/chromedriver", no_cache)) {
+        kept.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(kept, testing::IsEmpty())
+        << "a download, or the folder it was checked in, was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ClosedWhileStarting,
+                         testing::Values(StartStep{"ChromesVersion", false, false, false, true},
+                                         StartStep{"DriverDownload", true, false, false, false},
+                                         StartStep{"DownloadedDriversCheck", true, true, false,
+                                                   true},
+                                         StartStep{"DriversStart", true, false, true, true}),
+                         [](const testing::TestParamInfo<StartStep>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
 
 // The watcher was killed: the run goes on, fails as runs fail, says so, and the
 // next run gets a watcher of its own.

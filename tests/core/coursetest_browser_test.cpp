@@ -5,8 +5,11 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <iostream>
 #include <map>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -141,10 +144,11 @@ const std::string sign_in = R"(<!doctype html><html><head><title>Sign in</title>
 <script>setTimeout(() => document.getElementById('login').submit(), 1500);</script>
 </body></html>)";
 
-// The LMS and its identity provider on one loopback port.
+// The LMS and its identity provider on one loopback port. A page in `silent`
+// is taken and never answered, as by an LMS that hangs.
 class Site {
   public:
-    Site() {
+    explicit Site(std::set<std::string> silent = {}) {
         const std::map<std::string, std::string> lms_pages = {
             {"/courses", course_list},
             {"/courses/", course_list},
@@ -154,10 +158,16 @@ class Site {
             {"/courses/3", biologie},
             {"/courses/3/assignments", biologie_assignments}};
         for (const auto& [path, body] : lms_pages) {
-            server_.Get(path, [body = body](const httplib::Request& request,
-                                            httplib::Response& response) {
+            const bool answers = silent.count(path) == 0;
+            server_.Get(path, [this, body = body, answers](const httplib::Request& request,
+                                                           httplib::Response& response) {
                 if (request.get_header_value("Cookie").find("lms_session=1") == std::string::npos) {
                     response.set_redirect("/idp/profile/SAML2/Redirect/SSO?execution=e1s1");
+                    return;
+                }
+                if (!answers) {
+                    std::unique_lock lock(mutex_);
+                    ending_.wait_for(lock, std::chrono::seconds(120), [this] { return ended_; });
                     return;
                 }
                 response.set_content(body, "text/html; charset=utf-8");
@@ -189,6 +199,11 @@ class Site {
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
     ~Site() {
+        {
+            const std::lock_guard lock(mutex_);
+            ended_ = true;
+        }
+        ending_.notify_all();
         server_.stop();
         thread_.join();
     }
@@ -201,21 +216,31 @@ class Site {
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable ending_;
+    bool ended_ = false;
 };
 
 class CoursesInChromium : public testing::Test {
   protected:
     // A tenth of a second per second of the program's pauses. A wait that
     // goes on far longer than the site needs fails instead of hanging.
-    std::unique_ptr<Courses> open(const std::string& term) {
+    // On `site`, when given, else on the fixture's; with Chrome's page-load
+    // limit when given.
+    std::unique_ptr<Courses> open(const std::string& term, const Site* site = nullptr,
+                                  std::chrono::seconds page_load_limit = {}) {
         auto pause = [this](int seconds) {
             if (++pauses_ > 600) {
                 throw std::runtime_error("the course manager paused 600 times; it is stuck");
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100) * seconds);
         };
-        return std::make_unique<Courses>(term, chrome::open_chrome({"--headless=new"}), pause,
-                                         Origins{site_.origin(), site_.origin()});
+        chrome::ChromeOptions options{{"--headless=new"}};
+        options.page_load_limit = page_load_limit;
+        const std::string origin = (site != nullptr ? *site : site_).origin();
+        return std::make_unique<Courses>(
+            term, std::make_unique<chrome::ChromeBrowser>(std::move(options)), pause,
+            Origins{origin, origin});
     }
 
     Site site_;
@@ -275,6 +300,29 @@ TEST_F(CoursesInChromium, AGermanCourseTakesItsDaysLeftFromTheLmsRecordInTheStud
             AssignmentRow{"Quiz", "am 10 Jan, 2027 um 13:00", days_until(year{2027} / January / 10),
                           "None", "Biologie", site_.origin() + "/courses/3/assignments/72"}));
     EXPECT_THAT(courses->missed_courses, testing::IsEmpty());
+}
+
+// An LMS that takes a page and never answers, as the student clicks through
+// it: the run stops at Chrome's page-load limit and says, in plain words, which
+// page of which course did not come.
+TEST_F(CoursesInChromium, APageThatNeverAnswersAfterAClickIsNamedAtThePageLoadLimit) {
+    CapturedStdout out;
+    const Site hanging({"/courses/1/assignments"});
+    auto courses = open("Fall 2026", &hanging, std::chrono::seconds(3));
+
+    courses->start_program();
+    try {
+        courses->get_all_assignments();
+        FAIL() << "the walk went on";
+    } catch (const Error& error) {
+        const std::string page = hanging.origin() + "/courses/1/assignments";
+        EXPECT_THAT(error.what(),
+                    HasSubstr("opening the Assignments page of course \"Biology 101\": the site "
+                              "at " +
+                              hanging.origin() + " did not answer for 3 seconds (" + page +
+                              " had still not loaded)"));
+        EXPECT_THAT(error.what(), Not(HasSubstr("renderer")));
+    }
 }
 
 }  // namespace

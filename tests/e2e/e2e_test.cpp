@@ -260,8 +260,10 @@ class EndToEnd : public ::testing::Test {
 
     // Sessions of the real browser against `site`; `hook` sees the sign-in wait.
     void use_site(site::SiteProcess& site, WatchedBrowser::Hook hook = {}) {
-        set_course_manager_factory([this, &site, hook](const std::string& quarter, Pause pause) {
-            auto browser = std::make_unique<WatchedBrowser>(chrome::open_chrome(), hook);
+        set_course_manager_factory([this, &site, hook](const std::string& quarter, Pause pause,
+                                                       std::stop_token stop) {
+            auto browser =
+                std::make_unique<WatchedBrowser>(chrome::open_chrome({}, std::move(stop)), hook);
             browsers_.push_back(browser.get());
             return std::make_unique<Courses>(quarter, std::move(browser), std::move(pause),
                                              Origins{site.lms(), site.idp()});
@@ -446,13 +448,14 @@ TEST_F(EndToEnd, SubmitWithoutChromeDriverDownloadsTheMatchingOneAndCompletes) {
     fake::link_path_without_chromedriver(base_ + "/bin");
     environment.set("PATH", base_ + "/bin");
     environment.set("XDG_CACHE_HOME", base_ + "/cache");
-    set_course_manager_factory([this, &site, &downloads](const std::string& quarter, Pause pause) {
+    set_course_manager_factory([this, &site, &downloads](const std::string& quarter, Pause pause,
+                                                         std::stop_token stop) {
         // What the program does, with only the usual places and the address changed.
-        const std::string driver = chrome::find_or_obtain_chromedriver(
-            {}, {std::vector<std::string>{}, downloads.base() + "/cft"});
+        chrome::ChromeOptions options;
+        options.search = {std::vector<std::string>{}, downloads.base() + "/cft"};
+        options.stop = std::move(stop);
         auto browser = std::make_unique<WatchedBrowser>(
-            std::make_unique<chrome::ChromeBrowser>(chrome::ChromeOptions{{}, driver, {}}),
-            WatchedBrowser::Hook{});
+            std::make_unique<chrome::ChromeBrowser>(std::move(options)), WatchedBrowser::Hook{});
         browsers_.push_back(browser.get());
         return std::make_unique<Courses>(quarter, std::move(browser), std::move(pause),
                                          Origins{site.lms(), site.idp()});

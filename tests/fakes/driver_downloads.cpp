@@ -35,10 +35,12 @@ DownloadServer::DownloadServer(const std::string& cert, const std::string& key)
         std::unique_lock lock(mutex_);
         requests_.push_back(request.path);
         if (const auto hold = holds_.find(request.path); hold != holds_.end()) {
+            // The count, not the entry, which the destructor clears to let requests go.
+            const int count = hold->second;
             ++waiting_[request.path];
             arrived_.notify_all();
             arrived_.wait_for(lock, std::chrono::seconds(20),
-                              [&] { return waiting_[request.path] >= hold->second; });
+                              [&] { return waiting_[request.path] >= count; });
         }
         const auto found = replies_.find(request.path);
         if (found == replies_.end()) {
@@ -160,6 +162,28 @@ std::string latest_patch_document(const std::string& version, const std::string&
             {"revision", "1"},
             {"downloads", downloads(platform, zip_url)}}}}}}
         .dump();
+}
+
+std::string latest_patch_document(const std::vector<std::string>& versions,
+                                  const std::string& platform, const std::string& zip_url) {
+    json builds = json::object();
+    for (const std::string& version : versions) {
+        builds[version.substr(0, version.rfind('.'))] = {
+            {"version", version},
+            {"revision", "1"},
+            {"downloads",
+             {{"chromedriver", json::array({{{"platform", platform}, {"url", zip_url}}})}}}};
+    }
+    return json{{"timestamp", "2025-01-01T00:00:00.000Z"}, {"builds", builds}}.dump();
+}
+
+std::vector<std::string> many_versions(std::size_t count) {
+    std::vector<std::string> versions;
+    for (std::size_t i = 0; i < count; ++i) {
+        versions.push_back(std::to_string(100 + i / 1000) + ".0." + std::to_string(5000 + i) + "." +
+                           std::to_string(i % 200));
+    }
+    return versions;
 }
 
 std::string known_good_document(const std::vector<std::string>& versions,

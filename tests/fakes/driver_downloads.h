@@ -68,6 +68,12 @@ std::string address_of_no_server();
 // The per-build document listing the driver `version` for `platform` at `zip_url`.
 std::string latest_patch_document(const std::string& version, const std::string& platform,
                                   const std::string& zip_url);
+// The per-build document listing each of `versions`, one per build, for
+// `platform` at `zip_url`.
+std::string latest_patch_document(const std::vector<std::string>& versions,
+                                  const std::string& platform, const std::string& zip_url);
+// `count` versions, one per build, oldest first: a list's history of many years.
+std::vector<std::string> many_versions(std::size_t count);
 // The known-good document listing each of `versions` for `platform` at `zip_url`.
 std::string known_good_document(const std::vector<std::string>& versions,
                                 const std::string& platform, const std::string& zip_url);

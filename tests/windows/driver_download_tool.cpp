@@ -2,7 +2,7 @@
 // in many fresh processes under Wine: a thread that ended after Qt's network code
 // ran on it must not bring the process down.
 //
-// Usage: driver_download_tool BASE_ADDRESS CA_PEM
+// Usage: driver_download_tool BASE_ADDRESS CA_PEM [STOP_FILE]
 // Puts CA_PEM in the user's root certificate store, where Schannel looks, as on a
 // computer whose administrator installed it; then downloads the driver of the
 // installed Chrome from BASE_ADDRESS twice, each time into a new cache: first on
@@ -11,21 +11,33 @@
 // to standard error and the status is 1. The worker thread's end is checked too:
 // a crash there depends on what the freed memory holds by then, but destructors
 // that run on freed thread variables always show (status 3).
+//
+// With STOP_FILE it downloads once, on a QThread, and asks for a stop from the
+// main thread, as closing the window does, once STOP_FILE exists: the download
+// must then end at once, as stopped, with nothing left in its cache. It prints
+// how long the stop took; status 1 when the download was not stopped or left
+// something.
 #include <windows.h>
 
 #include <wincrypt.h>
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <stop_token>
 #include <string>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtNetwork/QSslCertificate>
 
 #include "chrome/driver_lookup.h"
+#include "chrome/stop.h"
 #include "platform/thread_ends.h"
 #include "support/thread_canary.h"
 
@@ -61,18 +73,69 @@ bool trust(const QString& ca_pem) {
 
 }  // namespace
 
+// The download on a worker thread, stopped from this one once `stop_file` exists.
+int download_and_stop(const std::string& base, const QString& stop_file) {
+    const QTemporaryDir cache;
+    if (!cache.isValid()) {
+        std::cerr << "cannot make a temporary folder\n";
+        return 1;
+    }
+    qputenv("LOCALAPPDATA", QDir::toNativeSeparators(cache.path()).toLocal8Bit());
+    std::stop_source stop;
+    std::string ended;
+    QThread* worker = QThread::create([&] {
+        try {
+            ended = "with " + tidewren::chrome::find_or_obtain_chromedriver(
+                                  {}, {std::vector<std::string>{}, base}, stop.get_token());
+        } catch (const tidewren::chrome::Stopped&) {
+            ended = "stopped";
+        } catch (const std::exception& error) {
+            ended = error.what();
+        }
+    });
+    worker->start();
+    while (!QFileInfo::exists(stop_file) && !worker->isFinished()) {
+        QThread::msleep(50);
+    }
+    QElapsedTimer asked;
+    asked.start();
+    stop.request_stop();
+    const bool ended_in_time = worker->wait(QDeadlineTimer(30000));
+    std::cout << "the download ended " << static_cast<double>(asked.elapsed()) / 1000
+              << " s after the stop, " << ended << std::endl;
+    if (!ended_in_time) {
+        std::cerr << "the download did not end within 30 seconds of the stop\n";
+        std::_Exit(1);  // a QThread that runs cannot be deleted
+    }
+    delete worker;
+    if (ended != "stopped") {
+        std::cerr << "the download ended " << ended << ", not stopped\n";
+        return 1;
+    }
+    const QStringList left = QDir(cache.path() + "/Tidewren/chromedriver")
+                                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (!left.isEmpty()) {
+        std::cerr << "left in the cache: " << left.join(", ").toStdString() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     // As the program does, before anything else.
     tidewren::platform::prepare_thread_ends();
     const QCoreApplication application(argc, argv);
-    if (argc != 3) {
-        std::cerr << "usage: driver_download_tool BASE_ADDRESS CA_PEM\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: driver_download_tool BASE_ADDRESS CA_PEM [STOP_FILE]\n";
         return 2;
     }
     const std::string base = argv[1];
     if (!trust(QString::fromLocal8Bit(argv[2]))) {
         std::cerr << "cannot put " << argv[2] << " in the user's root certificate store\n";
         return 1;
+    }
+    if (argc == 4) {
+        return download_and_stop(base, QString::fromLocal8Bit(argv[3]));
     }
     const QTemporaryDir worker_cache, main_cache;
     if (!worker_cache.isValid() || !main_cache.isValid()) {

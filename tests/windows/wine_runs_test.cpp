@@ -1,7 +1,7 @@
 // The Windows build's programs under Wine, driven from Linux: a student's whole
 // run of the Windows program against the demo site (the Windows build's
-// windows_e2e), and the driver download in twenty fresh processes
-// (windows_driver_download). The Windows build gives its programs' paths in
+// windows_e2e), and the driver download in twenty fresh processes and stopped
+// mid-transfer (windows_driver_download). The Windows build gives its programs' paths in
 // TIDEWREN_WINDOWS_PROGRAM, TIDEWREN_WINDOWS_STANDIN and
 // TIDEWREN_WINDOWS_DOWNLOAD_TOOL; this side is built on Linux because the demo
 // site and the download stand-in need OpenSSL, which the Windows side lacks.
@@ -28,6 +28,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -440,6 +442,40 @@ TEST_F(UnderWine, TwentyFreshProcessesDownloadTheDriverWithoutACrash) {
     }
     const auto requests = downloads.requests();
     EXPECT_EQ(std::count(requests.begin(), requests.end(), zip), 40);
+}
+
+// Closing the window mid-download, as the tool stands for it: the zip comes a
+// byte at a time, and once it is under way a stop ends the download at once,
+// through Schannel, leaving nothing in the cache.
+TEST_F(UnderWine, AStopEndsTheDownloadAtOnceAndLeavesNothing) {
+    fake::DownloadServer downloads((tls_ / "server.pem").string(), (tls_ / "server.key").string());
+    const std::string latest = "/cft/" + std::string(chrome::latest_patch_document);
+    const std::string zip = "/cft/dl/chromedriver-win64.zip";
+    downloads.serve(latest, {200, fake::latest_patch_document(chrome_.text(), "win64",
+                                                              downloads.base() + zip)});
+    downloads.serve(zip, {200,
+                          fake::zip_of({{"chromedriver-win64/chromedriver.exe",
+                                         read_file(from_environment("TIDEWREN_WINDOWS_STANDIN"))}}),
+                          std::string::npos, "", chr::milliseconds(500)});
+    const fs::path stop_file = base_ / "stop-now";
+    const fs::path output = base_ / "download.out", errors = base_ / "download.err";
+    Process tool(
+        {"wine", from_environment("TIDEWREN_WINDOWS_DOWNLOAD_TOOL"), downloads.base() + "/cft",
+         windows_path(tls_ / "ca.pem"), windows_path(stop_file)},
+        environment(), base_, output, errors);
+
+    ASSERT_TRUE(wait_until(chr::seconds(120),
+                           [&] {
+                               const auto asked = downloads.requests();
+                               return std::find(asked.begin(), asked.end(), zip) != asked.end();
+                           }))
+        << "the zip was never asked for: " << read_file(output) << read_file(errors);
+    std::ofstream(stop_file) << "stop\n";
+    const auto status = tool.wait(chr::seconds(60));
+    ASSERT_TRUE(status) << "did not end within a minute of the stop";
+    EXPECT_EQ(*status, 0) << read_file(output) << read_file(errors);
+    EXPECT_THAT(read_file(output), ::testing::HasSubstr(" s after the stop, stopped"));
+    std::cout << read_file(output);
 }
 
 }  // namespace

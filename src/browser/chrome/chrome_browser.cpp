@@ -14,6 +14,7 @@
 #include "chrome/driver_lookup.h"
 #include "chrome/driver_process.h"
 #include "chrome/messages.h"
+#include "chrome/stop.h"
 #include "webdriver/wire.h"
 
 namespace tidewren::chrome {
@@ -28,6 +29,16 @@ constexpr std::chrono::seconds default_page_load_limit{300};
 // A command waits this much longer than a navigation may.
 constexpr std::chrono::seconds command_margin{30};
 
+// Where the link `element` leads; nothing when it is no link, or when the
+// browser cannot tell.
+std::optional<std::string> link_target(webdriver::Session& session, const Element& element) {
+    try {
+        return session.property(element, "href");
+    } catch (const BrowserError&) {
+        return std::nullopt;
+    }
+}
+
 // ChromeDriver's own way to end: a console program on Windows does not end on
 // a polite signal.
 void ask_driver_to_exit(int port) {
@@ -39,8 +50,11 @@ void ask_driver_to_exit(int port) {
 
 }  // namespace
 
-std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments) {
-    return std::make_unique<ChromeBrowser>(ChromeOptions{std::move(extra_arguments), {}, {}});
+std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments,
+                                     std::stop_token stop) {
+    ChromeOptions options{std::move(extra_arguments), {}, {}};
+    options.stop = std::move(stop);
+    return std::make_unique<ChromeBrowser>(std::move(options));
 }
 
 class TempFolder {
@@ -65,10 +79,12 @@ class TempFolder {
 
 ChromeBrowser::ChromeBrowser(ChromeOptions options)
     : page_load_limit_(options.page_load_limit.count() > 0 ? options.page_load_limit
-                                                           : default_page_load_limit) {
-    std::string program = options.driver_path.empty()
-                              ? find_or_obtain_chromedriver(options.chrome_binary, options.search)
-                              : options.driver_path;
+                                                           : default_page_load_limit),
+      stop_(options.stop) {
+    std::string program =
+        options.driver_path.empty()
+            ? find_or_obtain_chromedriver(options.chrome_binary, options.search, stop_)
+            : options.driver_path;
     try {
         start_driver(program);
     } catch (const BrowserStartError& error) {
@@ -78,13 +94,15 @@ ChromeBrowser::ChromeBrowser(ChromeOptions options)
             !set_aside_cached_driver(program)) {
             throw;
         }
-        program = find_or_obtain_chromedriver(options.chrome_binary, options.search);
+        program = find_or_obtain_chromedriver(options.chrome_binary, options.search, stop_);
         start_driver(program);
     }
     try {
         start_session(options);
     } catch (...) {
         shut_down();
+        // The stop ended the driver under the new session.
+        throw_if_stopped(stop_);
         throw;
     }
 }
@@ -92,7 +110,7 @@ ChromeBrowser::ChromeBrowser(ChromeOptions options)
 void ChromeBrowser::start_driver(const std::string& program) {
     temp_ = std::make_unique<TempFolder>();
     try {
-        driver_ = std::make_unique<DriverProcess>(program, temp_->path());
+        driver_ = std::make_unique<DriverProcess>(program, temp_->path(), stop_);
         port_ = driver_->port();
     } catch (...) {
         shut_down();
@@ -152,6 +170,7 @@ decltype(auto) ChromeBrowser::in_session(Operation&& operation) {
         }
         return std::forward<Operation>(operation)(*session_);
     } catch (const BrowserGoneError& error) {
+        throw_if_stopped(stop_);  // the stop ended the driver and Chrome
         throw gone_in_words(error);
     }
 }
@@ -230,7 +249,24 @@ std::optional<std::string> ChromeBrowser::property(const Element& element,
 }
 
 void ChromeBrowser::click(const Element& element) {
-    in_session([&](webdriver::Session& session) { session.click(element); });
+    in_session([&](webdriver::Session& session) {
+        try {
+            session.click(element);
+        } catch (const BrowserGoneError&) {
+            throw;
+        } catch (const BrowserError& error) {
+            // A click that opens a page waits for it as a navigation does, up to
+            // the page-load limit; then the old page still answers, and tells
+            // where its link led.
+            if (webdriver::error_code(error.code()) != webdriver::ErrorCode::timeout) {
+                throw;
+            }
+            if (auto plain = click_error(link_target(session, element), error, page_load_limit_)) {
+                throw *std::move(plain);
+            }
+            throw;
+        }
+    });
 }
 
 std::string ChromeBrowser::run_script(const std::string& script) {

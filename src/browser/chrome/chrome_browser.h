@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ class TempFolder;
 
 // Starts ChromeDriver and a new Chrome session: window shown, fresh signed-out
 // profile. `extra_arguments` are added to Chrome's command line (tests only).
-std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments = {});
+// `stop` ends the start, or the session, as ChromeOptions::stop says.
+std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments = {},
+                                     std::stop_token stop = {});
 
 // How to start a session. Only tests and benchmarks set anything but the defaults.
 struct ChromeOptions {
@@ -30,6 +33,11 @@ struct ChromeOptions {
     DriverSearch search = {};                 // where a driver is found or downloaded from
     // How long a navigation waits for its page; 0: the W3C default, 300 seconds.
     std::chrono::seconds page_load_limit{0};
+    // Asked for, it ends whatever the start waits on (Chrome's version, the
+    // driver's download and check, the driver's and Chrome's start), which then
+    // throws Stopped; once the session runs, it ends the driver and Chrome, and
+    // every operation that waited on them throws Stopped.
+    std::stop_token stop = {};
 };
 
 // One ChromeDriver process and one session on it, which does the browser's
@@ -85,6 +93,7 @@ class ChromeBrowser final : public Browser {
     int port_ = 0;
     long long chrome_pid_ = 0;
     std::chrono::seconds page_load_limit_;
+    std::stop_token stop_;
 };
 
 }  // namespace tidewren::chrome

@@ -6,7 +6,8 @@
 
 #include <QtCore/QProcess>
 
-#include "chrome/driver_process.h"
+#include "chrome/process_guard.h"
+#include "chrome/stop.h"
 
 namespace tidewren::chrome {
 
@@ -80,7 +81,9 @@ std::optional<Version> browser_version_in(std::string_view output) {
 
 std::vector<std::string> version_outputs(const std::vector<QString>& programs,
                                          std::chrono::milliseconds limit,
-                                         std::vector<QString>* unanswered) {
+                                         std::vector<QString>* unanswered,
+                                         const std::stop_token& stop) {
+    throw_if_stopped(stop);
     std::vector<std::unique_ptr<QProcess>> processes;
     for (const QString& program : programs) {
         auto& process = processes.emplace_back(std::make_unique<QProcess>());
@@ -91,15 +94,34 @@ std::vector<std::string> version_outputs(const std::vector<QString>& programs,
         lead_own_group(*process);
         process->start(QIODevice::ReadOnly);
     }
+    const auto end_all = [&processes] {
+        for (const auto& process : processes) {
+            if (process->state() != QProcess::NotRunning) {
+                end_process_group(*process);
+            }
+        }
+    };
     const auto deadline = std::chrono::steady_clock::now() + limit;
     std::vector<std::string> outputs;
     for (std::size_t i = 0; i < processes.size(); ++i) {
         QProcess* process = processes[i].get();
-        const auto left = std::max(std::chrono::milliseconds(0),
-                                   std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       deadline - std::chrono::steady_clock::now()));
-        if (process->state() != QProcess::NotRunning &&
-            !process->waitForFinished(static_cast<int>(left.count()))) {
+        bool finished = process->state() == QProcess::NotRunning;
+        // In short waits, so that a stop ends them all at once.
+        while (!finished) {
+            if (stop.stop_requested()) {
+                end_all();
+                throw Stopped();
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left <= std::chrono::milliseconds(0)) {
+                break;
+            }
+            finished =
+                process->waitForFinished(static_cast<int>(std::min(left, stop_check).count())) ||
+                process->state() == QProcess::NotRunning;
+        }
+        if (!finished) {
             end_process_group(*process);
             outputs.emplace_back();
             if (unanswered != nullptr) {
@@ -107,7 +129,9 @@ std::vector<std::string> version_outputs(const std::vector<QString>& programs,
             }
             continue;
         }
-        const bool ran = process->error() == QProcess::UnknownError &&
+        // Each short wait that ran out left Timedout as the process's error.
+        const bool ran = (process->error() == QProcess::UnknownError ||
+                          process->error() == QProcess::Timedout) &&
                          process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
         outputs.push_back(ran ? process->read(output_limit).toStdString() : std::string());
     }

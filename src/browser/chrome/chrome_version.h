@@ -5,6 +5,7 @@
 #include <chrono>
 #include <compare>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,9 +45,11 @@ inline constexpr std::chrono::seconds version_limit{10};
 // own, and returns what each printed on standard output (at most a few KiB;
 // empty when it could not run or took longer than `limit`). A program still
 // running at the limit is ended with everything it started, and added to
-// `unanswered` when that is given. Nothing is left running.
+// `unanswered` when that is given. Nothing is left running. When `stop` is
+// asked for meanwhile, every program still running is ended so, and Stopped thrown.
 std::vector<std::string> version_outputs(const std::vector<QString>& programs,
                                          std::chrono::milliseconds limit,
-                                         std::vector<QString>* unanswered = nullptr);
+                                         std::vector<QString>* unanswered = nullptr,
+                                         const std::stop_token& stop = {});
 
 }  // namespace tidewren::chrome

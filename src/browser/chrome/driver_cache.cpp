@@ -18,9 +18,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool answers_as(const QString& program, const Version& version) {
+bool answers_as(const QString& program, const Version& version, const std::stop_token& stop) {
     return is_program(program) &&
-           driver_version_in(version_outputs({program}, version_limit).front()) == version;
+           driver_version_in(version_outputs({program}, version_limit, nullptr, stop).front()) ==
+               version;
 }
 
 QString entry_folder(const QString& cache, const Version& version) {
@@ -56,7 +57,8 @@ bool set_aside(const QString& folder) {
 
 }  // namespace
 
-std::optional<QString> cached_driver(const QString& cache, const Version& chrome) {
+std::optional<QString> cached_driver(const QString& cache, const Version& chrome,
+                                     const std::stop_token& stop) {
     std::vector<Version> fitting;
     for (const QString& name : QDir(cache).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const auto version = parse_version(name.toStdString());
@@ -71,7 +73,7 @@ std::optional<QString> cached_driver(const QString& cache, const Version& chrome
     });
     for (const Version& version : fitting) {
         const QString program = entry_folder(cache, version) + "/" + driver_file_name();
-        if (answers_as(program, version)) {
+        if (answers_as(program, version, stop)) {
             return program;
         }
     }
@@ -111,13 +113,13 @@ QString StagedDriver::program() const {
     return staging_.path() + "/" + driver_file_name();
 }
 
-std::optional<QString> StagedDriver::place() {
+std::optional<QString> StagedDriver::place(const std::stop_token& stop) {
     const QString entry_program = entry_ + "/" + driver_file_name();
     if (move_into_place(staging_.path(), entry_)) {
         staging_.setAutoRemove(false);
         return entry_program;
     }
-    if (answers_as(entry_program, version_)) {
+    if (answers_as(entry_program, version_, stop)) {
         return entry_program;  // another Tidewren's; ours goes with the staging folder
     }
     // A damaged entry: set it aside, then take its place.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include <QtCore/QString>
@@ -14,8 +15,9 @@ namespace tidewren::chrome {
 
 // The cached driver of Chrome's major version that answers its version: Chrome's
 // build first, newest first. A file that antivirus software took away or damaged
-// is passed over.
-std::optional<QString> cached_driver(const QString& cache, const Version& chrome);
+// is passed over. A stop asked for meanwhile throws Stopped.
+std::optional<QString> cached_driver(const QString& cache, const Version& chrome,
+                                     const std::stop_token& stop = {});
 
 // Before anything is downloaded: why the cache cannot take a driver, or empty
 // when it can. Creates the cache folder.
@@ -37,8 +39,9 @@ class StagedDriver {
     QString program() const;
     // Makes the staged driver its version's entry and returns the entry's
     // program: another Tidewren's, when it placed a working one first. Nullopt
-    // when a damaged entry is in the way and cannot be replaced.
-    std::optional<QString> place();
+    // when a damaged entry is in the way and cannot be replaced. A stop asked
+    // for meanwhile throws Stopped, and the staged driver goes with its folder.
+    std::optional<QString> place(const std::stop_token& stop);
     // The entry's folder, for messages.
     QString entry() const { return entry_; }
 

@@ -12,6 +12,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
+#include <QtCore/QMetaObject>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -21,6 +22,8 @@
 #include <QtNetwork/QNetworkRequest>
 #include <QtNetwork/QSslError>
 #include <nlohmann/json.hpp>
+
+#include "chrome/stop.h"
 
 namespace tidewren::chrome {
 
@@ -54,24 +57,41 @@ constexpr int deepest_document = 32;
                         "Chrome for Testing's " + what + " is not in the expected form");
 }
 
-json parse_document(std::string_view document) {
-    struct TooDeep {};
-    json parsed;
-    try {
-        parsed = json::parse(
-            document.begin(), document.end(),
-            [](int depth, json::parse_event_t event, json&) {
-                if ((event == json::parse_event_t::object_start ||
-                     event == json::parse_event_t::array_start) &&
-                    depth >= deepest_document) {
-                    throw TooDeep{};
-                }
+// Whether `document` nests arrays and objects more than `deepest` deep, in one
+// pass over its text that passes over strings and their escapes. What is not
+// JSON is left to the parse, which stops at its first error. (A parse with a
+// depth callback would tell too, but nlohmann's callback parser looks through
+// the whole parent at each value's end: a list of 40,000 builds took half a
+// minute.)
+bool nests_deeper_than(std::string_view document, int deepest) {
+    int depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        const char c = document[i];
+        if (in_string) {
+            if (c == '\\') {
+                ++i;  // the escaped character, a quote or another backslash among them
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest) {
                 return true;
-            },
-            false);
-    } catch (const TooDeep&) {
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+json parse_document(std::string_view document) {
+    if (nests_deeper_than(document, deepest_document)) {
         not_in_form("list of versions (it nests deeper than any real one)");
     }
+    json parsed = json::parse(document.begin(), document.end(), nullptr, false);
     if (!parsed.is_object()) {
         not_in_form("list of versions");
     }
@@ -125,8 +145,10 @@ std::string refusal(const QUrl& address, const std::vector<std::string>& hosts) 
     const std::string host = address.host().toStdString();
     if (std::find(hosts.begin(), hosts.end(), host) == hosts.end()) {
         std::string allowed;
-        for (const std::string& one : hosts) {
-            allowed += (allowed.empty() ? "" : ", ") + one;
+        for (auto one = hosts.begin(); one != hosts.end(); ++one) {
+            if (std::find(hosts.begin(), one, *one) == one) {  // each host named once
+                allowed += (allowed.empty() ? "" : ", ") + *one;
+            }
         }
         return "the address " + text + " is on " + host +
                ", and Tidewren downloads ChromeDriver only from " + allowed;
@@ -136,6 +158,231 @@ std::string refusal(const QUrl& address, const std::vector<std::string>& hosts) 
 
 std::string megabytes(std::size_t bytes) {
     return std::to_string(bytes >> 20) + " MB";
+}
+
+// One GET, in an event loop on the caller's thread: each step of it (the
+// answer, a redirect, a piece of the body, the certificate check, the speed
+// check) has a function of its own, and whatever ends the transfer early
+// notes why, once, for the end to throw.
+class Transfer {
+  public:
+    Transfer(std::string url, const QUrl& address, std::size_t max_bytes,
+             const std::vector<std::string>& hosts);
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    // Runs the transfer to its end; throws DownloadError for what went wrong,
+    // Stopped when `stop` was asked for meanwhile.
+    void run(const std::stop_token& stop);
+    std::string body() { return std::move(body_); }
+
+  private:
+    void refuse(DownloadError::Kind kind, const std::string& reason);
+    void answer_overdue();
+    void check_speed();
+    void answer_arrived();
+    void redirected(const QUrl& to);
+    void take();
+    void note_untrusted(const QList<QSslError>& errors);
+    // After the loop: the error that says why the transfer failed, if it did.
+    void throw_if_failed() const;
+
+    const std::string url_;
+    const std::string host_;
+    const std::size_t max_bytes_;
+    const std::vector<std::string>& hosts_;
+    std::string body_;
+    std::string answering_;          // the host whose answer is awaited
+    std::vector<QUrl> visited_;      // the address and every one it redirected to
+    std::size_t stretch_bytes_ = 0;  // taken in the current stretch of the speed check
+    QStringList untrusted_;          // what the certificate check found, if it refused the server
+    // Why the transfer was ended here, and of which kind.
+    std::string refused_;
+    DownloadError::Kind refused_kind_ = DownloadError::Kind::transfer;
+    QNetworkAccessManager manager_;
+    std::unique_ptr<QNetworkReply> reply_;
+    QEventLoop loop_;
+    QTimer answer_timer_;
+    QTimer speed_timer_;
+};
+
+Transfer::Transfer(std::string url, const QUrl& address, std::size_t max_bytes,
+                   const std::vector<std::string>& hosts)
+    : url_(std::move(url)),
+      host_(address.host().toStdString()),
+      max_bytes_(max_bytes),
+      hosts_(hosts),
+      answering_(host_),
+      visited_{address} {
+    manager_.setProxyFactory(new SystemProxies);  // the manager owns it
+    QNetworkRequest request(address);
+    // Each redirect is looked at below; certificate checks stay at Qt's full default.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(max_redirects);
+    request.setHeader(QNetworkRequest::UserAgentHeader, "Tidewren");
+    reply_.reset(manager_.get(request));
+    // Qt reads no further ahead than this: a fast line cannot pile up
+    // copies of the body faster than it is taken.
+    reply_->setReadBufferSize(read_ahead);
+
+    answer_timer_.setSingleShot(true);
+    QObject::connect(&answer_timer_, &QTimer::timeout, [this] { answer_overdue(); });
+    QObject::connect(&speed_timer_, &QTimer::timeout, [this] { check_speed(); });
+    QObject::connect(reply_.get(), &QNetworkReply::metaDataChanged, [this] { answer_arrived(); });
+    QObject::connect(reply_.get(), &QNetworkReply::redirected,
+                     [this](const QUrl& to) { redirected(to); });
+    QObject::connect(reply_.get(), &QNetworkReply::sslErrors,
+                     [this](const QList<QSslError>& errors) { note_untrusted(errors); });
+    QObject::connect(reply_.get(), &QNetworkReply::readyRead, [this] { take(); });
+    QObject::connect(reply_.get(), &QNetworkReply::finished, &loop_, &QEventLoop::quit);
+}
+
+void Transfer::run(const std::stop_token& stop) {
+    // A stop, asked for on another thread, ends the transfer on this one. Made
+    // after the reply and so removed before it: the call it queues goes with the reply.
+    const std::stop_callback on_stop(stop, [this] {
+        QMetaObject::invokeMethod(reply_.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+    });
+    answer_timer_.start(answer_limit);
+    if (!reply_->isFinished()) {
+        // The caller's thread waits here, with no thread of ours: Qt objects live
+        // only on threads Qt knows. No user input is taken meanwhile.
+        loop_.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    throw_if_stopped(stop);
+    if (refused_.empty() && reply_->error() == QNetworkReply::NoError &&
+        reply_->bytesAvailable() > 0) {
+        take();  // what came with the end, without a readyRead of its own
+    }
+    throw_if_failed();
+}
+
+void Transfer::refuse(DownloadError::Kind kind, const std::string& reason) {
+    if (refused_.empty()) {
+        refused_kind_ = kind;
+        refused_ = reason;
+    }
+    reply_->abort();
+}
+
+void Transfer::answer_overdue() {
+    refuse(DownloadError::Kind::transfer, "no answer from " + answering_ + " within " +
+                                              std::to_string(answer_limit.count()) + " seconds");
+}
+
+// The least speed, checked at the end of each stretch once the answer is in.
+void Transfer::check_speed() {
+    if (stretch_bytes_ < least_bytes_per_second * speed_stretch.count()) {
+        refuse(DownloadError::Kind::transfer,
+               "the download from " + answering_ + " was too slow (" +
+                   (stretch_bytes_ == 0 ? std::string("nothing")
+                                        : std::to_string(stretch_bytes_) + " bytes") +
+                   " in " + std::to_string(speed_stretch.count()) + " seconds, where at least " +
+                   std::to_string(least_bytes_per_second >> 10) + " KB a second are needed)");
+    }
+    stretch_bytes_ = 0;
+}
+
+void Transfer::answer_arrived() {
+    if (answer_timer_.isActive()) {
+        answer_timer_.stop();
+        stretch_bytes_ = 0;
+        speed_timer_.start(speed_stretch);
+    }
+    // Room for what the answer announces, so that the body grows in place.
+    const qint64 announced = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (announced > 0) {
+        body_.reserve(std::min(static_cast<std::size_t>(announced), max_bytes_));
+    }
+}
+
+void Transfer::redirected(const QUrl& to) {
+    const QUrl target = visited_.back().resolved(to);
+    if (target.scheme() == "http") {
+        refuse(DownloadError::Kind::refused,
+               host_ + " redirected the download to the unencrypted address " +
+                   target.toString().toStdString() + ", which Tidewren refuses");
+        return;
+    }
+    if (std::find(visited_.begin(), visited_.end(), target) != visited_.end()) {
+        refuse(DownloadError::Kind::transfer,
+               host_ + " sent the download round in a loop of redirects (" +
+                   target.toString().toStdString() + " again)");
+        return;
+    }
+    if (const std::string why = refusal(target, hosts_); !why.empty()) {
+        refuse(DownloadError::Kind::refused, host_ + " redirected the download: " + why);
+        return;
+    }
+    visited_.push_back(target);
+    answering_ = target.host().toStdString();
+    speed_timer_.stop();
+    answer_timer_.start(answer_limit);
+    emit reply_->redirectAllowed();
+}
+
+void Transfer::take() {
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300 && status < 400) {
+        reply_->readAll();  // the body of a redirect being followed
+        return;
+    }
+    if (status != 200) {
+        const QString phrase =
+            reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        refuse(DownloadError::Kind::transfer,
+               answering_ + " answered HTTP " + std::to_string(status) +
+                   (phrase.isEmpty() ? "" : " " + phrase.toStdString()) + " for " + url_);
+        return;
+    }
+    const QByteArray chunk = reply_->readAll();
+    const auto size = static_cast<std::size_t>(chunk.size());
+    if (body_.size() + size > max_bytes_) {
+        refuse(DownloadError::Kind::content,
+               url_ + " is larger than expected (over " + megabytes(max_bytes_) + ")");
+        return;
+    }
+    body_.append(chunk.constData(), size);
+    stretch_bytes_ += size;
+}
+
+void Transfer::note_untrusted(const QList<QSslError>& errors) {
+    for (const QSslError& error : errors) {
+        if (!untrusted_.contains(error.errorString())) {
+            untrusted_.push_back(error.errorString());
+        }
+    }
+}
+
+void Transfer::throw_if_failed() const {
+    if (!refused_.empty()) {
+        throw DownloadError(refused_kind_, refused_);
+    }
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply_->error() == QNetworkReply::TooManyRedirectsError) {
+        transfer_error(host_ + " redirected the download more than " +
+                       std::to_string(max_redirects) + " times");
+    }
+    if (reply_->error() == QNetworkReply::SslHandshakeFailedError && !untrusted_.isEmpty()) {
+        throw DownloadError(DownloadError::Kind::certificate,
+                            "the certificate of " + answering_ + " was not trusted (" +
+                                untrusted_.join("; ").toStdString() + ")");
+    }
+    if (reply_->error() != QNetworkReply::NoError && status == 0) {
+        // "Connection refused", "Host x not found", "SSL handshake failed: ...".
+        const std::string reason = reply_->errorString().toStdString();
+        transfer_error(reason.find(answering_) == std::string::npos ? answering_ + ": " + reason
+                                                                    : reason);
+    }
+    if (status != 200) {
+        // An error page with no body, which readyRead never saw.
+        transfer_error(answering_ + " answered HTTP " + std::to_string(status) + " for " + url_);
+    }
+    if (reply_->error() != QNetworkReply::NoError) {
+        transfer_error("the download from " + answering_ + " broke off (" +
+                       reply_->errorString().toStdString() + ")");
+    }
 }
 
 }  // namespace
@@ -177,7 +424,7 @@ std::optional<DriverDownload> pick_known_good(std::string_view document, const V
 }
 
 std::string fetch(const std::string& url, std::size_t max_bytes,
-                  const std::vector<std::string>& hosts) {
+                  const std::vector<std::string>& hosts, const std::stop_token& stop) {
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
     if (const std::string refused = refusal(address, hosts); !refused.empty()) {
         throw DownloadError(DownloadError::Kind::refused, refused);
@@ -185,166 +432,10 @@ std::string fetch(const std::string& url, std::size_t max_bytes,
     if (QCoreApplication::instance() == nullptr) {
         throw std::logic_error("fetch needs a QCoreApplication");
     }
-    const std::string host = address.host().toStdString();
-
-    std::string body;
-    QNetworkAccessManager manager;
-    manager.setProxyFactory(new SystemProxies);  // the manager owns it
-    QNetworkRequest request(address);
-    // Each redirect is looked at below; certificate checks stay at Qt's full default.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(max_redirects);
-    request.setHeader(QNetworkRequest::UserAgentHeader, "Tidewren");
-    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    // Qt reads no further ahead than this: a fast line cannot pile up
-    // copies of the body faster than it is taken.
-    reply->setReadBufferSize(read_ahead);
-
-    // Why we ended the transfer ourselves, and of which kind.
-    std::string refused;
-    DownloadError::Kind refused_kind = DownloadError::Kind::transfer;
-    const auto refuse = [&](DownloadError::Kind kind, const std::string& reason) {
-        if (refused.empty()) {
-            refused_kind = kind;
-            refused = reason;
-        }
-        reply->abort();
-    };
-    std::string answering = host;  // the host whose answer is awaited
-    QStringList untrusted;         // what the certificate check found, if it refused the server
-    QEventLoop loop;
-    QTimer answer_timer;
-    answer_timer.setSingleShot(true);
-    QObject::connect(&answer_timer, &QTimer::timeout, [&] {
-        refuse(DownloadError::Kind::transfer, "no answer from " + answering + " within " +
-                                                  std::to_string(answer_limit.count()) +
-                                                  " seconds");
-    });
-    // The least speed, checked at the end of each stretch once the answer is in.
-    std::size_t stretch_bytes = 0;
-    QTimer speed_timer;
-    QObject::connect(&speed_timer, &QTimer::timeout, [&] {
-        if (stretch_bytes < least_bytes_per_second * speed_stretch.count()) {
-            refuse(DownloadError::Kind::transfer,
-                   "the download from " + answering + " was too slow (" +
-                       (stretch_bytes == 0 ? std::string("nothing")
-                                           : std::to_string(stretch_bytes) + " bytes") +
-                       " in " + std::to_string(speed_stretch.count()) +
-                       " seconds, where at least " + std::to_string(least_bytes_per_second >> 10) +
-                       " KB a second are needed)");
-        }
-        stretch_bytes = 0;
-    });
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [&] {
-        if (answer_timer.isActive()) {
-            answer_timer.stop();
-            stretch_bytes = 0;
-            speed_timer.start(speed_stretch);
-        }
-        // Room for what the answer announces, so that the body grows in place.
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (announced > 0) {
-            body.reserve(std::min(static_cast<std::size_t>(announced), max_bytes));
-        }
-    });
-    std::vector<QUrl> visited = {address};
-    QObject::connect(reply.get(), &QNetworkReply::redirected, [&](const QUrl& to) {
-        const QUrl target = visited.back().resolved(to);
-        if (target.scheme() == "http") {
-            refuse(DownloadError::Kind::refused,
-                   host + " redirected the download to the unencrypted address " +
-                       target.toString().toStdString() + ", which Tidewren refuses");
-            return;
-        }
-        if (std::find(visited.begin(), visited.end(), target) != visited.end()) {
-            refuse(DownloadError::Kind::transfer,
-                   host + " sent the download round in a loop of redirects (" +
-                       target.toString().toStdString() + " again)");
-            return;
-        }
-        if (const std::string why = refusal(target, hosts); !why.empty()) {
-            refuse(DownloadError::Kind::refused, host + " redirected the download: " + why);
-            return;
-        }
-        visited.push_back(target);
-        answering = target.host().toStdString();
-        speed_timer.stop();
-        answer_timer.start(answer_limit);
-        emit reply->redirectAllowed();
-    });
-    const auto take = [&] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status >= 300 && status < 400) {
-            reply->readAll();  // the body of a redirect being followed
-            return;
-        }
-        if (status != 200) {
-            const QString phrase =
-                reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-            refuse(DownloadError::Kind::transfer,
-                   answering + " answered HTTP " + std::to_string(status) +
-                       (phrase.isEmpty() ? "" : " " + phrase.toStdString()) + " for " + url);
-            return;
-        }
-        const QByteArray chunk = reply->readAll();
-        const auto size = static_cast<std::size_t>(chunk.size());
-        if (body.size() + size > max_bytes) {
-            refuse(DownloadError::Kind::content,
-                   url + " is larger than expected (over " + megabytes(max_bytes) + ")");
-            return;
-        }
-        body.append(chunk.constData(), size);
-        stretch_bytes += size;
-    };
-    QObject::connect(reply.get(), &QNetworkReply::sslErrors, [&](const QList<QSslError>& errors) {
-        for (const QSslError& error : errors) {
-            if (!untrusted.contains(error.errorString())) {
-                untrusted.push_back(error.errorString());
-            }
-        }
-    });
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, take);
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    answer_timer.start(answer_limit);
-    if (!reply->isFinished()) {
-        // The caller's thread waits here, with no thread of ours: Qt objects live
-        // only on threads Qt knows. No user input is taken meanwhile.
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (refused.empty() && reply->error() == QNetworkReply::NoError &&
-        reply->bytesAvailable() > 0) {
-        take();  // what came with the end, without a readyRead of its own
-    }
-
-    if (!refused.empty()) {
-        throw DownloadError(refused_kind, refused);
-    }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::TooManyRedirectsError) {
-        transfer_error(host + " redirected the download more than " +
-                       std::to_string(max_redirects) + " times");
-    }
-    if (reply->error() == QNetworkReply::SslHandshakeFailedError && !untrusted.isEmpty()) {
-        throw DownloadError(DownloadError::Kind::certificate,
-                            "the certificate of " + answering + " was not trusted (" +
-                                untrusted.join("; ").toStdString() + ")");
-    }
-    if (reply->error() != QNetworkReply::NoError && status == 0) {
-        // "Connection refused", "Host x not found", "SSL handshake failed: ...".
-        const std::string reason = reply->errorString().toStdString();
-        transfer_error(reason.find(answering) == std::string::npos ? answering + ": " + reason
-                                                                   : reason);
-    }
-    if (status != 200) {
-        // An error page with no body, which readyRead never saw.
-        transfer_error(answering + " answered HTTP " + std::to_string(status) + " for " + url);
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-        transfer_error("the download from " + answering + " broke off (" +
-                       reply->errorString().toStdString() + ")");
-    }
-    return body;
+    throw_if_stopped(stop);
+    Transfer transfer(url, address, max_bytes, hosts);
+    transfer.run(stop);
+    return transfer.body();
 }
 
 void extract_entry(std::string_view zip, const std::string& entry, const QString& target) {

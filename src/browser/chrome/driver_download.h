@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,9 +59,10 @@ std::optional<DriverDownload> pick_known_good(std::string_view document, const V
 // error). `url`, and every address it redirects to, must be https on one of
 // `hosts` (else refused). The transfer runs in an event loop on the caller's
 // thread, which may be any thread Qt knows, and takes no user input meanwhile.
-// Needs a QCoreApplication. Throws DownloadError.
+// Needs a QCoreApplication. Throws DownloadError; Stopped when `stop` is asked
+// for, from any thread, before the transfer has ended, which ends it at once.
 std::string fetch(const std::string& url, std::size_t max_bytes,
-                  const std::vector<std::string>& hosts);
+                  const std::vector<std::string>& hosts, const std::stop_token& stop = {});
 
 // Writes the file `entry` ("chromedriver-linux64/chromedriver") of the zip
 // `zip` to `target`, which must not exist, and makes it executable. Throws

@@ -145,11 +145,12 @@ void check_cache(const QString& cache, const Version& chrome) {
 // Downloads, unpacks and checks the driver in a staging folder, then places it
 // in the cache: of two Tidewrens racing, the second uses the first one's.
 QString install(const QString& cache, const Version& chrome, const DriverDownload& download,
-                const std::string& platform, const std::vector<std::string>& hosts) {
+                const std::string& platform, const std::vector<std::string>& hosts,
+                const std::stop_token& stop) {
     remove_leftovers(cache);
     std::string zip;
     try {
-        zip = fetch(download.url, zip_limit, hosts);
+        zip = fetch(download.url, zip_limit, hosts, stop);
     } catch (const DownloadError& error) {
         if (error.kind() == DownloadError::Kind::content) {
             throw failed_check(chrome, download, error.what());
@@ -168,9 +169,10 @@ QString install(const QString& cache, const Version& chrome, const DriverDownloa
         throw failed_check(chrome, download, error.what());
     }
     zip = {};
+    // A stop from here on removes the staging folder with the driver in it.
     std::vector<QString> unanswered;
     const auto reported =
-        driver_version_in(version_outputs({program}, version_limit, &unanswered).front());
+        driver_version_in(version_outputs({program}, version_limit, &unanswered, stop).front());
     if (!unanswered.empty()) {
         throw failed_check(chrome, download,
                            "the driver in it did not answer when asked its version (" +
@@ -183,7 +185,7 @@ QString install(const QString& cache, const Version& chrome, const DriverDownloa
                                     : "the driver in it does not run on this system");
     }
 
-    if (const auto placed = staged.place()) {
+    if (const auto placed = staged.place(stop)) {
         return *placed;
     }
     throw cannot_keep(chrome, cache, "a damaged " + native(staged.entry()) + " cannot be replaced");
@@ -198,14 +200,15 @@ std::vector<std::string> download_hosts(const std::string& base, const DriverSea
     } else {
         hosts.assign(std::begin(config::CFT_DOWNLOAD_HOSTS), std::end(config::CFT_DOWNLOAD_HOSTS));
     }
-    const QString own = QUrl(QString::fromStdString(base)).host();
-    if (!own.isEmpty()) {
-        hosts.push_back(own.toStdString());
+    // By default the lists' host is one of the build's too.
+    const std::string own = QUrl(QString::fromStdString(base)).host().toStdString();
+    if (!own.empty() && std::find(hosts.begin(), hosts.end(), own) == hosts.end()) {
+        hosts.push_back(own);
     }
     return hosts;
 }
 
-QString obtain(const Version& chrome, const DriverSearch& search) {
+QString obtain(const Version& chrome, const DriverSearch& search, const std::stop_token& stop) {
     const std::string base = search.downloads.empty() ? config::CFT_BASE_URL : search.downloads;
     const std::vector<std::string> hosts = download_hosts(base, search);
     const std::string platform = download_platform();
@@ -222,12 +225,12 @@ QString obtain(const Version& chrome, const DriverSearch& search) {
     std::optional<DriverDownload> download;
     try {
         download = pick_latest_patch(
-            fetch(base + "/" + std::string(latest_patch_document), document_limit, hosts), chrome,
-            platform);
+            fetch(base + "/" + std::string(latest_patch_document), document_limit, hosts, stop),
+            chrome, platform);
         if (!download) {
             download = pick_known_good(
-                fetch(base + "/" + std::string(known_good_document), document_limit, hosts), chrome,
-                platform);
+                fetch(base + "/" + std::string(known_good_document), document_limit, hosts, stop),
+                chrome, platform);
         }
     } catch (const DownloadError& error) {
         throw could_not_download(chrome, error);
@@ -235,13 +238,13 @@ QString obtain(const Version& chrome, const DriverSearch& search) {
     if (!download) {
         throw not_published(chrome, platform);
     }
-    return install(cache, chrome, *download, platform, hosts);
+    return install(cache, chrome, *download, platform, hosts, stop);
 }
 
 }  // namespace
 
 std::string find_or_obtain_chromedriver(const std::string& chrome_binary,
-                                        const DriverSearch& search) {
+                                        const DriverSearch& search, const std::stop_token& stop) {
     const InstalledChrome chrome = installed_chrome(QString::fromStdString(chrome_binary));
     const std::vector<QString> candidates = driver_candidates(search);
 
@@ -252,7 +255,8 @@ std::string find_or_obtain_chromedriver(const std::string& chrome_binary,
     if (ask_chrome) {
         programs.push_back(chrome.version_program);
     }
-    const std::vector<std::string> outputs = version_outputs(programs, version_limit);
+    const std::vector<std::string> outputs =
+        version_outputs(programs, version_limit, nullptr, stop);
     const std::optional<Version> chrome_version =
         ask_chrome ? browser_version_in(outputs.back()) : chrome.version;
 
@@ -279,10 +283,10 @@ std::string find_or_obtain_chromedriver(const std::string& chrome_binary,
             return native(candidates[i]);
         }
     }
-    if (const auto cached = cached_driver(driver_cache_folder(), *chrome_version)) {
+    if (const auto cached = cached_driver(driver_cache_folder(), *chrome_version, stop)) {
         return native(*cached);
     }
-    return native(obtain(*chrome_version, search));
+    return native(obtain(*chrome_version, search, stop));
 }
 
 }  // namespace tidewren::chrome

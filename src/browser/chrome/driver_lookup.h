@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,10 @@ struct DriverSearch {
 // into the cache. `chrome_binary` is the Chrome to match; empty: the installed
 // one. When Chrome's version cannot be read, the first driver found is given and
 // left to report the problem. Throws BrowserStartError saying what to do.
+// A stop asked for meanwhile ends every program it runs and every download, and
+// removes what was downloaded; it then throws Stopped.
 std::string find_or_obtain_chromedriver(const std::string& chrome_binary = {},
-                                        const DriverSearch& search = {});
+                                        const DriverSearch& search = {},
+                                        const std::stop_token& stop = {});
 
 }  // namespace tidewren::chrome

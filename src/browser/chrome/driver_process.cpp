@@ -1,17 +1,20 @@
 // Finding and running the ChromeDriver executable.
 #include "chrome/driver_process.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <string>
 #include <thread>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
 
 #include "browser.h"
+#include "chrome/stop.h"
 #include "webdriver/session.h"
 
 namespace tidewren::chrome {
@@ -22,6 +25,11 @@ using namespace std::chrono_literals;
 
 constexpr auto start_timeout = 20s;
 constexpr auto ready_timeout = 20s;
+// What a message quotes of the driver's output and of its error output: the
+// end of each, where a failure says why.
+constexpr std::size_t quoted_bytes = 2000;
+// What is kept of its output while the port line is looked for.
+constexpr std::size_t kept_output_bytes = 64 * 1024;
 
 // The port in "ChromeDriver was started successfully on port N."; 0 until the
 // line is there.
@@ -42,11 +50,44 @@ int reported_port(const std::string& output) {
     return port;
 }
 
-// The driver's output as a message quotes it: its lines end in CR LF on
-// Windows, and a message box shows the CR as a line break of its own.
-std::string without_carriage_returns(std::string output) {
-    std::erase(output, '\r');
-    return output;
+// The end of what the driver printed, as a message quotes it: at most
+// `quoted_bytes`, from the start of a character, without the CRs that end its
+// lines on Windows (a message box shows each as a line break of its own).
+std::string quoted(std::string text) {
+    std::erase(text, '\r');
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    if (text.size() > quoted_bytes) {
+        std::size_t from = text.size() - quoted_bytes;
+        while (from < text.size() && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) {
+            ++from;  // inside a UTF-8 sequence
+        }
+        text = "..." + text.substr(from);
+    }
+    return text;
+}
+
+// What the driver printed, for the end of a message.
+std::string printed(const std::string& output, const std::string& errors) {
+    const std::string out = quoted(output);
+    const std::string err = quoted(errors);
+    if (out.empty() && err.empty()) {
+        return "It printed nothing.";
+    }
+    std::string text = out.empty() ? std::string() : "Its output: " + out;
+    if (!err.empty()) {
+        text += (text.empty() ? "" : "\n") + std::string("Its error output: ") + err;
+    }
+    return text;
+}
+
+// Keeps the end of the driver's output, where its port line comes.
+void append_output(std::string& output, const QByteArray& more) {
+    output.append(more.constData(), static_cast<std::size_t>(more.size()));
+    if (output.size() > kept_output_bytes) {
+        output.erase(0, output.size() - kept_output_bytes);
+    }
 }
 
 // A driver that the lookup found but that was gone by the time it was started.
@@ -58,7 +99,9 @@ std::string driver_gone_message(const std::string& program) {
 
 }  // namespace
 
-DriverProcess::DriverProcess(const std::string& program, const std::string& temp_folder) {
+DriverProcess::DriverProcess(const std::string& program, const std::string& temp_folder,
+                             std::stop_token stop_request)
+    : stop_(std::move(stop_request)), error_file_(temp_folder + "/chromedriver-errors.txt") {
     // The port the driver chose on its own may be taken by another program before
     // the driver binds it: then it ends at once, and a second start picks another.
     if (!start(program, temp_folder, false)) {
@@ -75,7 +118,7 @@ DriverProcess::DriverProcess(const std::string& program, const std::string& temp
 
 bool DriverProcess::start(const std::string& program, const std::string& temp_folder,
                           bool last_try) {
-    guard_ = std::make_unique<ProcessGuard>(temp_folder);
+    guard_ = std::make_unique<ProcessGuard>(temp_folder, stop_);
     process_ = std::make_unique<QProcess>();
     // ChromeDriver does not remove the profile of a session that failed to start,
     // nor Chrome its lock-socket folder: a folder of our own catches them all.
@@ -84,8 +127,10 @@ bool DriverProcess::start(const std::string& program, const std::string& temp_fo
         environment.insert(variable, QString::fromStdString(temp_folder));
     }
     process_->setProcessEnvironment(environment);
-    // The port line comes on standard output; the driver's own log is noise to a user.
-    process_->setStandardErrorFile(QProcess::nullDevice());
+    // The port line comes on standard output. The driver's own log goes to a file,
+    // for the message when it fails at start: a pipe that nobody read once the
+    // driver runs would stop the driver when full.
+    process_->setStandardErrorFile(QString::fromStdString(error_file_));
     process_->setProgram(QString::fromStdString(program));
     // Port 0: the driver picks a free port and says which.
     process_->setArguments({"--port=0"});
@@ -107,30 +152,36 @@ bool DriverProcess::start(const std::string& program, const std::string& temp_fo
     std::string output;
     const auto deadline = std::chrono::steady_clock::now() + start_timeout;
     while (port_ == 0) {
+        if (stop_.stop_requested()) {
+            stop();
+            throw Stopped();
+        }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left <= 0ms) {
             stop();
-            throw BrowserStartError(
-                "driver not started",
-                "ChromeDriver (" + program + ") did not report its port within " +
-                    std::to_string(start_timeout.count()) +
-                    " seconds. Output so far: " + without_carriage_returns(output));
+            throw BrowserStartError("driver not started",
+                                    "ChromeDriver (" + program +
+                                        ") did not report its port within " +
+                                        std::to_string(start_timeout.count()) + " seconds. " +
+                                        printed(output, error_output()));
         }
-        if (!process_->waitForReadyRead(static_cast<int>(left.count()))) {
+        // In short waits, so that a stop is seen at once.
+        if (!process_->waitForReadyRead(static_cast<int>(std::min(left, stop_check).count()))) {
             if (process_->state() == QProcess::NotRunning) {
-                output += process_->readAllStandardOutput().toStdString();
+                throw_if_stopped(stop_);  // a stop ended it
+                append_output(output, process_->readAllStandardOutput());
                 if (!last_try && output.find("port not available") != std::string::npos) {
                     return false;
                 }
                 throw BrowserStartError("driver not started",
                                         "ChromeDriver (" + program +
-                                            ") stopped before it was ready. Its output: " +
-                                            without_carriage_returns(output));
+                                            ") stopped before it was ready. " +
+                                            printed(output, error_output()));
             }
             continue;
         }
-        output += process_->readAllStandardOutput().toStdString();
+        append_output(output, process_->readAllStandardOutput());
         port_ = reported_port(output);
     }
     return true;
@@ -140,10 +191,12 @@ void DriverProcess::wait_until_ready() {
     webdriver::StatusProbe status(port_);
     const auto deadline = std::chrono::steady_clock::now() + ready_timeout;
     while (!status.ready()) {
+        throw_if_stopped(stop_);
         if (!running()) {
-            throw BrowserStartError("driver not started",
-                                    "ChromeDriver stopped before it was ready; try to run "
-                                    "chromedriver in a terminal to see why");
+            throw BrowserStartError(
+                "driver not started",
+                "ChromeDriver stopped before it was ready. " +
+                    printed(process_->readAllStandardOutput().toStdString(), error_output()));
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             throw BrowserStartError("driver not ready",
@@ -158,6 +211,16 @@ void DriverProcess::wait_until_ready() {
 
 DriverProcess::~DriverProcess() {
     stop();
+}
+
+std::string DriverProcess::error_output() const {
+    QFile file(QString::fromStdString(error_file_));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // A little more than is quoted, so that the quote starts on a whole character.
+    file.seek(std::max<qint64>(0, file.size() - static_cast<qint64>(quoted_bytes) - 4));
+    return file.readAll().toStdString();
 }
 
 long long DriverProcess::pid() const noexcept {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <string>
 
 #include "chrome/process_guard.h"
@@ -16,8 +17,11 @@ class DriverProcess {
   public:
     // Starts `program` and waits, bounded, until it reports its port and says it
     // is ready for a session. The driver and the browsers it starts keep their
-    // temporary files in `temp_folder`.
-    DriverProcess(const std::string& program, const std::string& temp_folder);
+    // temporary files in `temp_folder`, and its standard error goes to a file
+    // there. A stop asked for at any time ends the driver and everything it
+    // started; during the start, the start then throws Stopped.
+    DriverProcess(const std::string& program, const std::string& temp_folder,
+                  std::stop_token stop_request = {});
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
@@ -33,7 +37,11 @@ class DriverProcess {
     // the port it chose was taken and `last_try` is false; throws for any other failure.
     bool start(const std::string& program, const std::string& temp_folder, bool last_try);
     void wait_until_ready();
+    // What the driver wrote on standard error, for a message: its last few KiB.
+    std::string error_output() const;
 
+    std::stop_token stop_;
+    std::string error_file_;
     std::unique_ptr<ProcessGuard> guard_;
     std::unique_ptr<QProcess> process_;
     int port_ = 0;

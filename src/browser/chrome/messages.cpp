@@ -141,6 +141,23 @@ std::optional<BrowserError> navigation_error(const std::string& url, const Brows
     return std::nullopt;
 }
 
+std::optional<BrowserError> click_error(const std::optional<std::string>& target,
+                                        const BrowserError& error,
+                                        std::chrono::seconds page_load_limit) {
+    if (webdriver::error_code(error.code()) != webdriver::ErrorCode::timeout) {
+        return std::nullopt;
+    }
+    // A link to a page: said as its navigation's would be.
+    if (target && target->find("://") != std::string::npos) {
+        return navigation_error(*target, error, page_load_limit);
+    }
+    return BrowserError(error.code(), "the site did not answer for " +
+                                          duration_words(page_load_limit) +
+                                          " (the page that the click opened had still not "
+                                          "loaded). Check your internet connection, then press "
+                                          "Submit again.");
+}
+
 BrowserGoneError gone_in_words(const BrowserGoneError& error) {
     return BrowserGoneError(error.code(),
                             "the browser window was closed or Chrome stopped; press Submit to "

@@ -22,6 +22,14 @@ namespace tidewren::chrome {
 std::optional<BrowserError> navigation_error(const std::string& url, const BrowserError& error,
                                              std::chrono::seconds page_load_limit);
 
+// Plain words for a click that failed with `error`: the page the click opened
+// did not answer within `page_load_limit`, as a navigation's would not.
+// `target` is where the clicked link leads, when it is a link. Nothing for any
+// other failure.
+std::optional<BrowserError> click_error(const std::optional<std::string>& target,
+                                        const BrowserError& error,
+                                        std::chrono::seconds page_load_limit);
+
 // The browser that went away, in plain words, with what ChromeDriver said of it.
 BrowserGoneError gone_in_words(const BrowserGoneError& error);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <string>
 
 class QProcess;
@@ -17,7 +18,10 @@ namespace tidewren::chrome {
 // that the system ends when this process's handle to it closes.
 class ProcessGuard {
   public:
-    explicit ProcessGuard(const std::string& temp_folder);
+    // When `stop` is asked for, the driver and everything it started are ended
+    // at once, from the thread that asks, without waiting for them: a command
+    // that waits on the driver then fails soon after.
+    explicit ProcessGuard(const std::string& temp_folder, std::stop_token stop = {});
     // Ends whatever of the driver's is left, then lets the watcher or the job go.
     ~ProcessGuard();
     ProcessGuard(const ProcessGuard&) = delete;
@@ -57,10 +61,6 @@ void mark_as_ours(const std::string& folder) noexcept;
 // owner is no longer running. Returns what could not be done, in a sentence;
 // empty when all went well or nothing was found.
 std::string sweep_leftovers();
-
-// Ends every guarded driver's processes now, from any thread, without waiting:
-// a command that waits on one of them fails soon after. For a run that must stop.
-void interrupt_drivers() noexcept;
 
 // Ends, and waits a little for, every process that uses the folder `marker` (its
 // command line names it, or it is its TMPDIR), and the process `pid` where

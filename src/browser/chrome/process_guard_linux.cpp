@@ -23,7 +23,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -252,6 +254,57 @@ std::vector<long long> processes_using(const std::string& marker) {
     return found;
 }
 
+// Whether a process of the group `group` still runs. Its zombies have ended:
+// an orphan's is reaped only when init gets to it, a second or two later on
+// some systems.
+bool group_runs(pid_t group) {
+    DIR* proc = ::opendir("/proc");
+    if (proc == nullptr) {
+        return ::kill(-group, 0) == 0;
+    }
+    const std::string group_text = std::to_string(group);
+    bool runs = false;
+    while (const dirent* entry = ::readdir(proc)) {
+        char* end = nullptr;
+        const long long pid = std::strtoll(entry->d_name, &end, 10);
+        if (pid <= 0 || *end != '\0') {
+            continue;
+        }
+        // "state" is the first field after the name, "pgrp" the third.
+        const std::vector<std::string> fields = stat_fields(pid);
+        if (fields.size() > 2 && fields[0] != "Z" && fields[2] == group_text) {
+            runs = true;
+            break;
+        }
+    }
+    ::closedir(proc);
+    return runs;
+}
+
+bool group_ended(pid_t group, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (group_runs(group)) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// As the watcher ends a group, but done once no process of it runs: this
+// program can afford to read /proc.
+void end_running_group(pid_t group) noexcept {
+    try {
+        if (::kill(-group, SIGTERM) == 0 && !group_ended(group, std::chrono::seconds(3))) {
+            ::kill(-group, SIGKILL);
+            group_ended(group, std::chrono::seconds(2));
+        }
+    } catch (...) {
+        end_group(group);  // without reading /proc
+    }
+}
+
 bool all_gone(const std::vector<long long>& pids, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::any_of(pids.begin(), pids.end(), alive)) {
@@ -307,10 +360,13 @@ struct ProcessGuard::State {
     std::string folder;  // the watcher's copy is made before it is forked
     int to_watcher = -1;
     pid_t watcher = -1;
-    pid_t group = 0;
+    std::atomic<pid_t> group{0};  // read by a stop, on the thread that asks for it
+    // Made last and removed first: it reads the group.
+    std::optional<std::stop_callback<std::function<void()>>> on_stop;
 };
 
-ProcessGuard::ProcessGuard(const std::string& temp_folder) : state_(std::make_unique<State>()) {
+ProcessGuard::ProcessGuard(const std::string& temp_folder, std::stop_token stop)
+    : state_(std::make_unique<State>()) {
     state_->folder = temp_folder;
     int pipe_ends[2];
     if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
@@ -332,9 +388,16 @@ ProcessGuard::ProcessGuard(const std::string& temp_folder) : state_(std::make_un
     }
     state_->to_watcher = pipe_ends[1];
     state_->watcher = child;
+    // Politely, as a signal to the program does: the end that follows makes sure.
+    state_->on_stop.emplace(std::move(stop), [state = state_.get()] {
+        if (const pid_t group = state->group.load(); group > 0) {
+            ::kill(-group, SIGTERM);
+        }
+    });
 }
 
 ProcessGuard::~ProcessGuard() {
+    state_->on_stop.reset();
     end_all();
     const Record released = 0;
     if (::write(state_->to_watcher, &released, sizeof released) < 0) {
@@ -369,18 +432,10 @@ void ProcessGuard::adopt(long long pid) {
 }
 
 void ProcessGuard::end_all() noexcept {
-    if (state_->group > 0) {
-        end_group(state_->group);
-        forget_group(state_->group);
+    if (const pid_t group = state_->group.load(); group > 0) {
+        end_running_group(group);
+        forget_group(group);
         state_->group = 0;
-    }
-}
-
-void interrupt_drivers() noexcept {
-    for (auto& slot : guarded_groups) {
-        if (const pid_t group = slot.load(); group > 0) {
-            ::kill(-group, SIGTERM);
-        }
     }
 }
 
@@ -490,6 +545,14 @@ void end_process_group(QProcess& process) noexcept {
         ::kill(-group, SIGKILL);
     }
     process.waitForFinished(2000);
+    // What it started has ended too only once none of it runs.
+    if (group > 0) {
+        try {
+            group_ended(group, std::chrono::seconds(2));
+        } catch (...) {
+            // Killed all the same; only the wait is lost.
+        }
+    }
 }
 
 }  // namespace tidewren::chrome

@@ -5,8 +5,9 @@
 
 #include <windows.h>
 
-#include <array>
 #include <atomic>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -26,25 +27,6 @@ namespace {
 
 std::string last_error_text() {
     return std::system_category().message(static_cast<int>(GetLastError()));
-}
-
-// The jobs that hold a driver, for interrupt_drivers.
-std::array<std::atomic<HANDLE>, 16> guarded_jobs{};
-
-void remember_job(HANDLE job) {
-    for (auto& slot : guarded_jobs) {
-        HANDLE empty = nullptr;
-        if (slot.compare_exchange_strong(empty, job)) {
-            return;
-        }
-    }
-}
-
-void forget_job(HANDLE job) {
-    for (auto& slot : guarded_jobs) {
-        HANDLE expected = job;
-        slot.compare_exchange_strong(expected, nullptr);
-    }
 }
 
 constexpr const char* owner_file = ".tidewren-owner";
@@ -79,10 +61,13 @@ std::string creation_time(DWORD pid) {
 // started by the driver, is in the job too: children inherit their parent's job.
 struct ProcessGuard::State {
     HANDLE job = nullptr;
-    bool adopted = false;
+    std::atomic<bool> adopted{false};  // read by a stop, on the thread that asks for it
+    // Made last and removed first: it uses the job.
+    std::optional<std::stop_callback<std::function<void()>>> on_stop;
 };
 
-ProcessGuard::ProcessGuard(const std::string& /*temp_folder*/) : state_(std::make_unique<State>()) {
+ProcessGuard::ProcessGuard(const std::string& /*temp_folder*/, std::stop_token stop)
+    : state_(std::make_unique<State>()) {
     state_->job = CreateJobObjectW(nullptr, nullptr);
     if (state_->job == nullptr) {
         throw BrowserStartError("no job",
@@ -96,10 +81,16 @@ ProcessGuard::ProcessGuard(const std::string& /*temp_folder*/) : state_(std::mak
         CloseHandle(state_->job);
         throw BrowserStartError("no job", "cannot set up a job object for ChromeDriver: " + reason);
     }
+    // Ending a job's processes is safe from any thread; waiting is left to end_all.
+    state_->on_stop.emplace(std::move(stop), [state = state_.get()] {
+        if (state->adopted) {
+            TerminateJobObject(state->job, 1);
+        }
+    });
 }
 
 ProcessGuard::~ProcessGuard() {
-    forget_job(state_->job);
+    state_->on_stop.reset();
     CloseHandle(state_->job);
 }
 
@@ -124,23 +115,13 @@ void ProcessGuard::adopt(long long pid) {
             "no job", "cannot tie ChromeDriver to Tidewren's life (job object): " + reason);
     }
     state_->adopted = true;
-    remember_job(state_->job);
 }
 
 void ProcessGuard::end_all() noexcept {
     // Ends the processes of this job only: never a stranger that got a reused id.
     if (state_->adopted) {
-        forget_job(state_->job);
         TerminateJobObject(state_->job, 1);
         state_->adopted = false;
-    }
-}
-
-void interrupt_drivers() noexcept {
-    for (auto& slot : guarded_jobs) {
-        if (HANDLE job = slot.load()) {
-            TerminateJobObject(job, 1);
-        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 namespace tidewren::chrome {
 namespace {
 
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
 Version v(const std::string& text) {
@@ -144,15 +146,16 @@ TEST(FetchTest, OnlyHttpsAddressesOnTheGivenHostsAreFetched) {
     for (const Case& c :
          {Case{"http://127.0.0.1:1/x.json", "not an https address"},
           Case{"file:///etc/passwd", "not an https address"}, Case{"x", "not an https address"},
+          // Each host named once, though the lists' own host is on the build's list too.
           Case{"https://dl.example/x.json",
                "is on dl.example, and Tidewren downloads ChromeDriver only from "
                "127.0.0.1, localhost"}}) {
         try {
-            fetch(c.address, 100, {"127.0.0.1", "localhost"});
+            fetch(c.address, 100, {"127.0.0.1", "localhost", "127.0.0.1"});
             ADD_FAILURE() << c.address;
         } catch (const DownloadError& error) {
             EXPECT_EQ(error.kind(), DownloadError::Kind::refused) << c.address;
-            EXPECT_THAT(error.what(), HasSubstr(c.words)) << c.address;
+            EXPECT_THAT(error.what(), EndsWith(c.words)) << c.address;
         }
     }
 }
@@ -169,6 +172,54 @@ TEST(PickTest, AListNestedDeeperThanAnyRealOneIsRefusedAtOnce) {
         EXPECT_EQ(error.kind(), DownloadError::Kind::content);
         EXPECT_THAT(error.what(), HasSubstr("nests deeper than any real one"));
     }
+}
+
+// Nesting is counted in one pass over the text: what is inside a string, its
+// escaped quotes included, does not count.
+TEST(PickTest, NestingIsCountedOutsideStringsOnly) {
+    const auto nested = [](int depth) {
+        return std::string(static_cast<std::size_t>(depth), '[') +
+               std::string(static_cast<std::size_t>(depth), ']');
+    };
+    struct Case {
+        std::string extra;  // a member beside the builds, in an object one deep
+        bool too_deep;
+    };
+    for (const Case& c : {
+             Case{nested(31), false},  // 32 deep with the document itself
+             Case{nested(32), true},
+             Case{"\"" + std::string(100, '[') + "\"", false},
+             Case{"\"\\\"" + std::string(100, '{') + "\"", false},  // an escaped quote
+             // An escaped backslash ends the string: what follows counts.
+             Case{"[\"\\\\\", " + nested(31) + "]", true},
+             Case{"\"\\\\\", \"y\": " + nested(31), false},
+         }) {
+        const std::string document = R"({"builds": {}, "x": )" + c.extra + "}";
+        SCOPED_TRACE(document.substr(0, 80));
+        try {
+            EXPECT_FALSE(pick_latest_patch(document, v("156.0.8078.149"), "linux64"));
+            EXPECT_FALSE(c.too_deep);
+        } catch (const DownloadError& error) {
+            EXPECT_TRUE(c.too_deep) << error.what();
+            EXPECT_THAT(error.what(), HasSubstr("nests deeper than any real one"));
+        }
+    }
+}
+
+// Chrome for Testing's lists grow by some 1.5 MB a year; one of 40,000 builds
+// is read whole, in time that grows with its size (bench/driver-lists times it).
+TEST(PickTest, ListsOfFortyThousandBuildsAreRead) {
+    const std::vector<std::string> versions = fake::many_versions(40'000);
+    const Version newest = v(versions.back());
+    const auto latest =
+        pick_latest_patch(fake::latest_patch_document(versions, "linux64", zip), newest, "linux64");
+    ASSERT_TRUE(latest);
+    EXPECT_EQ(latest->version, newest);
+    const auto known_good =
+        pick_known_good(fake::known_good_document(versions, "linux64", zip),
+                        v(std::to_string(newest.major()) + ".0.0.0"), "linux64");
+    ASSERT_TRUE(known_good);
+    EXPECT_EQ(known_good->version, newest);
 }
 
 struct ZipCase {

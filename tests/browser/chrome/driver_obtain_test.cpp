@@ -13,24 +13,30 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
 
 #include "browser.h"
 #include "chrome/chrome_browser.h"
 #include "chrome/chrome_install.h"
 #include "chrome/chrome_version.h"
 #include "chrome/driver_download.h"
+#include "chrome/stop.h"
 #include "fakes/driver_downloads.h"
 #include "support/files.h"
 #include "support/portable.h"
+#include "support/wait.h"
 #include "webdriver/wire.h"
 
 extern char** environ;
@@ -567,6 +573,15 @@ TEST_F(DriverObtainTest, ATrickledListIsGivenUp) {
     EXPECT_THAT(cache_entries(), IsEmpty());
 }
 
+// A sanitizer's own memory (its shadow, its quarantine of freed blocks) counts
+// in a process's peak, some 350 MB here: the bound holds for the program as
+// students get it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool peak_is_the_programs = false;
+#else
+constexpr bool peak_is_the_programs = true;
+#endif
+
 // A list far larger than any real one is not kept; one nested far deeper is not
 // built. Either way the program stays small.
 TEST_F(DriverObtainTest, AHugeOrDeeplyNestedListCostsLittleMemory) {
@@ -585,7 +600,9 @@ TEST_F(DriverObtainTest, AHugeOrDeeplyNestedListCostsLittleMemory) {
         EXPECT_THAT(run.error_output, HasSubstr(c.words));
         EXPECT_THAT(run.error_output, HasSubstr("Press Submit again later"));
         EXPECT_GT(run.peak_kilobytes, 0);
-        EXPECT_LT(run.peak_kilobytes, 128 * 1024);
+        if (peak_is_the_programs) {
+            EXPECT_LT(run.peak_kilobytes, 128 * 1024);
+        }
         std::cout << c.name << ": the program's peak memory was " << run.peak_kilobytes / 1024
                   << " MB\n";
     }
@@ -670,9 +687,120 @@ TEST_F(DriverObtainTest, ADriverThatStillDoesNotStartIsDownloadedOnlyOnce) {
     } catch (const BrowserStartError& error) {
         EXPECT_EQ(error.code(), "driver not started");
         EXPECT_THAT(error.what(), HasSubstr("stopped before it was ready"));
+        EXPECT_THAT(error.what(), HasSubstr("Its error output: cannot start"));
     }
     EXPECT_THAT(downloads.requests(), ElementsAre(latest, zip_path));
 }
+
+// ---- A stop, asked for from another thread, as closing the window asks for it ----
+
+// What a step of the lookup needs to be made to hang where a student's may.
+struct StopStage {
+    fake::DownloadServer& server;
+    const std::string& zip;  // the installed Chromium's driver
+    const Version& chrome;
+    std::string cached_driver;  // where the cache keeps the driver of Chrome's version
+    std::string hangs;          // a program that notes its child's id, then waits for it
+    std::string folder;         // for the test's own files
+
+    void publish(std::string with_zip, std::chrono::milliseconds trickle = {}) const {
+        server.serve(latest, {200, fake::latest_patch_document(chrome.text(), "linux64",
+                                                               server.base() + zip_path)});
+        server.serve(zip_path, {200, std::move(with_zip), std::string::npos, "", trickle});
+    }
+};
+
+struct StopCase {
+    std::string name;
+    // Readies the step; returns the Chrome whose driver is looked for (empty: the installed one).
+    std::function<std::string(const StopStage&)> setup;
+    // Whether the step is under way: the hanging program's child runs, else the
+    // stand-in was asked for the zip.
+    bool child_runs;
+    bool cache_entry_kept;  // the cache's entry of Chrome's version, there before the lookup
+};
+
+class StoppedLookupTest : public DriverObtainTest,
+                          public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StoppedLookupTest, EndsAtOnceAndLeavesNothing) {
+    const StopCase& test = GetParam();
+    fake::DownloadServer downloads(base_ + "/tls/server.pem", base_ + "/tls/server.key");
+    const std::string child_file = base_ + "/stopped-child-" + test.name;
+    const StopStage stage{downloads,
+                          driver_zip_,
+                          chrome_,
+                          cached_driver(),
+                          "#!/bin/sh\nsleep 600 &\necho $! > " + child_file + "\nwait\n",
+                          cache_home_};
+    const std::string chrome_binary = test.setup(stage);
+    const auto under_way = [&] {
+        if (test.child_runs) {
+            return !test::read_file(child_file).empty();
+        }
+        const auto requests = downloads.requests();
+        return std::find(requests.begin(), requests.end(), zip_path) != requests.end();
+    };
+
+    std::stop_source stop;
+    std::string ended;  // how the lookup ended
+    const std::unique_ptr<QThread> thread(QThread::create([&] {
+        try {
+            ended = "with " + find_or_obtain_chromedriver(chrome_binary, search(downloads.base()),
+                                                          stop.get_token());
+        } catch (const Stopped&) {
+            ended = "stopped";
+        } catch (const std::exception& error) {
+            ended = error.what();
+        }
+    }));
+    thread->start();
+    ASSERT_TRUE(test::wait_until(std::chrono::seconds(30), under_way)) << "never got there";
+    const auto asked = std::chrono::steady_clock::now();
+    stop.request_stop();
+    ASSERT_TRUE(thread->wait(QDeadlineTimer(30000))) << "the lookup did not end";
+    std::cout << test.name << ": the lookup ended "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count()
+              << " s after the stop\n";
+
+    EXPECT_EQ(ended, "stopped");
+    if (test.child_runs) {
+        const long long child = std::stoll("0" + test::read_file(child_file));
+        EXPECT_FALSE(test::process_alive(child)) << "what the step ran outlived it";
+        test::end_process(child);
+    }
+    EXPECT_EQ(cache_entries(), test.cache_entry_kept ? std::vector<std::string>{chrome_.text()}
+                                                     : std::vector<std::string>{})
+        << "a download, or the folder it was checked in, was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StoppedLookupTest,
+    ::testing::Values(StopCase{"ChromesVersion",
+                               [](const StopStage& s) {
+                                   write_program(s.folder + "/chrome", s.hangs);
+                                   return s.folder + "/chrome";
+                               },
+                               true, false},
+                      StopCase{"Download",
+                               [](const StopStage& s) {
+                                   s.publish(s.zip, std::chrono::milliseconds(500));
+                                   return std::string();
+                               },
+                               false, false},
+                      StopCase{"DownloadedDriversCheck",
+                               [](const StopStage& s) {
+                                   s.publish(fake::zip_of({{entry_name, s.hangs}}));
+                                   return std::string();
+                               },
+                               true, false},
+                      StopCase{"CachedDriversCheck",
+                               [](const StopStage& s) {
+                                   write_program(s.cached_driver, s.hangs);
+                                   return std::string();
+                               },
+                               true, true}),
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace tidewren::chrome

@@ -123,6 +123,37 @@ TEST(NavigationErrorTest, SaysWhatHappenedToTheSiteInPlainWords) {
     EXPECT_THAT(short_limit->what(), HasSubstr("did not answer for 3 seconds"));
 }
 
+// After a click the driver waits for the page it opened as for a navigation.
+TEST(ClickErrorTest, APageThatDoesNotLoadAfterAClickIsSaidAsANavigationsWouldBe) {
+    const BrowserError timeout("timeout",
+                               "timeout: Timed out receiving message from renderer: 300.000");
+    struct Case {
+        std::optional<std::string> target;
+        std::string words;
+    };
+    for (const Case& c :
+         {Case{"https://lms.example.edu/courses/1/assignments",
+               "the site at https://lms.example.edu did not answer for 5 minutes "
+               "(https://lms.example.edu/courses/1/assignments had still not loaded). Check your "
+               "internet connection and that https://lms.example.edu opens in Chrome, then press "
+               "Submit again."},
+          // A button, or a link whose address could not be read.
+          Case{std::nullopt,
+               "the site did not answer for 5 minutes (the page that the click opened had still "
+               "not loaded). Check your internet connection, then press Submit again."},
+          Case{"", "the site did not answer for 5 minutes"}}) {
+        SCOPED_TRACE(c.target.value_or("no target"));
+        const auto plain = click_error(c.target, timeout, std::chrono::seconds(300));
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(plain->code(), "timeout");
+        EXPECT_THAT(plain->what(), HasSubstr(c.words));
+        EXPECT_THAT(plain->what(), Not(HasSubstr("renderer")));
+    }
+    EXPECT_FALSE(click_error("https://lms.example.edu/courses/1",
+                             BrowserError("element click intercepted", "element click intercepted"),
+                             std::chrono::seconds(300)));
+}
+
 TEST(GoneBrowserTest, SaysWhatToDoAndKeepsWhatChromeDriverSaid) {
     const BrowserGoneError plain =
         gone_in_words(BrowserGoneError("no such window", "ChromeDriver: no such window: closed"));

@@ -499,15 +499,30 @@ TEST_F(ChromeBrowserEndTest, ASiteThatDoesNotAnswerIsSaidPlainlyAtThePageLoadLim
     ChromeOptions options = headless();
     options.page_load_limit = std::chrono::seconds(3);
     ChromeBrowser browser(options);
-    try {
-        browser.navigate(site + "/courses/");
-        ADD_FAILURE() << "nothing thrown";
-    } catch (const BrowserGoneError& error) {
-        ADD_FAILURE() << error.what();
-    } catch (const BrowserError& error) {
-        EXPECT_EQ(error.code(), "timeout");
-        EXPECT_THAT(error.what(),
-                    HasSubstr("the site at " + site + " did not answer for 3 seconds"));
+    // The page opened by its address, and by a click on a link to it, after
+    // which the driver waits for it as for a navigation.
+    const std::string page = site + "/courses/1/assignments";
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"by address", [&] { browser.navigate(page); }},
+        {"by a click",
+         [&] {
+             browser.navigate("data:text/html,<a id=\"go\" href=\"" + page + "\">Go</a>");
+             browser.click(browser.find_element(By::id, "go"));
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        try {
+            open();
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const BrowserGoneError& error) {
+            ADD_FAILURE() << error.what();
+        } catch (const BrowserError& error) {
+            EXPECT_EQ(error.code(), "timeout");
+            EXPECT_THAT(error.what(),
+                        HasSubstr("the site at " + site + " did not answer for 3 seconds (" + page +
+                                  " had still not loaded)"));
+        }
     }
     ::close(listener);
 }
@@ -523,6 +538,7 @@ TEST(ChromeStartTest, ADriverGoneBeforeItsStartSaysToPressSubmitAgain) {
     }
 }
 
+// What a driver that stops at once printed, its error output too, is quoted.
 // ChromeDriver on Windows ends its lines with CR LF; a message box would show
 // each CR as a blank line.
 TEST(ChromeStartTest, ADriverThatStopsEarlyIsQuotedLineByLine) {
@@ -532,6 +548,7 @@ TEST(ChromeStartTest, ADriverThatStopsEarlyIsQuotedLineByLine) {
     std::ofstream(driver) << "#!/bin/sh\n"
                              "printf 'Starting ChromeDriver 156.0.8078.73 on port 0\\r\\n'\n"
                              "printf 'Only local connections are allowed.\\r\\n'\n"
+                             "printf '[SEVERE]: bind() failed\\r\\nCannot bind\\r\\n' >&2\n"
                              "exit 1\n";
     ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(driver),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -540,9 +557,36 @@ TEST(ChromeStartTest, ADriverThatStopsEarlyIsQuotedLineByLine) {
         FAIL() << "started";
     } catch (const BrowserStartError& error) {
         EXPECT_EQ(error.code(), "driver not started");
-        EXPECT_THAT(error.what(), HasSubstr("Its output: Starting ChromeDriver 156.0.8078.73 on "
-                                            "port 0\nOnly local connections are allowed.\n"));
+        EXPECT_THAT(error.what(),
+                    HasSubstr("Its output: Starting ChromeDriver 156.0.8078.73 on port 0\nOnly "
+                              "local connections are allowed.\nIts error output: [SEVERE]: "
+                              "bind() failed\nCannot bind"));
         EXPECT_THAT(error.what(), Not(HasSubstr("\r")));
+    }
+}
+
+// A driver that pours out its log before it stops is quoted by the end of it,
+// where it says why, and only that.
+TEST(ChromeStartTest, ADriversLongErrorOutputIsQuotedByItsEnd) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string driver = folder.path().toStdString() + "/chromedriver";
+    std::ofstream(driver) << "#!/bin/sh\n"
+                             "i=0; while [ $i -lt 20000 ]; do echo \"log line $i\" >&2; "
+                             "i=$((i+1)); done\n"
+                             "echo 'the reason it stopped' >&2\n"
+                             "exit 1\n";
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(driver),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    try {
+        ChromeBrowser browser({{"--headless=new"}, driver, {}});
+        FAIL() << "started";
+    } catch (const BrowserStartError& error) {
+        const std::string message = error.what();
+        EXPECT_THAT(message, HasSubstr("stopped before it was ready. Its error output: ..."));
+        EXPECT_THAT(message, ::testing::EndsWith("log line 19999\nthe reason it stopped"));
+        EXPECT_THAT(message, Not(HasSubstr("log line 0\n")));
+        EXPECT_LT(message.size(), 2500u);
     }
 }
 
