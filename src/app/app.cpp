@@ -37,16 +37,26 @@ namespace {
 // The window, from build_window until close_window.
 std::unique_ptr<MainWindow> window;
 
-CourseManagerFactory& course_manager_factory() {
-    static CourseManagerFactory factory;
-    return factory;
+// The tests' course managers: set by a test's thread, read by a run's.
+struct FactoryHook {
+    std::mutex mutex;
+    CourseManagerFactory factory;
+};
+FactoryHook& course_manager_factory() {
+    static FactoryHook hook;
+    return hook;
 }
 
 // The one place that names Chrome: a run's course manager works a new session of it.
 std::unique_ptr<Courses> make_course_manager(const std::string& quarter, Pause pause,
                                              std::stop_token stop) {
-    if (course_manager_factory()) {
-        return course_manager_factory()(quarter, std::move(pause), std::move(stop));
+    CourseManagerFactory factory;
+    {
+        const std::lock_guard lock(course_manager_factory().mutex);
+        factory = course_manager_factory().factory;
+    }
+    if (factory) {
+        return factory(quarter, std::move(pause), std::move(stop));
     }
     return std::make_unique<Courses>(quarter, chrome::open_chrome({}, std::move(stop)),
                                      std::move(pause));
@@ -334,7 +344,8 @@ class StopRunOnClose final : public QObject {
 }  // namespace
 
 void set_course_manager_factory(CourseManagerFactory factory) {
-    course_manager_factory() = std::move(factory);
+    const std::lock_guard lock(course_manager_factory().mutex);
+    course_manager_factory().factory = std::move(factory);
 }
 
 void set_status_listener(StatusListener listener) {
