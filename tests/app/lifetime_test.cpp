@@ -125,14 +125,13 @@ class ProgramRun {
         printed_.clear();
         ASSERT_EQ(spawned, 0);
 
-        for (int i = 0; i < 100 && window_.empty(); ++i) {
+        // A sanitizer's build on a busy machine may take ten seconds and more.
+        const bool shown = test::wait_until(60s, [&] {
             window_ = run_command("xdotool search --onlyvisible --pid " + std::to_string(pid_) +
                                   " 2>/dev/null | head -n 1");
-            if (window_.empty()) {
-                std::this_thread::sleep_for(100ms);
-            }
-        }
-        ASSERT_FALSE(window_.empty()) << "the program showed no window";
+            return !window_.empty();
+        });
+        ASSERT_TRUE(shown) << "the program showed no window";
         window_.erase(window_.find_last_not_of('\n') + 1);
     }
 

@@ -166,15 +166,18 @@ std::string latest_patch_document(const std::string& version, const std::string&
 
 std::string latest_patch_document(const std::vector<std::string>& versions,
                                   const std::string& platform, const std::string& zip_url) {
-    json builds = json::object();
-    for (const std::string& version : versions) {
-        builds[version.substr(0, version.rfind('.'))] = {
-            {"version", version},
-            {"revision", "1"},
-            {"downloads",
-             {{"chromedriver", json::array({{{"platform", platform}, {"url", zip_url}}})}}}};
+    // Written out rather than built as JSON values: tens of thousands of them take
+    // long in a sanitizer's build.
+    const std::string download = R"("downloads":{"chromedriver":[{"platform":)" +
+                                 json(platform).dump() + R"(,"url":)" + json(zip_url).dump() +
+                                 "}]}}";
+    std::string document = R"({"timestamp":"2025-01-01T00:00:00.000Z","builds":{)";
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        const std::string& version = versions[i];
+        document += (i == 0 ? "" : ",") + json(version.substr(0, version.rfind('.'))).dump() +
+                    R"(:{"version":)" + json(version).dump() + R"(,"revision":"1",)" + download;
     }
-    return json{{"timestamp", "2025-01-01T00:00:00.000Z"}, {"builds", builds}}.dump();
+    return document + "}}";
 }
 
 std::vector<std::string> many_versions(std::size_t count) {

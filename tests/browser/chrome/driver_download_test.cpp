@@ -207,19 +207,15 @@ TEST(PickTest, NestingIsCountedOutsideStringsOnly) {
 }
 
 // Chrome for Testing's lists grow by some 1.5 MB a year; one of 40,000 builds
-// is read whole, in time that grows with its size (bench/driver-lists times it).
-TEST(PickTest, ListsOfFortyThousandBuildsAreRead) {
+// is read whole, in time that grows with its size (bench/driver-lists times it,
+// and the known-good list's too, which is read alike).
+TEST(PickTest, AListOfFortyThousandBuildsIsRead) {
     const std::vector<std::string> versions = fake::many_versions(40'000);
     const Version newest = v(versions.back());
     const auto latest =
         pick_latest_patch(fake::latest_patch_document(versions, "linux64", zip), newest, "linux64");
     ASSERT_TRUE(latest);
     EXPECT_EQ(latest->version, newest);
-    const auto known_good =
-        pick_known_good(fake::known_good_document(versions, "linux64", zip),
-                        v(std::to_string(newest.major()) + ".0.0.0"), "linux64");
-    ASSERT_TRUE(known_good);
-    EXPECT_EQ(known_good->version, newest);
 }
 
 struct ZipCase {
