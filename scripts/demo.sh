@@ -33,7 +33,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
-scripts/install-deps.sh
+scripts/install-deps.sh demo
 cmake --preset demo >/dev/null
 cmake --build --preset demo --target tidewren tidewren_site
 

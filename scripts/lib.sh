@@ -11,6 +11,31 @@ as_root() {
     fi
 }
 
+# apt-get as root, waiting up to 10 minutes while another install or update
+# holds the package system's locks rather than failing at once. apt-get waits
+# for dpkg's own lock when told to (DPkg::Lock::Timeout), but not for the lock
+# of the package lists that an update takes, nor for the download folder's:
+# those are tried again here.
+apt_get() {
+    local errors waited=0 status
+    errors=$(mktemp)
+    while true; do
+        status=0
+        as_root env LC_ALL=C DEBIAN_FRONTEND=noninteractive \
+            apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$errors" || status=$?
+        if [ $status -eq 0 ] || ! grep -q '^E: Could not get lock' "$errors" || [ $waited -ge 600 ]; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return $status
+        fi
+        if [ $waited -eq 0 ]; then
+            echo "Waiting for another package install or update to end: $(sed -n 's/^E: Could not get lock \(.*\)\. It is held by/\1 is held by/p' "$errors" | head -n 1)" >&2
+        fi
+        sleep 5
+        waited=$((waited + 5))
+    done
+}
+
 # Installs those of the given Debian packages that are missing, as root or
 # through sudo; quiet when nothing is missing.
 install_packages() {
@@ -21,9 +46,8 @@ install_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    as_root apt-get update >/dev/null
-    as_root env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
+    apt_get update >/dev/null
+    apt_get install -y --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # Ends the script with its usage line when it was given an argument it does
