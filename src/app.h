@@ -13,9 +13,14 @@ class QWidget;
 
 namespace tidewren {
 
+// The LMS and sign-in service that the program's runs open, and that the
+// window names between runs: by default those it was built for. Call before
+// build_window; tests point it elsewhere.
+void set_origins(Origins origins);
+
 // Makes the course manager of a Submit run from the term and the run's pause,
-// on the run's thread; by default a Courses on a new Chrome session. Tests and
-// the demo point it elsewhere.
+// on the run's thread; by default a Courses on a new Chrome session for the
+// origins above. Tests and the demo point it elsewhere.
 using CourseManagerFactory =
     std::function<std::unique_ptr<Courses>(const std::string& quarter, Pause pause)>;
 void set_course_manager_factory(CourseManagerFactory factory);

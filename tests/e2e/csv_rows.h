@@ -69,6 +69,10 @@ inline std::vector<std::vector<std::string>> parse_csv(std::string text) {
     return records;
 }
 
+// The file's first record.
+inline const std::vector<std::string> csv_header = {"Assignments", "Due Date",    "Days Left",
+                                                    "Points",      "Course Name", "Link"};
+
 // Days from today to the due date. The LMS writes the year of a date outside the
 // current one, and the program counts to that year; otherwise the date is this year's.
 inline int expected_days_left(const site::When& when, chr::year_month_day today) {
@@ -90,7 +94,7 @@ struct ExpectedRow {
 };
 
 inline std::vector<std::string> record_of(const ExpectedRow& e, const std::string& lms,
-                                   chr::year_month_day today) {
+                                          chr::year_month_day today) {
     return {e.name,
             e.due ? site::lms_date_text(*e.due, today.year()) : "",
             e.due ? std::to_string(expected_days_left(*e.due, today)) : "",
