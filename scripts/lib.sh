@@ -1,6 +1,9 @@
 # What the project's scripts share: installing Debian packages, refusing an
-# argument a script does not take, and where the Windows build keeps what it
-# builds once. Sourced by them, not run.
+# argument a script does not take, the demo site's addresses, and where the
+# Windows build keeps what it builds once. Sourced by them, not run.
+
+# The repository, wherever the sourcing script runs from.
+repository=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Runs a command as root: as it is when this is root, else through sudo.
 as_root() {
@@ -59,6 +62,12 @@ expect_arguments() {
         echo "usage: $usage" >&2
         exit 2
     fi
+}
+
+# The demo site's fixed addresses, as the demo preset gives them: sets
+# demo_lms_origin, demo_idp_origin, demo_lms_port and demo_idp_port.
+read_demo_site() {
+    eval "$(cmake -P "$repository/cmake/DemoSite.cmake")"
 }
 
 # Where the Windows build keeps Qt, its other dependencies and its Wine prefix.

@@ -2,8 +2,9 @@
 // pages and sign-in flow behave like the real ones, content from a scenario file.
 //
 // Usage: tidewren_site --cert server.pem --key server.key --scenario FILE
-//                      [--lms-port 8443] [--idp-port 8444] [--drawing 2026|older]
-// A port of 0 takes any free port; --drawing overrides the scenario's.
+//                      --lms-port PORT --idp-port PORT [--drawing 2026|older]
+// A port of 0 takes any free port (the demo's fixed ones are the demo preset's,
+// cmake/DemoSite.cmake); --drawing overrides the scenario's.
 // Once both origins listen it prints
 //   lms https://localhost:PORT
 //   idp https://127.0.0.1:PORT
@@ -751,8 +752,8 @@ struct Options {
     std::string key;
     std::string scenario;
     std::string drawing;  // empty: the scenario's
-    int lms_port = 8443;
-    int idp_port = 8444;
+    int lms_port = -1;    // required
+    int idp_port = -1;
 };
 
 Options parse_options(int argc, char** argv) {
@@ -782,10 +783,10 @@ Options parse_options(int argc, char** argv) {
             throw std::runtime_error("unknown option " + arg);
         }
     }
-    if (o.cert.empty() || o.key.empty() || o.scenario.empty()) {
+    if (o.cert.empty() || o.key.empty() || o.scenario.empty() || o.lms_port < 0 || o.idp_port < 0) {
         throw std::runtime_error(
             "usage: tidewren_site --cert server.pem --key server.key --scenario FILE "
-            "[--lms-port 8443] [--idp-port 8444] [--drawing 2026|older]");
+            "--lms-port PORT --idp-port PORT [--drawing 2026|older] (a port of 0: any free one)");
     }
     return o;
 }
