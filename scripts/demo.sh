@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+source scripts/lib.sh
 
 usage() {
     echo "usage: scripts/demo.sh [--older] [--language en|de|es]" >&2
@@ -49,8 +50,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
-scripts/install-deps.sh
+scripts/install-deps.sh demo
 cmake --preset demo >/dev/null
+# The addresses the demo build has built in, and so the site's ports.
+read_demo_site
 cmake --build --preset demo --target tidewren tidewren_site
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tidewren-demo.XXXXXX")
@@ -68,7 +71,7 @@ trap 'exit 143' TERM
 
 scripts/make-test-ca.sh "$work/tls"
 build/demo/tests/site/tidewren_site --cert "$work/tls/server.pem" --key "$work/tls/server.key" \
-    --scenario tests/site/scenarios/demo.json --lms-port 8443 --idp-port 8444 \
+    --scenario tests/site/scenarios/demo.json --lms-port "$demo_lms_port" --idp-port "$demo_idp_port" \
     --drawing "$drawing" --language "$language" >"$work/site.log" 2>&1 &
 site_pid=$!
 for _ in $(seq 100); do
@@ -97,8 +100,8 @@ case "$language" in
     de) echo "Its pages are in German, as for a student whose language setting is Deutsch." ;;
     es) echo "Its pages are in Spanish, as for a student whose language setting is Español." ;;
 esac
-cat <<'TEXT'
-It runs at https://localhost:8443 and its sign-in page at https://127.0.0.1:8444.
+cat <<TEXT
+It runs at $demo_lms_origin and its sign-in page at $demo_idp_origin.
 In the Tidewren window type   Fall 2026   and press Submit. Chrome opens on the sign-in page:
 sign in as   student   with password   tidewren-demo   (the page shows them too).
 The tool then walks the term's three courses (about 10 seconds each) and writes

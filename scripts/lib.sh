@@ -1,6 +1,9 @@
 # What the project's scripts share: installing Debian packages, refusing an
-# argument a script does not take, and where the Windows build keeps what it
-# builds once. Sourced by them, not run.
+# argument a script does not take, the demo site's addresses, and where the
+# Windows build keeps what it builds once. Sourced by them, not run.
+
+# The repository, wherever the sourcing script runs from.
+repository=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Runs a command as root: as it is when this is root, else through sudo.
 as_root() {
@@ -9,6 +12,31 @@ as_root() {
     else
         sudo "$@"
     fi
+}
+
+# apt-get as root, waiting up to 10 minutes while another install or update
+# holds the package system's locks rather than failing at once. apt-get waits
+# for dpkg's own lock when told to (DPkg::Lock::Timeout), but not for the lock
+# of the package lists that an update takes, nor for the download folder's:
+# those are tried again here.
+apt_get() {
+    local errors waited=0 status
+    errors=$(mktemp)
+    while true; do
+        status=0
+        as_root env LC_ALL=C DEBIAN_FRONTEND=noninteractive \
+            apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$errors" || status=$?
+        if [ $status -eq 0 ] || ! grep -q '^E: Could not get lock' "$errors" || [ $waited -ge 600 ]; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return $status
+        fi
+        if [ $waited -eq 0 ]; then
+            echo "Waiting for another package install or update to end: $(sed -n 's/^E: Could not get lock \(.*\)\. It is held by/\1 is held by/p' "$errors" | head -n 1)" >&2
+        fi
+        sleep 5
+        waited=$((waited + 5))
+    done
 }
 
 # Installs those of the given Debian packages that are missing, as root or
@@ -21,9 +49,8 @@ install_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    as_root apt-get update >/dev/null
-    as_root env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
+    apt_get update >/dev/null
+    apt_get install -y --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # Ends the script with its usage line when it was given an argument it does
@@ -35,6 +62,12 @@ expect_arguments() {
         echo "usage: $usage" >&2
         exit 2
     fi
+}
+
+# The demo site's fixed addresses, as the demo preset gives them: sets
+# demo_lms_origin, demo_idp_origin, demo_lms_port and demo_idp_port.
+read_demo_site() {
+    eval "$(cmake -P "$repository/cmake/DemoSite.cmake")"
 }
 
 # Where the Windows build keeps Qt, its other dependencies and its Wine prefix.

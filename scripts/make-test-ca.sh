@@ -16,7 +16,7 @@ fi
 dir=$1
 for tool in openssl certutil; do
     if ! command -v "$tool" >/dev/null; then
-        echo "$0: $tool is missing; run scripts/install-deps.sh first" >&2
+        echo "$0: $tool is missing; run scripts/install-deps.sh demo first" >&2
         exit 1
     fi
 done

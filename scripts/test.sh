@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh tests
 
 preset=${TIDEWREN_PRESET:-debug}
 configure=(--preset "$preset")

@@ -30,11 +30,9 @@ if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sourc
     # Source packages come from the same archive as the binary ones.
     sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
         as_root tee /etc/apt/sources.list.d/tidewren-deb-src.sources >/dev/null
-    as_root apt-get update >/dev/null
+    apt_get update >/dev/null
 fi
-install_packages cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 \
-    qt6-base-dev-tools libz-mingw-w64-dev libz-mingw-w64 \
-    libgtest-dev nlohmann-json3-dev zip unzip xvfb xauth imagemagick xdotool
+scripts/install-deps.sh windows
 
 # ---- Header-only libraries, GoogleTest and libarchive, for Windows ----
 step "dependencies"
@@ -127,7 +125,6 @@ fi
 # The Linux side of the tests under Wine: the demo site (it needs OpenSSL, which
 # the Windows side lacks) and the program that drives Wine, Chromium and the site.
 step "Linux side of the tests under Wine"
-scripts/install-deps.sh
 linux=build/debug
 if [ ! -f "$linux/build.ninja" ]; then
     cmake --preset debug >/dev/null

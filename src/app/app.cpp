@@ -37,6 +37,11 @@ namespace {
 // The window, from build_window until close_window.
 std::unique_ptr<MainWindow> window;
 
+Origins& origins() {
+    static Origins origins = default_origins();
+    return origins;
+}
+
 // The tests' course managers: set by a test's thread, read by a run's.
 struct FactoryHook {
     std::mutex mutex;
@@ -59,7 +64,7 @@ std::unique_ptr<Courses> make_course_manager(const std::string& quarter, Pause p
         return factory(quarter, std::move(pause), std::move(stop));
     }
     return std::make_unique<Courses>(quarter, chrome::open_chrome({}, std::move(stop)),
-                                     std::move(pause));
+                                     std::move(pause), origins());
 }
 
 StatusListener& status_listener() {
@@ -85,6 +90,12 @@ void show_status(const QString& text) {
     if (status_listener()) {
         status_listener()(text.toStdString());
     }
+}
+
+// The status line while no run goes on: which LMS this copy of the program is
+// for, since each institution's is built for its own.
+void show_lms() {
+    show_status("For " + QUrl(QString::fromStdString(origins().lms)).host());
 }
 
 // Every box of the program: modal, one button, its text never read as markup,
@@ -125,7 +136,7 @@ void end_run_if_done();
 
 void report_run_failure(const std::string& what) {
     std::cerr << "tidewren: the collection stopped: " << what << std::endl;
-    show_status({});
+    show_lms();
     // One thing to do: most messages end with it already (put something right,
     // then press Submit again); the others get it here.
     const QString message = QString::fromStdString(what);
@@ -282,7 +293,7 @@ void finish_run(const std::vector<MissedCourse>& missed) {
     if (!window || !current_run) {
         return;
     }
-    show_status({});
+    show_lms();
     window->entry_quarter->clear();
     display_end_message(missed);
     if (current_run) {
@@ -290,10 +301,10 @@ void finish_run(const std::vector<MissedCourse>& missed) {
     }
 }
 
-// The window as it is between runs: taking input, nothing in the status line.
+// The window as it is between runs: taking input, the LMS in the status line.
 void show_no_run() {
     if (window) {
-        show_status({});
+        show_lms();
         platform::show_taskbar_progress(*window->app, 0, 0);
         window->take_input(true);
     }
@@ -343,6 +354,10 @@ class StopRunOnClose final : public QObject {
 
 }  // namespace
 
+void set_origins(Origins origins_to_open) {
+    origins() = std::move(origins_to_open);
+}
+
 void set_course_manager_factory(CourseManagerFactory factory) {
     const std::lock_guard lock(course_manager_factory().mutex);
     course_manager_factory().factory = std::move(factory);
@@ -370,6 +385,7 @@ void build_window() {
     set_appearance_mode_system();
     window = std::make_unique<MainWindow>([] { start_collection(); });
     window->app->installEventFilter(new StopRunOnClose(window->app.get()));
+    show_lms();
 }
 
 void start_collection() {

@@ -14,6 +14,11 @@ class QWidget;
 
 namespace tidewren {
 
+// The LMS and sign-in service that the program's runs open, and that the
+// window names between runs: by default those it was built for. Call before
+// build_window; tests point it elsewhere.
+void set_origins(Origins origins);
+
 // Makes the course manager of a Submit run from the term, the run's pause and
 // its stop, on the run's thread; by default a Courses on a new Chrome session.
 // The stop is asked for when the window closes: whatever waits on the browser

@@ -163,7 +163,9 @@ MainWindow::MainWindow(std::function<void()> submit) {
     submit_button->setStyleSheet(
         "QPushButton#submit_button { border: none; border-radius: 6px;"
         " background-color: #E44545; color: #FFFFFF; padding: 7px; }"
-        " QPushButton#submit_button:hover { background-color: #993838; }");
+        " QPushButton#submit_button:hover { background-color: #993838; }"
+        // Dimmed while a run goes on, when it takes no clicks.
+        " QPushButton#submit_button:disabled { background-color: #F2A2A2; }");
     submit_button->move(55, 180);
     QObject::connect(submit_button, &QPushButton::clicked, std::move(submit));
 

@@ -40,7 +40,7 @@ class MainWindow {
     QPushButton* submit_button = nullptr;
     std::optional<QPixmap> cvlogo;
     QLabel* cvimg = nullptr;
-    // Under the button: where a run is, in plain words; empty between runs.
+    // Under the button: where a run is, in plain words; between runs, the LMS's host.
     QLabel* status = nullptr;
 
     // Shows `text` in the status line, shortened to fit.

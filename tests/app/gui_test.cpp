@@ -188,6 +188,7 @@ class GuiTest : public testing::Test {
         fs::copy(fs::path(TIDEWREN_SOURCE_DIR) / "assets", folder_ / "assets");
         previous_folder_ = fs::current_path();
         fs::current_path(folder_);
+        set_origins(test_origins);
         use_course_managers();
         build_window();
         main_window()->show();
@@ -195,6 +196,7 @@ class GuiTest : public testing::Test {
 
     void TearDown() override {
         set_course_manager_factory(nullptr);
+        set_origins(default_origins());
         fs::current_path(previous_folder_);
         fs::remove_all(folder_);
     }
@@ -425,17 +427,21 @@ class StatusLog {
 
 const std::string starting_chrome = "Starting Chrome\u2026";
 
-TEST_F(GuiTest, TheStatusLineSaysWhereTheRunIsAndIsEmptyAfterIt) {
+// Between runs the status line names the LMS this copy is for, by its host.
+TEST_F(GuiTest, TheStatusLineNamesTheLmsAtRestAndSaysWhereTheRunIsDuringIt) {
+    auto* line = widget<QLabel>("status");
+    EXPECT_EQ(line->text(), "For lms.test");
+    EXPECT_EQ(line->toolTip(), "For lms.test");
     StatusLog status;
     BoxAnswerer answerer;
 
     submit();
 
-    EXPECT_THAT(
-        status.texts,
-        testing::ElementsAre(starting_chrome, "Sign in to lms.test in the Chrome window",
-                             "Reading course 1 of 1: Biology 101", "Writing assignments.csv", ""));
-    EXPECT_TRUE(widget<QLabel>("status")->text().isEmpty());
+    EXPECT_THAT(status.texts,
+                testing::ElementsAre(starting_chrome, "Sign in to lms.test in the Chrome window",
+                                     "Reading course 1 of 1: Biology 101",
+                                     "Writing assignments.csv", "For lms.test"));
+    EXPECT_EQ(line->text(), "For lms.test");
 }
 
 // The run waits for a sign-in that never comes, as long as a student may take.
@@ -471,9 +477,13 @@ TEST_F(GuiTest, DuringARunTheWindowAnswersAndTakesNoInputAndClosingItEndsTheRun)
               "Sign in to lms.test in the Chrome window");
     EXPECT_TRUE(widget<QLabel>("status")->text().startsWith("Sign in to "));
 
-    // No input, and no second run.
+    // No input, and no second run; the button says so by its dimmed fill.
     EXPECT_FALSE(entry->isEnabled());
     EXPECT_FALSE(button->isEnabled());
+    const int button_middle = button->height() / 2;
+    EXPECT_EQ(pixel(button, 4, button_middle), 0xF2A2A2u) << "fill during a run";
+    QTest::mouseMove(main_window(), QPoint(5, 5));
+    EXPECT_EQ(pixel(button, 4, button_middle), 0xF2A2A2u) << "fill during a run, not hovered";
     QTest::keyClick(entry, Qt::Key_Return);
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::qWait(200);
@@ -540,6 +550,7 @@ TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
     const std::string error_output = testing::internal::GetCapturedStderr();
     EXPECT_NE(error_output.find(GetParam().reported), std::string::npos) << error_output;
     EXPECT_EQ(entry->text(), "Fall 2024");
+    EXPECT_EQ(widget<QLabel>("status")->text(), "For lms.test");
     EXPECT_EQ(read_file(csv()), "an earlier run");
     ASSERT_EQ(answerer.seen.size(), 1u) << "the error box, and no completion box";
     EXPECT_EQ(answerer.seen[0].object_name, "error_box");

@@ -77,8 +77,8 @@ std::vector<std::vector<Cell>> sheet_of(const QString& fods) {
 
 TEST(CsvInCalc, EveryTextCellReadsAsThePageShowedItAndDaysLeftIsANumber) {
     const QString soffice = QStandardPaths::findExecutable("soffice");
-    ASSERT_FALSE(soffice.isEmpty())
-        << "LibreOffice Calc is needed (Debian: libreoffice-calc-nogui; scripts/install-deps.sh)";
+    ASSERT_FALSE(soffice.isEmpty()) << "LibreOffice Calc is needed (Debian: "
+                                       "libreoffice-calc-nogui; scripts/install-deps.sh tests)";
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
 

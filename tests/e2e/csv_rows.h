@@ -69,6 +69,10 @@ inline std::vector<std::vector<std::string>> parse_csv(std::string text) {
     return records;
 }
 
+// The file's first record.
+inline const std::vector<std::string> csv_header = {"Assignments", "Due Date",    "Days Left",
+                                                    "Points",      "Course Name", "Link"};
+
 // Days from today to the due date. The LMS writes the year of a date outside the
 // current one, and the program counts to that year; otherwise the date is this year's.
 inline int expected_days_left(const site::When& when, chr::year_month_day today) {

@@ -133,6 +133,7 @@ void expect_rows(const std::string& csv, const std::vector<ExpectedRow>& expecte
     }
     const auto records = parse_csv(csv);
     ASSERT_EQ(records.size(), expected.size() + 1) << csv;
+    EXPECT_EQ(records[0], test::csv_header);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(records[i + 1], record_of(expected[i], lms, *calendar)) << "row " << i + 1;
     }
@@ -551,7 +552,7 @@ TEST_F(EndToEnd, DuringSignInTheWindowIsDrawnWithItsStatusAndClosingItEndsTheRun
     auto pixel = [&](int x, int y) { return screen.pixel(window + QPoint(x, y)) & 0xFFFFFFu; };
     EXPECT_EQ(pixel(150, 115), 0xFFFFFFu) << "the card";
     EXPECT_EQ(pixel(450, 325), 0xFFFFFFu) << "the card";
-    EXPECT_EQ(pixel(196, 294), 0xE44545u) << "the Submit button, disabled but drawn";
+    EXPECT_EQ(pixel(196, 294), 0xF2A2A2u) << "the Submit button, dimmed while the run goes on";
     // The status line, under the button: dark letters on the white card.
     auto* line = main_window()->findChild<QLabel*>("status");
     ASSERT_NE(line, nullptr);

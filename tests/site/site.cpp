@@ -2,11 +2,12 @@
 // pages and sign-in flow behave like the real ones, content from a scenario file.
 //
 // Usage: tidewren_site --cert server.pem --key server.key --scenario FILE
-//                      [--lms-port 8443] [--idp-port 8444] [--drawing 2026|older]
+//                      --lms-port PORT --idp-port PORT [--drawing 2026|older]
 //                      [--language en|de|es]
-// A port of 0 takes any free port; --drawing and --language override the
-// scenario's. The site's clock runs in the scenario's "timezone" (an IANA
-// name), by default in the machine's own zone.
+// A port of 0 takes any free port (the demo's fixed ones are the demo preset's,
+// cmake/DemoSite.cmake); --drawing and --language override the scenario's. The
+// site's clock runs in the scenario's "timezone" (an IANA name), by default in
+// the machine's own zone.
 // Once both origins listen it prints
 //   lms https://localhost:PORT
 //   idp https://127.0.0.1:PORT
@@ -989,8 +990,8 @@ struct Options {
     std::string scenario;
     std::string drawing;   // empty: the scenario's
     std::string language;  // empty: the scenario's
-    int lms_port = 8443;
-    int idp_port = 8444;
+    int lms_port = -1;     // required
+    int idp_port = -1;
 };
 
 Options parse_options(int argc, char** argv) {
@@ -1025,10 +1026,11 @@ Options parse_options(int argc, char** argv) {
             throw std::runtime_error("unknown option " + arg);
         }
     }
-    if (o.cert.empty() || o.key.empty() || o.scenario.empty()) {
+    if (o.cert.empty() || o.key.empty() || o.scenario.empty() || o.lms_port < 0 || o.idp_port < 0) {
         throw std::runtime_error(
             "usage: tidewren_site --cert server.pem --key server.key --scenario FILE "
-            "[--lms-port 8443] [--idp-port 8444] [--drawing 2026|older] [--language en|de|es]");
+            "--lms-port PORT --idp-port PORT [--drawing 2026|older] [--language en|de|es] (a "
+            "port of 0: any free one)");
     }
     return o;
 }

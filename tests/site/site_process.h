@@ -1,4 +1,5 @@
-// The demo site as a child process of a test or benchmark, on ports of its choosing.
+// The demo site as a child process of a test or benchmark, on ports of its
+// choosing or on given ones.
 #pragma once
 
 #include <signal.h>
@@ -22,8 +23,9 @@ namespace tidewren::site {
 // The demo site as a child process, with its request log collected line by line.
 class SiteProcess {
   public:
-    SiteProcess(const std::string& program, const std::string& tls_dir,
-                const std::string& scenario) {
+    // Ports of 0: any free ones.
+    SiteProcess(const std::string& program, const std::string& tls_dir, const std::string& scenario,
+                int lms_port = 0, int idp_port = 0) {
         int out[2];
         if (::pipe(out) != 0) {
             throw std::runtime_error("pipe failed");
@@ -34,9 +36,10 @@ class SiteProcess {
         posix_spawn_file_actions_addclose(&actions, out[0]);
         const std::string cert = tls_dir + "/server.pem";
         const std::string key = tls_dir + "/server.key";
-        std::vector<std::string> args = {program, "--cert",     cert,     "--key",
-                                         key,     "--scenario", scenario, "--lms-port",
-                                         "0",     "--idp-port", "0"};
+        const std::string ports[] = {std::to_string(lms_port), std::to_string(idp_port)};
+        std::vector<std::string> args = {program,  "--cert",     cert,     "--key",
+                                         key,      "--scenario", scenario, "--lms-port",
+                                         ports[0], "--idp-port", ports[1]};
         std::vector<char*> argv;
         for (auto& a : args) {
             argv.push_back(a.data());

@@ -16,7 +16,6 @@
 #include <QtNetwork/QSslConfiguration>
 
 #include "app.h"
-#include "chrome/chrome_browser.h"
 #include "coursetest.h"
 
 namespace {
@@ -40,6 +39,7 @@ int main(int argc, char** argv) {
                                     from_environment("TIDEWREN_TEST_IDP")};
     const std::string downloads = from_environment("TIDEWREN_TEST_DOWNLOADS");
     const std::string ca = from_environment("TIDEWREN_TEST_CA");
+    tidewren::set_origins(origins);
     tidewren::set_course_manager_factory([origins, downloads, ca](const std::string& quarter,
                                                                   tidewren::Pause pause,
                                                                   std::stop_token stop) {
