@@ -61,7 +61,7 @@ constexpr int deepest_document = 32;
 // pass over its text that passes over strings and their escapes. What is not
 // JSON is left to the parse, which stops at its first error. (A parse with a
 // depth callback would tell too, but nlohmann's callback parser looks through
-// the whole parent at each value's end: a list of 40,000 builds took half a
+// the whole parent at each object's end: a list of 40,000 builds took nearly a
 // minute.)
 bool nests_deeper_than(std::string_view document, int deepest) {
     int depth = 0;
