@@ -538,6 +538,13 @@ TEST(ChromeStartTest, ADriverGoneBeforeItsStartSaysToPressSubmitAgain) {
     }
 }
 
+// A stand-in for ChromeDriver at `path`: a shell script the owner may run.
+bool write_driver(const std::string& path, const std::string& script) {
+    std::ofstream(path) << script;
+    return QFile::setPermissions(QString::fromStdString(path),
+                                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 // What a driver that stops at once printed, its error output too, is quoted.
 // ChromeDriver on Windows ends its lines with CR LF; a message box would show
 // each CR as a blank line.
@@ -545,13 +552,12 @@ TEST(ChromeStartTest, ADriverThatStopsEarlyIsQuotedLineByLine) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string driver = folder.path().toStdString() + "/chromedriver";
-    std::ofstream(driver) << "#!/bin/sh\n"
+    ASSERT_TRUE(write_driver(driver,
+                             "#!/bin/sh\n"
                              "printf 'Starting ChromeDriver 156.0.8078.73 on port 0\\r\\n'\n"
                              "printf 'Only local connections are allowed.\\r\\n'\n"
                              "printf '[SEVERE]: bind() failed\\r\\nCannot bind\\r\\n' >&2\n"
-                             "exit 1\n";
-    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(driver),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+                             "exit 1\n"));
     try {
         ChromeBrowser browser({{"--headless=new"}, driver, {}});
         FAIL() << "started";
@@ -571,13 +577,12 @@ TEST(ChromeStartTest, ADriversLongErrorOutputIsQuotedByItsEnd) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string driver = folder.path().toStdString() + "/chromedriver";
-    std::ofstream(driver) << "#!/bin/sh\n"
+    ASSERT_TRUE(write_driver(driver,
+                             "#!/bin/sh\n"
                              "i=0; while [ $i -lt 20000 ]; do echo \"log line $i\" >&2; "
                              "i=$((i+1)); done\n"
                              "echo 'the reason it stopped' >&2\n"
-                             "exit 1\n";
-    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(driver),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+                             "exit 1\n"));
     try {
         ChromeBrowser browser({{"--headless=new"}, driver, {}});
         FAIL() << "started";
@@ -598,18 +603,17 @@ TEST(ChromeStartTest, ADriverWhosePortWasTakenIsStartedOnceMore) {
     const std::string base = folder.path().toStdString();
     const auto driver_taken_for = [&](int starts) {
         const std::string driver = base + "/taken-" + std::to_string(starts);
-        std::ofstream(driver) << "#!/bin/sh\n"
+        EXPECT_TRUE(write_driver(driver,
+                                 "#!/bin/sh\n"
                                  "echo start >> \"$0.starts\"\n"
-                                 "if [ $(wc -l < \"$0.starts\") -le "
-                              << starts
-                              << " ]; then\n"
-                                 "  echo 'bind() failed: Address already in use (98)'\n"
-                                 "  echo 'IPv4 port not available. Exiting...'\n"
-                                 "  exit 1\n"
-                                 "fi\n"
-                                 "exec /usr/bin/chromedriver \"$@\"\n";
-        EXPECT_TRUE(QFile::setPermissions(QString::fromStdString(driver),
-                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+                                 "if [ $(wc -l < \"$0.starts\") -le " +
+                                     std::to_string(starts) +
+                                     " ]; then\n"
+                                     "  echo 'bind() failed: Address already in use (98)'\n"
+                                     "  echo 'IPv4 port not available. Exiting...'\n"
+                                     "  exit 1\n"
+                                     "fi\n"
+                                     "exec /usr/bin/chromedriver \"$@\"\n"));
         return driver;
     };
     const auto starts_of = [](const std::string& driver) {
