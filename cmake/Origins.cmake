@@ -1,17 +1,33 @@
 # The build-time addresses: the institution's LMS and its SAML identity provider, where
 # ChromeDriver downloads are listed, and the hosts they may be downloaded from.
-set(LMS_ORIGIN "https://canvas.example.edu" CACHE STRING
+
+# The example institution's, which a build has when it is given none.
+set(example_LMS_ORIGIN "https://canvas.example.edu")
+set(example_IDP_ORIGIN "https://idp.example.edu")
+set(LMS_ORIGIN "${example_LMS_ORIGIN}" CACHE STRING
     "Origin of the institution's LMS, e.g. https://canvas.example.edu (no path, no trailing slash)")
-set(IDP_ORIGIN "https://idp.example.edu" CACHE STRING
+set(IDP_ORIGIN "${example_IDP_ORIGIN}" CACHE STRING
     "Origin of the institution's SAML identity provider, e.g. https://idp.example.edu")
 
+# The build scripts check their --lms and --idp here too, run as
+#   cmake -DLMS_ORIGIN=... -DIDP_ORIGIN=... -DORIGINS_GIVEN_TO=<script> -P cmake/Origins.cmake
+# and the message then names the script's options.
+set(option_LMS_ORIGIN "--lms")
+set(option_IDP_ORIGIN "--idp")
 foreach(setting LMS_ORIGIN IDP_ORIGIN)
     # scheme https, a host name or IPv4 address, an optional port; nothing after it.
     if(NOT "${${setting}}" MATCHES "^https://[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?(:[0-9]+)?$")
+        if(ORIGINS_GIVEN_TO)
+            set(named "${option_${setting}}")
+            set(example "${ORIGINS_GIVEN_TO} --lms ${example_LMS_ORIGIN} --idp ${example_IDP_ORIGIN}")
+        else()
+            set(named "${setting}")
+            set(example "cmake -D${setting}=${example_${setting}} ...")
+        endif()
         message(FATAL_ERROR
-            "${setting} is \"${${setting}}\", which is not an origin.\n"
+            "${named} is \"${${setting}}\", which is not an origin.\n"
             "Give it as https://host or https://host:port, with no path and no trailing slash, "
-            "for example: cmake -D${setting}=https://canvas.example.edu ...")
+            "for example:\n  ${example}")
     endif()
 endforeach()
 

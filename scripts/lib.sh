@@ -1,6 +1,7 @@
 # What the project's scripts share: installing Debian packages, refusing an
-# argument a script does not take, the demo site's addresses, and where the
-# Windows build keeps what it builds once. Sourced by them, not run.
+# argument a script does not take, the institution's addresses a build script
+# takes, and what the Windows build reads from the toolchain file and keeps
+# once. Sourced by them, not run.
 
 # The repository, wherever the sourcing script runs from.
 repository=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -64,11 +65,66 @@ expect_arguments() {
     fi
 }
 
+# The institution's addresses that a build script was given (--lms and --idp,
+# both or neither), checked as CMake checks LMS_ORIGIN and IDP_ORIGIN, with its
+# words. Usage: check_origins <script> "$lms" "$idp"; ends the script when they
+# are not origins.
+check_origins() {
+    local script=$1 lms=$2 idp=$3 said
+    if [ -z "$lms" ] && [ -z "$idp" ]; then
+        return 0
+    fi
+    if [ -z "$lms" ] || [ -z "$idp" ]; then
+        echo "$script: give both --lms and --idp, or neither (for the example LMS)" >&2
+        exit 2
+    fi
+    if ! said=$(cmake -DLMS_ORIGIN="$lms" -DIDP_ORIGIN="$idp" -DORIGINS_GIVEN_TO="$script" \
+                    -P "$repository/cmake/Origins.cmake" 2>&1); then
+        # CMake's message without its own heading and indent.
+        sed -e '/^CMake Error/d' -e 's/^  //' <<<"$said" >&2
+        exit 2
+    fi
+}
+
+# The cache settings that build for those addresses; without addresses, those
+# that drop any earlier ones, so that the example LMS's defaults apply again.
+# Usage: origin_settings "$lms" "$idp" (one argument a line)
+origin_settings() {
+    if [ -n "$1" ]; then
+        printf '%s\n' "-DLMS_ORIGIN=$1" "-DIDP_ORIGIN=$2"
+    else
+        printf '%s\n' -ULMS_ORIGIN -UIDP_ORIGIN
+    fi
+}
+
+# The LMS a configured build folder was built for, from its CMake cache.
+built_lms() {
+    sed -n 's/^LMS_ORIGIN:STRING=//p' "$1/CMakeCache.txt"
+}
+
+# The host of an origin: https://canvas.example.edu:8443 gives canvas.example.edu.
+origin_host() {
+    local host=${1#https://}
+    echo "${host%:*}"
+}
+
+# The Windows zip of a build for the LMS at an origin, and its one folder: the
+# LMS's host says which institution's they are.
+windows_zip_folder() {
+    echo "tidewren-$(origin_host "$1")"
+}
+windows_zip_name() {
+    echo "$(windows_zip_folder "$1")-windows-x64.zip"
+}
+
 # The demo site's fixed addresses, as the demo preset gives them: sets
 # demo_lms_origin, demo_idp_origin, demo_lms_port and demo_idp_port.
 read_demo_site() {
     eval "$(cmake -P "$repository/cmake/DemoSite.cmake")"
 }
+
+# mingw-w64's target triplet, as the toolchain file names it.
+mingw_triplet=$(sed -n 's/^set(mingw_triplet \(.*\))$/\1/p' "$repository/cmake/mingw-w64-x86_64.cmake")
 
 # Where the Windows build keeps Qt, its other dependencies and its Wine prefix.
 windows_cache=${TIDEWREN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidewren-windows}

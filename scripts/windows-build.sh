@@ -1,24 +1,35 @@
 #!/usr/bin/env bash
 # The Windows program, cross-built with mingw-w64: its tests run under Wine and a
-# zip a student unzips and runs. Usage: scripts/windows-build.sh [--check]
-#   (no option)  builds Qt for Windows first if the cache lacks it (about an hour, once)
-#   --check      never builds Qt: with a cached Qt it does everything; without one it
-#                configures Qt for its headers and compile-checks every Windows source
+# zip for one institution that a student unzips and runs.
+# Usage: scripts/windows-build.sh [--check] [--lms ORIGIN --idp ORIGIN]
+#   --lms, --idp  the institution's LMS and sign-in service, as for CMake's LMS_ORIGIN
+#                 and IDP_ORIGIN; without them the zip is for the example LMS
+#   (no --check)  builds Qt for Windows first if the cache lacks it (about an hour, once)
+#   --check       never builds Qt: with a cached Qt it does everything; without one it
+#                 configures Qt for its headers and compile-checks every Windows source
+# The zip is dist/tidewren-<LMS host>-windows-x64.zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 
 source scripts/lib.sh
-check=false
-case "$*" in
-    "") ;;
-    --check) check=true ;;
-    *) expect_arguments "scripts/windows-build.sh [--check]" 0 "$@" ;;
-esac
+usage="scripts/windows-build.sh [--check] [--lms ORIGIN --idp ORIGIN]"
+check=false lms="" idp=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --check) check=true ;;
+        --lms | --idp)
+            [ $# -ge 2 ] || expect_arguments "$usage" -1
+            if [ "$1" = --lms ]; then lms=$2; else idp=$2; fi
+            shift
+            ;;
+        *) expect_arguments "$usage" -1 ;;
+    esac
+    shift
+done
 cache=$windows_cache
 export TIDEWREN_WINDOWS_CACHE=$cache
-triplet=x86_64-w64-mingw32
-cxx=$triplet-g++-posix
+cxx=$mingw_triplet-g++-posix
 step_started=$SECONDS
 step() {
     echo "== $1 (after $((SECONDS - step_started)) s)"
@@ -33,6 +44,10 @@ if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sourc
     apt_get update >/dev/null
 fi
 scripts/install-deps.sh windows
+check_origins scripts/windows-build.sh "$lms" "$idp"
+mapfile -t origins < <(origin_settings "$lms" "$idp")
+# The tests' own zip is for the demo site, which they run on its fixed addresses.
+read_demo_site
 
 # ---- Header-only libraries, GoogleTest and libarchive, for Windows ----
 step "dependencies"
@@ -65,7 +80,8 @@ if [ ! -f "$deps/complete" ]; then
         -DENABLE_BZip2=OFF -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=OFF -DENABLE_PCREPOSIX=OFF \
         -DENABLE_LIBGCC=OFF -DPOSIX_REGEX_LIB=NONE -DENABLE_XATTR=OFF \
         -DENABLE_ACL=OFF -DENABLE_ICONV=OFF \
-        -DZLIB_LIBRARY=/usr/$triplet/lib/libz.a -DZLIB_INCLUDE_DIR=/usr/$triplet/include >/dev/null
+        -DZLIB_LIBRARY="/usr/$mingw_triplet/lib/libz.a" \
+        -DZLIB_INCLUDE_DIR="/usr/$mingw_triplet/include" >/dev/null
     cmake --build "$work/libarchive" >/dev/null
     cmake --install "$work/libarchive" >/dev/null
     rm -rf "$work"
@@ -100,7 +116,11 @@ if [ -z "${qt:-}" ]; then
     step "compile check"
     generated=$(mktemp -d)
     trap 'rm -rf "$generated"' EXIT
-    cmake -DOUTPUT="$generated/config.h" -P cmake/WriteConfig.cmake
+    if [ -n "$lms" ]; then
+        cmake -DLMS_ORIGIN="$lms" -DIDP_ORIGIN="$idp" -DOUTPUT="$generated/config.h" -P cmake/WriteConfig.cmake
+    else
+        cmake -DOUTPUT="$generated/config.h" -P cmake/WriteConfig.cmake
+    fi
     includes=(-isystem "$qt_tree/include" -isystem "$qt_tree/mkspecs/win32-g++")
     for module in QtCore QtGui QtWidgets QtNetwork QtTest; do
         includes+=(-isystem "$qt_tree/include/$module")
@@ -121,7 +141,20 @@ if [ -z "${qt:-}" ]; then
     exit 0
 fi
 
-# ---- The full build, the tests under Wine, the bundle ----
+# ---- The full build, the tests under Wine, the zip ----
+runtime=$(dirname "$("$cxx" -print-file-name=libstdc++-6.dll)")
+# Configures a Release build of the Windows program with warnings as errors in
+# <folder>, with the given settings, and builds it.
+build_windows() {
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DCMAKE_FIND_ROOT_PATH="$deps" -DCMAKE_PREFIX_PATH="$deps" \
+        -DCMAKE_BUILD_TYPE=Release -DTIDEWREN_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
+    cmake --build "$folder"
+}
+
 # The Linux side of the tests under Wine: the demo site (it needs OpenSSL, which
 # the Windows side lacks) and the program that drives Wine, Chromium and the site.
 step "Linux side of the tests under Wine"
@@ -131,26 +164,40 @@ if [ ! -f "$linux/build.ninja" ]; then
 fi
 cmake --build "$linux" --target wine_runs_tests tidewren_site
 
-step "build"
-build=build/windows
-cmake -S . -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_FIND_ROOT_PATH="$deps" -DCMAKE_PREFIX_PATH="$deps" \
-    -DCMAKE_BUILD_TYPE=Release -DTIDEWREN_WARNINGS_AS_ERRORS=ON \
-    -DTIDEWREN_LINUX_BUILD="$repo/$linux" >/dev/null
-cmake --build "$build"
+# The tests' build is for the demo site's addresses, which never change, and its
+# zip is the one that the whole run under Wine unzips and runs.
+step "build for the demo site, with the tests"
+tests_build=build/windows
+build_windows "$tests_build" -DTIDEWREN_BUILD_TESTS=ON \
+    -DLMS_ORIGIN="$demo_lms_origin" -DIDP_ORIGIN="$demo_idp_origin" \
+    -DTIDEWREN_LINUX_BUILD="$repo/$linux" \
+    -DTIDEWREN_WINDOWS_ZIP="$repo/$tests_build/$(windows_zip_name "$demo_lms_origin")"
+scripts/windows-bundle.sh "$tests_build" "$qt" "$deps" "$runtime" "$tests_build" >/dev/null
 
 step "tests under Wine"
-runtime=$(dirname "$("$cxx" -print-file-name=libstdc++-6.dll)")
-export WINEPATH="$runtime;/usr/$triplet/lib;$qt/bin;$deps/bin"
+export WINEPATH="$runtime;/usr/$mingw_triplet/lib;$qt/bin;$deps/bin"
 export WINEDEBUG=-all WINEQT_QPA_PLATFORM=offscreen
 export WINEPREFIX=${WINEPREFIX:-$cache/wine}
-ctest --test-dir "$build" --output-on-failure
+ctest --test-dir "$tests_build" --output-on-failure
 wineserver -k 2>/dev/null || true
 
+# The zip asked for: the program alone, in a build folder of its own whose
+# addresses are set anew at every run.
+if [ -n "$lms" ] && [ "$lms" = "$demo_lms_origin" ] && [ "$idp" = "$demo_idp_origin" ]; then
+    product_build=$tests_build
+else
+    step "build for the LMS asked for"
+    product_build=build/windows-zip
+    build_windows "$product_build" -DTIDEWREN_BUILD_TESTS=OFF "${origins[@]}"
+fi
 step "bundle"
-scripts/windows-bundle.sh "$build" "$qt" "$deps" "$runtime"
+zip_file=$(scripts/windows-bundle.sh "$product_build" "$qt" "$deps" "$runtime" dist)
 step "bundle check under Wine"
-scripts/windows-bundle-check.sh
+scripts/windows-bundle-check.sh "$zip_file"
 step "done"
-echo "windows-build: full build with the cached Qt: tests run under Wine, bundle packed and checked"
+built_for=$(built_lms "$product_build")
+if [ -n "$lms" ]; then
+    echo "windows-build: full build with the cached Qt, tests run under Wine; ${zip_file#"$repo/"} packed and checked, for the LMS at $built_for"
+else
+    echo "windows-build: full build with the cached Qt, tests run under Wine; ${zip_file#"$repo/"} packed and checked, for the example LMS at $built_for (--lms and --idp build it for your institution's)"
+fi

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Proves dist/tidewren-windows-x64.zip is self-contained: every DLL that one of
-# its programs or DLLs imports is in it or part of Windows; and unzipped into a
-# fresh folder whose path has a space and non-ASCII letters, started under Wine
-# with nothing of ours on WINEPATH, it shows its window as it should and ends
-# cleanly when closed. Runs on a virtual display of its own. Called by windows-build.sh.
+# Proves a zip that scripts/windows-bundle.sh packed is self-contained: every DLL
+# that one of its programs or DLLs imports is in it or part of Windows; and
+# unzipped into a fresh folder whose path has a space and non-ASCII letters,
+# started under Wine with nothing of ours on WINEPATH, it shows its window as it
+# should and ends cleanly when closed. Runs on a virtual display of its own.
+# Called by windows-build.sh. Usage: scripts/windows-bundle-check.sh <zip>
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-expect_arguments "scripts/windows-bundle-check.sh" 0 "$@"
-zip_file=$(pwd)/dist/tidewren-windows-x64.zip
+expect_arguments "scripts/windows-bundle-check.sh <zip>" 1 "$@"
+zip_file=$(realpath "$1")
 
 if [ -z "${TIDEWREN_CHECK_DISPLAY:-}" ]; then
     export TIDEWREN_CHECK_DISPLAY=1
@@ -20,7 +21,13 @@ trap 'rm -rf "$root"' EXIT
 folder="$root/Tidewren Prüfung 小林"
 mkdir -p "$folder"
 unzip -q "$zip_file" -d "$folder"
-cd "$folder/tidewren"
+# Its one folder is named as the zip is, without "-windows-x64.zip".
+top=$(basename "$zip_file" -windows-x64.zip)
+if [ "$(ls "$folder")" != "$top" ]; then
+    echo "bundle check: the zip holds $(ls "$folder" | tr '\n' ' '), not the one folder $top" >&2
+    exit 1
+fi
+cd "$folder/$top"
 
 # Wine has DLLs that Windows lacks (it copies MinGW's zlib1.dll into its system
 # folder), so starting the program proves nothing here: the import tables do.
@@ -49,7 +56,7 @@ while IFS= read -r -d '' binary; do
             continue
         fi
         missing_dlls+=("${binary#./} imports $dll")
-    done < <(x86_64-w64-mingw32-objdump -p "$binary" | sed -n 's/^\s*DLL Name: //p')
+    done < <("$mingw_triplet-objdump" -p "$binary" | sed -n 's/^\s*DLL Name: //p')
 done < <(find . -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0)
 if [ ${#missing_dlls[@]} -ne 0 ]; then
     printf 'bundle check: %s, which is neither in the zip nor part of Windows\n' \

@@ -31,7 +31,7 @@ qt_flags=(
 )
 toolchain=cmake/mingw-w64-x86_64.cmake
 key=$( { echo "$qt_version"; printf '%s\n' "${qt_flags[@]}"; cat "$toolchain";
-         x86_64-w64-mingw32-g++-posix --version | head -n 1; } | sha256sum | cut -c1-12)
+         "$mingw_triplet-g++-posix" --version | head -n 1; } | sha256sum | cut -c1-12)
 here=$cache/qt-$qt_version-$key
 prefix=$here/install
 

@@ -1,17 +1,23 @@
-// A thread's end under the program's runtime: the destructors of its thread_local
-// variables run while the variables still exist, for a thread of ours and a
-// QThread alike, after Qt code that keeps such a variable ran on it.
+// A thread's end in the program as its entry starts it: the destructors of its
+// thread_local variables run while the variables still exist, for a thread of
+// ours and a QThread alike, after Qt code that keeps such a variable ran on it.
+// The tests run inside tidewren::run, so that threads end as the program's own
+// start-up set them up, not as a test's would.
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 #include <gtest/gtest.h>
 
-#include "platform/thread_ends.h"
+#include "app.h"
+#include "support/portable.h"
 #include "support/thread_canary.h"
 
 namespace tidewren {
@@ -31,6 +37,7 @@ void run_like_the_driver_lookup() {
 }
 
 TEST(ThreadEnd, ThreadLocalsStillExistWhileTheirDestructorsRun) {
+    ASSERT_NE(main_window(), nullptr) << "not inside the program's start-up";
     const std::pair<const char*, std::function<void()>> threads[] = {
         {"std::thread",
          [] {
@@ -60,13 +67,29 @@ TEST(ThreadEnd, ThreadLocalsStillExistWhileTheirDestructorsRun) {
     }
 }
 
+// Once the program's event loop runs, the tests run in it; their result is the
+// program's exit status.
+void run_tests_in_the_event_loop() {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(RUN_ALL_TESTS()); });
+}
+Q_COREAPP_STARTUP_FUNCTION(run_tests_in_the_event_loop)
+
 }  // namespace
 }  // namespace tidewren
 
 int main(int argc, char** argv) {
-    // As the program does, before anything else.
-    tidewren::platform::prepare_thread_ends();
-    const QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();  // CTest asking for the names starts no program
+    }
+    // The program starts in a folder with its pictures, as a student's copy.
+    namespace fs = std::filesystem;
+    const fs::path folder = tidewren::test::make_temporary_folder("tidewren-thread-end-");
+    fs::copy(fs::path(TIDEWREN_SOURCE_DIR) / "assets", folder / "assets");
+    fs::current_path(folder);
+    const int status = tidewren::run(argc, argv);
+    fs::current_path(folder.parent_path());
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return status;
 }

@@ -1,8 +1,8 @@
 // The Windows build's programs under Wine, driven from Linux: a student's whole
-// run of the Windows program against the demo site (the Windows build's
+// run of the Windows zip against the demo site (the Windows build's
 // windows_e2e), and the driver download in twenty fresh processes and stopped
-// mid-transfer (windows_driver_download). The Windows build gives its programs' paths in
-// TIDEWREN_WINDOWS_PROGRAM, TIDEWREN_WINDOWS_STANDIN and
+// mid-transfer (windows_driver_download). The Windows build gives its zip and
+// programs in TIDEWREN_WINDOWS_ZIP, TIDEWREN_WINDOWS_STANDIN and
 // TIDEWREN_WINDOWS_DOWNLOAD_TOOL; this side is built on Linux because the demo
 // site and the download stand-in need OpenSSL, which the Windows side lacks.
 //
@@ -11,11 +11,9 @@
 // which the Windows program then reads) and no crash dialog, so that a crash
 // ends its process with a status instead of waiting for a click.
 //
-// The run's program is tidewren_elsewhere.exe, the program as shipped but for
-// the LMS it opens (tests/support/program_elsewhere.cpp), copied in as
-// tidewren.exe: the LMS's address is built into the program, and a second build
-// of the product for the demo site's address would double the Windows build's
-// time to test a program that differs in nothing else. Its chromedriver.exe is
+// The run's program is the zip's own, as scripts/windows-build.sh packs it for
+// the demo site's fixed addresses (the demo preset's, cmake/DemoSite.cmake), on
+// which the test starts the site. Its chromedriver.exe is
 // tests/windows/chromedriver_standin.cpp, whose opening comment says how it hands
 // the session to Debian's ChromeDriver.
 #include <fcntl.h>
@@ -172,7 +170,7 @@ Geometry geometry_of(const std::string& window) {
 class UnderWine : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (from_environment("TIDEWREN_WINDOWS_PROGRAM").empty()) {
+        if (from_environment("TIDEWREN_WINDOWS_STANDIN").empty()) {
             GTEST_SKIP() << "run by the Windows build's tests (scripts/windows-build.sh), which "
                             "give the Windows programs";
         }
@@ -298,26 +296,48 @@ void click(const std::string& window, int x, int y) {
     click_at(window, dx + x, size.height - 440 - dx + y);
 }
 
+// The host of an origin: "https://localhost:8443" gives "localhost".
+std::string host_of(std::string origin) {
+    origin.erase(0, origin.find("://") + 3);
+    return origin.substr(0, origin.find(':'));
+}
+
+// The number of times `part` occurs in `text`.
+std::size_t count_of(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 TEST_F(UnderWine, AStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
+    const std::string zip = from_environment("TIDEWREN_WINDOWS_ZIP");
+    ASSERT_FALSE(zip.empty()) << "TIDEWREN_WINDOWS_ZIP names no zip";
+    // The site on the addresses that the zip's program has built in.
     site::SiteProcess site(
         TIDEWREN_SITE, tls_.string(),
-        std::string(TIDEWREN_SOURCE_DIR) + "/tests/site/scenarios/windows-e2e.json");
-    // The program's folder as a student unzips it: a space and letters beyond ASCII.
-    const fs::path folder = base_ / "Schüler Demo 小林";
-    fs::create_directories(folder);
-    fs::copy_file(from_environment("TIDEWREN_WINDOWS_PROGRAM"), folder / "tidewren.exe");
-    fs::copy(std::string(TIDEWREN_SOURCE_DIR) + "/assets", folder / "assets",
-             fs::copy_options::recursive);
-    // chromedriver.exe on PATH, as a student may have put it there.
+        std::string(TIDEWREN_SOURCE_DIR) + "/tests/site/scenarios/windows-e2e.json",
+        TIDEWREN_DEMO_LMS_PORT, TIDEWREN_DEMO_IDP_PORT);
+    ASSERT_EQ(site.lms(), TIDEWREN_DEMO_LMS_ORIGIN);
+    ASSERT_EQ(site.idp(), TIDEWREN_DEMO_IDP_ORIGIN);
+    // The zip as a student unzips it, into a folder with a space and letters
+    // beyond ASCII; its one folder names the LMS it is for.
+    const fs::path unzipped = base_ / "Schüler Demo 小林";
+    fs::create_directories(unzipped);
+    Process unzip({"unzip", "-q", zip, "-d", unzipped.string()}, environment(), base_,
+                  base_ / "unzip.out", base_ / "unzip.err");
+    ASSERT_EQ(unzip.wait(chr::seconds(60)), 0) << zip << ": " << read_file(base_ / "unzip.err");
+    const fs::path folder = unzipped / ("tidewren-" + host_of(TIDEWREN_DEMO_LMS_ORIGIN));
+    ASSERT_TRUE(fs::is_regular_file(folder / "tidewren.exe")) << folder << " holds no tidewren.exe";
+    // chromedriver.exe on PATH, as a student may have put it there; nothing else
+    // of ours is: the program finds its DLLs beside it.
     const fs::path drivers = base_ / "drivers";
     fs::create_directories(drivers);
     fs::copy_file(from_environment("TIDEWREN_WINDOWS_STANDIN"), drivers / "chromedriver.exe");
-    const std::string search_path = from_environment("WINEPATH");
-    const auto variables = environment(
-        {{"WINEPATH", (search_path.empty() ? "" : search_path + ";") + windows_path(drivers)},
-         {"TIDEWREN_TEST_LMS", site.lms()},
-         {"TIDEWREN_TEST_IDP", site.idp()},
-         {"TIDEWREN_LINUX_CHROME_ARGUMENTS", ::geteuid() == 0 ? "--no-sandbox" : ""}});
+    const auto variables =
+        environment({{"WINEPATH", windows_path(drivers)},
+                     {"TIDEWREN_LINUX_CHROME_ARGUMENTS", ::geteuid() == 0 ? "--no-sandbox" : ""}});
     const fs::path output = base_ / "program.out", errors = base_ / "program.err";
     const auto said = [&] { return read_file(output) + read_file(errors); };
 
@@ -368,7 +388,6 @@ TEST_F(UnderWine, AStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
 
     const std::string csv = read_file(folder / "assignments.csv");
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u) << "no byte-order mark";
-    EXPECT_NE(csv.find("\r\n"), std::string::npos) << "lines do not end in CR LF";
     const auto today = site::local_today();
     const auto year = today.year();
     using test::day;
@@ -390,10 +409,17 @@ TEST_F(UnderWine, AStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
     };
     const auto records = test::parse_csv(csv);
     ASSERT_EQ(records.size(), expected.size() + 1) << csv;
+    EXPECT_EQ(records[0], test::csv_header);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(records[i + 1], test::record_of(expected[i], site.lms(), today))
             << "row " << i + 1;
     }
+    // Every record ends in CR LF, the last one too; no cell of the scenario
+    // holds a line break, so there is no other CR or LF.
+    EXPECT_TRUE(csv.ends_with("\r\n")) << csv;
+    EXPECT_EQ(count_of(csv, "\r\n"), records.size()) << csv;
+    EXPECT_EQ(count_of(csv, "\n"), records.size()) << csv;
+    EXPECT_EQ(count_of(csv, "\r"), records.size()) << csv;
 
     // Closed as a student closes it.
     Process close({"wine", "taskkill", "/im", "tidewren.exe"}, variables, base_,
