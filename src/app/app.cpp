@@ -134,18 +134,26 @@ void report_leftovers(const std::string& what) {
 
 void end_run_if_done();
 
-void report_run_failure(const std::string& what) {
-    std::cerr << "tidewren: the collection stopped: " << what << std::endl;
+// What the error box needs of a failed run, taken on the run's thread.
+struct RunFailure {
+    std::string text;
+    bool says_what_to_do = false;  // the error's own advice ends in pressing Submit
+};
+
+RunFailure failure_of(const std::exception& error) {
+    const auto* ours = dynamic_cast<const Error*>(&error);
+    return {error.what(), ours != nullptr && !ours->advice().empty()};
+}
+
+void report_run_failure(const RunFailure& failure) {
+    std::cerr << "tidewren: the collection stopped: " << failure.text << std::endl;
     show_lms();
-    // One thing to do: most messages end with it already (put something right,
-    // then press Submit again); the others get it here.
-    const QString message = QString::fromStdString(what);
-    const bool says_what_to_do = message.contains("press Submit", Qt::CaseInsensitive);
+    // One thing to do: an error that advises one says it; the others get it here.
     show_error_box("error_box", "Collection stopped",
-                   "The collection stopped:\n\n" + message +
-                       (says_what_to_do ? "\n\nThe term is still in the entry."
-                                        : "\n\nThe term is still in the entry; press Submit to "
-                                          "try again."));
+                   "The collection stopped:\n\n" + QString::fromStdString(failure.text) +
+                       (failure.says_what_to_do
+                            ? "\n\nThe term is still in the entry."
+                            : "\n\nThe term is still in the entry; press Submit to try again."));
     end_run_if_done();
 }
 
@@ -252,11 +260,11 @@ class SubmitRun {
         } catch (const RunStopped&) {
         } catch (const std::exception& error) {
             if (!stopping()) {
-                on_window_thread([what = std::string(error.what())] { report_run_failure(what); });
+                on_window_thread([failure = failure_of(error)] { report_run_failure(failure); });
             }
         } catch (...) {
             if (!stopping()) {
-                on_window_thread([] { report_run_failure("an error of unknown kind"); });
+                on_window_thread([] { report_run_failure({"an error of unknown kind"}); });
             }
         }
     }
@@ -402,7 +410,7 @@ void start_collection() {
     } catch (const std::exception& error) {
         current_run.reset();
         window->take_input(true);
-        report_run_failure(error.what());
+        report_run_failure(failure_of(error));
     }
 }
 

@@ -616,9 +616,10 @@ void Courses::throw_if_lms_unreachable(const std::string& failure) {
     }
     throw LmsUnreachableError(
         "The LMS at " + origins_.lms +
-        " could not be reached: Chrome shows its own error page instead of the LMS's. "
-        "Check your internet connection and that " +
-        origins_.lms + " opens in Chrome, then press Submit again. (Detail: " + failure + ")");
+            " could not be reached: Chrome shows its own error page instead of the LMS's.",
+        "Check your internet connection and that " + origins_.lms +
+            " opens in Chrome, then press Submit again.",
+        "(Detail: " + failure + ")");
 }
 
 std::optional<int> Courses::days_left_of(const std::string& due_date,

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <random>
 #include <sstream>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -57,20 +59,25 @@ void write_record(std::ostream& out, std::initializer_list<std::string_view> fie
     out << "\r\n";
 }
 
-// What went wrong, in words that say what to do about it.
-std::string explain(std::error_code error) {
+// What went wrong, and what to do about it where the student can.
+struct Cause {
+    std::string reason;
+    std::string advice;
+};
+
+Cause explain(std::error_code error) {
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-        return "access was denied. If the file is open in another program, such as a "
-               "spreadsheet, close it; otherwise run the tool from a folder you may write to. "
-               "Then press Submit again";
+        return {"access was denied.",
+                "If the file is open in another program, such as a spreadsheet, close it; "
+                "otherwise run the tool from a folder you may write to. Then press Submit again"};
     }
     if (error == std::errc::no_space_on_device) {
-        return "the disk is full. Free some space and press Submit again";
+        return {"the disk is full.", "Free some space and press Submit again"};
     }
     if (error == std::errc::read_only_file_system) {
-        return "the folder is on a read-only disk. Run the tool from another folder";
+        return {"the folder is on a read-only disk. Run the tool from another folder", {}};
     }
-    return error.message();
+    return {error.message(), {}};
 }
 
 // The path in UTF-8 whatever the system's code page, for messages.
@@ -79,9 +86,14 @@ std::string utf8(const fs::path& path) {
     return {text.begin(), text.end()};
 }
 
+[[noreturn]] void fail(const fs::path& folder, Cause cause) {
+    throw CsvWriteError(
+        "could not write " + std::string(file_name) + " in " + utf8(folder) + ": " + cause.reason,
+        std::move(cause.advice));
+}
+
 [[noreturn]] void fail(const fs::path& folder, std::error_code error) {
-    throw CsvWriteError("could not write " + std::string(file_name) + " in " + utf8(folder) + ": " +
-                        explain(error));
+    fail(folder, explain(error));
 }
 
 std::error_code errno_code(int fallback = EIO) {
@@ -158,9 +170,8 @@ void check_csv_target() {
         fail(".", error);
     }
     if (fs::is_directory(folder / file_name, error)) {
-        throw CsvWriteError("could not write " + std::string(file_name) + " in " + utf8(folder) +
-                            ": there is a folder of that name there. Rename or move that "
-                            "folder, then press Submit again");
+        fail(folder, {"there is a folder of that name there.",
+                      "Rename or move that folder, then press Submit again"});
     }
     // As create_csv goes about it: a new file beside the old, else the old in place.
     const std::error_code refused = platform::check_can_create_in(folder);

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,10 +14,12 @@ namespace tidewren {
 // Any failure reported by the browser or its driver. `code()` is the W3C
 // WebDriver error code ("no such element", "stale element reference", ...),
 // or a code of our own for failures outside the protocol ("driver not found").
+// The advice and the detail are as for Error.
 class BrowserError : public Error {
   public:
-    BrowserError(std::string code, std::string message)
-        : Error(std::move(message)), code_(std::move(code)) {}
+    BrowserError(std::string code, std::string message, std::string advice = {},
+                 std::string_view detail = {})
+        : Error(std::move(message), std::move(advice), detail), code_(std::move(code)) {}
 
     const std::string& code() const noexcept { return code_; }
 

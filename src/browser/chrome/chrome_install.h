@@ -40,7 +40,7 @@ std::vector<QString> usual_driver_places();
 std::string download_platform();
 
 // What to do when Chrome is not installed, in this system's words.
-std::string chrome_not_found_message();
+std::string install_chrome_advice();
 
 // How to get a ChromeDriver of Chrome's major version, in this system's words;
 // ends a sentence that says the two differ.

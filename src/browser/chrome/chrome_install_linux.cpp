@@ -36,9 +36,8 @@ InstalledChrome installed_chrome(const QString& binary) {
     return {};
 }
 
-std::string chrome_not_found_message() {
-    return "Chrome was not found. Install Chromium (on Debian: sudo apt-get install chromium), "
-           "then press Submit again.";
+std::string install_chrome_advice() {
+    return "Install Chromium (on Debian: sudo apt-get install chromium), then press Submit again.";
 }
 
 std::string same_major_advice() {

@@ -84,8 +84,8 @@ InstalledChrome installed_chrome(const QString& binary) {
     return {};
 }
 
-std::string chrome_not_found_message() {
-    return "Chrome was not found. Install Google Chrome, then press Submit again.";
+std::string install_chrome_advice() {
+    return "Install Google Chrome, then press Submit again.";
 }
 
 std::string same_major_advice() {

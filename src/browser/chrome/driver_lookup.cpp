@@ -15,6 +15,7 @@
 #include "chrome/chrome_version.h"
 #include "chrome/driver_cache.h"
 #include "chrome/driver_download.h"
+#include "chrome/messages.h"
 #include "config.h"
 
 namespace tidewren::chrome {
@@ -84,8 +85,8 @@ BrowserStartError could_not_download(const Version& chrome, const DownloadError&
             return BrowserStartError(
                 "driver list unusable",
                 needs(chrome) + ", but the list of ChromeDriver downloads could not be used: " +
-                    error.what() + ". Press Submit again later; if this keeps happening, " +
-                    or_put_on_path(chrome));
+                    error.what() + ".",
+                "Press Submit again later; if this keeps happening, " + or_put_on_path(chrome));
         case DownloadError::Kind::refused:
             return BrowserStartError("driver download refused",
                                      needs(chrome) + " and did not download it: " + error.what() +
@@ -97,15 +98,15 @@ BrowserStartError could_not_download(const Version& chrome, const DownloadError&
                 "driver download failed",
                 needs(chrome) + " and could not download it: " + error.what() +
                     ". A network that inspects HTTPS traffic, as some school and company "
-                    "networks do, can cause this. On another network press Submit again, or " +
-                    or_put_on_path(chrome));
+                    "networks do, can cause this.",
+                "On another network press Submit again, or " + or_put_on_path(chrome));
         case DownloadError::Kind::transfer:
             break;
     }
-    return BrowserStartError("driver download failed",
-                             needs(chrome) + " and could not download it: " + error.what() +
-                                 ". Connect to the internet and press Submit again, or " +
-                                 or_put_on_path(chrome));
+    return BrowserStartError(
+        "driver download failed",
+        needs(chrome) + " and could not download it: " + error.what() + ".",
+        "Connect to the internet and press Submit again, or " + or_put_on_path(chrome));
 }
 
 BrowserStartError not_published(const Version& chrome, const std::string& platform) {
@@ -113,8 +114,8 @@ BrowserStartError not_published(const Version& chrome, const std::string& platfo
         "driver not published",
         needs(chrome) + " (" + chrome.text() +
             "), but the ChromeDriver downloads (Chrome for Testing) list none for " + platform +
-            " yet; they usually follow a new Chrome within days. Press Submit again later, or " +
-            or_put_on_path(chrome));
+            " yet; they usually follow a new Chrome within days.",
+        "Press Submit again later, or " + or_put_on_path(chrome));
 }
 
 BrowserStartError failed_check(const Version& chrome, const DriverDownload& download,
@@ -123,8 +124,8 @@ BrowserStartError failed_check(const Version& chrome, const DriverDownload& down
         "driver download unusable",
         "Tidewren downloaded ChromeDriver " + download.version.text() + " for your Chrome " +
             std::to_string(chrome.major()) + ", but the download failed its check: " + reason +
-            ". Nothing of it was kept. Press Submit again; if this happens again, " +
-            or_put_on_path(chrome));
+            ". Nothing of it was kept.",
+        "Press Submit again; if this happens again, " + or_put_on_path(chrome));
 }
 
 BrowserStartError cannot_keep(const Version& chrome, const QString& folder,
@@ -266,7 +267,7 @@ std::string find_or_obtain_chromedriver(const std::string& chrome_binary,
             return native(candidates.front());
         }
         if (!chrome.found()) {
-            throw BrowserStartError("chrome not found", chrome_not_found_message());
+            throw chrome_not_found("chrome not found");
         }
         const std::string which = chrome.version_program.isEmpty()
                                       ? std::string()

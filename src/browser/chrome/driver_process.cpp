@@ -91,10 +91,13 @@ void append_output(std::string& output, const QByteArray& more) {
 }
 
 // A driver that the lookup found but that was gone by the time it was started.
-std::string driver_gone_message(const std::string& program) {
-    return "ChromeDriver (" + program +
-           ") was gone when Tidewren started it; antivirus software may have removed it. Press "
-           "Submit again: Tidewren then looks for ChromeDriver anew, and downloads it if need be.";
+BrowserStartError driver_gone(const std::string& program) {
+    return BrowserStartError("driver not found",
+                             "ChromeDriver (" + program +
+                                 ") was gone when Tidewren started it; antivirus software may "
+                                 "have removed it.",
+                             "Press Submit again: Tidewren then looks for ChromeDriver anew, and "
+                             "downloads it if need be.");
 }
 
 }  // namespace
@@ -140,7 +143,7 @@ bool DriverProcess::start(const std::string& program, const std::string& temp_fo
             static_cast<int>(std::chrono::milliseconds(start_timeout).count()))) {
         const QFileInfo info(QString::fromStdString(program));
         if (!info.exists()) {
-            throw BrowserStartError("driver not found", driver_gone_message(program));
+            throw driver_gone(program);
         }
         throw BrowserStartError("driver not started",
                                 "ChromeDriver (" + program + ") could not be started: " +
@@ -201,9 +204,9 @@ void DriverProcess::wait_until_ready() {
         if (std::chrono::steady_clock::now() >= deadline) {
             throw BrowserStartError("driver not ready",
                                     "ChromeDriver did not become ready within " +
-                                        std::to_string(ready_timeout.count()) +
-                                        " seconds; close other Chrome windows it may be driving "
-                                        "and press Submit again");
+                                        std::to_string(ready_timeout.count()) + " seconds;",
+                                    "close other Chrome windows it may be driving and press "
+                                    "Submit again");
         }
         std::this_thread::sleep_for(20ms);
     }

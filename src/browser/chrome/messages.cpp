@@ -3,6 +3,7 @@
 #include "chrome/messages.h"
 
 #include <string_view>
+#include <utility>
 
 #include "chrome/chrome_install.h"
 #include "webdriver/wire.h"
@@ -98,33 +99,37 @@ void throw_session_error(const std::string& code, const std::string& message,
         if (const auto current = number_after(message, "Current browser version is ")) {
             text += ", but Chrome is " + *current;
         }
-        text += ". Both need the same major version: " + same_major_advice();
-        throw BrowserStartError(code, text);
+        text += ". Both need the same major version:";
+        throw BrowserStartError(code, text, same_major_advice());
     }
     if (message.find("cannot find Chrome binary") != std::string::npos ||
         message.find("no chrome binary") != std::string::npos) {
-        throw BrowserStartError(code, chrome_not_found_message());
+        throw chrome_not_found(code);
     }
     std::string text = "Chrome could not start.";
     if (!hint.empty()) {
         text += " " + hint;
     }
-    text +=
-        " Check that Chrome opens by itself on this computer, then press Submit again. "
-        "(ChromeDriver: " +
-        webdriver::quoted_detail(code, message) + ")";
-    throw BrowserStartError(code, text);
+    throw BrowserStartError(
+        code, text, "Check that Chrome opens by itself on this computer, then press Submit again.",
+        "(ChromeDriver: " + webdriver::quoted_detail(code, message) + ")");
+}
+
+BrowserStartError chrome_not_found(const std::string& code) {
+    return BrowserStartError(code, "Chrome was not found.", install_chrome_advice());
 }
 
 std::optional<BrowserError> navigation_error(const std::string& url, const BrowserError& error,
                                              std::chrono::seconds page_load_limit) {
     const std::string origin = origin_of(url);
-    const std::string advice = " Check your internet connection and that " + origin +
-                               " opens in Chrome, then press Submit again.";
+    std::string advice = "Check your internet connection and that " + origin +
+                         " opens in Chrome, then press Submit again.";
     if (webdriver::error_code(error.code()) == webdriver::ErrorCode::timeout) {
-        return BrowserError(error.code(), "the site at " + origin + " did not answer for " +
-                                              duration_words(page_load_limit) + " (" + url +
-                                              " had still not loaded)." + advice);
+        return BrowserError(error.code(),
+                            "the site at " + origin + " did not answer for " +
+                                duration_words(page_load_limit) + " (" + url +
+                                " had still not loaded).",
+                            std::move(advice));
     }
     const std::string message = error.what();
     const auto at = message.find("net::ERR_");
@@ -134,9 +139,11 @@ std::optional<BrowserError> navigation_error(const std::string& url, const Brows
         const std::string name =
             message.substr(at + 5, end == std::string::npos ? std::string::npos : end - at - 5);
         const std::string meaning = net_error_words(name);
-        return BrowserError(error.code(), "the site at " + origin + " could not be reached" +
-                                              (meaning.empty() ? "" : ": " + meaning) +
-                                              " (Chrome says net::" + name + ")." + advice);
+        return BrowserError(error.code(),
+                            "the site at " + origin + " could not be reached" +
+                                (meaning.empty() ? "" : ": " + meaning) +
+                                " (Chrome says net::" + name + ").",
+                            std::move(advice));
     }
     return std::nullopt;
 }
@@ -151,18 +158,16 @@ std::optional<BrowserError> click_error(const std::optional<std::string>& target
     if (target && target->find("://") != std::string::npos) {
         return navigation_error(*target, error, page_load_limit);
     }
-    return BrowserError(error.code(), "the site did not answer for " +
-                                          duration_words(page_load_limit) +
-                                          " (the page that the click opened had still not "
-                                          "loaded). Check your internet connection, then press "
-                                          "Submit again.");
+    return BrowserError(error.code(),
+                        "the site did not answer for " + duration_words(page_load_limit) +
+                            " (the page that the click opened had still not loaded).",
+                        "Check your internet connection, then press Submit again.");
 }
 
 BrowserGoneError gone_in_words(const BrowserGoneError& error) {
-    return BrowserGoneError(error.code(),
-                            "the browser window was closed or Chrome stopped; press Submit to "
-                            "start the run again (" +
-                                std::string(error.what()) + ")");
+    return BrowserGoneError(error.code(), "the browser window was closed or Chrome stopped;",
+                            "press Submit to start the run again",
+                            "(" + std::string(error.what()) + ")");
 }
 
 std::string leftovers_message(const std::vector<std::string>& failed) {

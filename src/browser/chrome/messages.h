@@ -16,6 +16,9 @@ namespace tidewren::chrome {
 [[noreturn]] void throw_session_error(const std::string& code, const std::string& message,
                                       const std::string& hint = {});
 
+// Chrome is not installed, and what to do about it on this system.
+BrowserStartError chrome_not_found(const std::string& code);
+
 // Plain words for a navigation to `url` that failed with `error`: a site that
 // did not answer within `page_load_limit`, or one that could not be reached
 // (Chrome's "net::ERR_..." codes). Nothing for any other failure.

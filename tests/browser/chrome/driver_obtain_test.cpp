@@ -483,13 +483,13 @@ TEST_P(WithoutChromesVersionTest, GivesAnyDriverOrSaysWhatIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WithoutChromesVersionTest,
-    ::testing::Values(NoVersionCase{"ChromeNotInstalled", "/nonexistent/chrome", false,
-                                    "chrome not found", chrome_not_found_message()},
-                      NoVersionCase{"ChromeSaysNoVersion", "/bin/false", false, "driver not found",
-                                    "cannot tell which version your Chrome (/bin/false) is"},
-                      // The driver then starts Chrome itself, or says why it cannot.
-                      NoVersionCase{"ChromeSaysNoVersionAndADriverIsOnPath", "/bin/false", true, "",
-                                    ""}),
+    ::testing::Values(
+        NoVersionCase{"ChromeNotInstalled", "/nonexistent/chrome", false, "chrome not found",
+                      "Chrome was not found. " + install_chrome_advice()},
+        NoVersionCase{"ChromeSaysNoVersion", "/bin/false", false, "driver not found",
+                      "cannot tell which version your Chrome (/bin/false) is"},
+        // The driver then starts Chrome itself, or says why it cannot.
+        NoVersionCase{"ChromeSaysNoVersionAndADriverIsOnPath", "/bin/false", true, "", ""}),
     [](const auto& row) { return row.param.name; });
 
 // ---- Bounds: time, memory, a driver that hangs, a cache that takes nothing ----
