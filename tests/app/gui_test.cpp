@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -71,10 +72,11 @@ class StubBrowser final : public Browser {
   public:
     // What the stub's LMS shows after sign-in.
     enum class Lms {
-        one_empty_course,    // one course, of every term, whose Assignments page lists nothing
-        hidden_assignments,  // one course, of every term, without an Assignments page
-        gone_after_sign_in,  // the browser window is closed once the user has signed in
-        never_signed_in,     // the sign-in wait goes on until the run is stopped
+        one_empty_course,       // one course, of every term, whose Assignments page lists nothing
+        hidden_assignments,     // one course, of every term, without an Assignments page
+        gone_after_sign_in,     // the browser window is closed once the user has signed in
+        stopped_after_sign_in,  // as gone_after_sign_in, said with what to do about it
+        never_signed_in,        // the sign-in wait goes on until the run is stopped
     };
 
     StubBrowser(int& alive, Lms lms) : alive_(alive), lms_(lms) { ++alive_; }
@@ -133,6 +135,10 @@ class StubBrowser final : public Browser {
     void gone_check() const {
         if (lms_ == Lms::gone_after_sign_in) {
             throw BrowserGoneError("no such window", "the browser window was closed");
+        }
+        if (lms_ == Lms::stopped_after_sign_in) {
+            throw BrowserGoneError("no such window", "Chrome stopped;",
+                                   "press Submit to start the run again", "(no such window)");
         }
     }
 
@@ -385,12 +391,19 @@ TEST_F(GuiTest, AFolderWhereTheFileGoesIsReportedBeforeTheRunStarts) {
 
     submit();
 
-    testing::internal::GetCapturedStderr();
+    const std::string error_output = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(quarters.empty()) << "a course manager, and with it a browser, was made";
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].object_name, "error_box");
-    EXPECT_NE(answerer.seen[0].text.find("there is a folder of that name there"), std::string::npos)
-        << answerer.seen[0].text;
+    // The error says what to do, and the box adds no second instruction.
+    const std::u8string folder = fs::current_path().u8string();
+    const std::string message = "could not write assignments.csv in " +
+                                std::string(folder.begin(), folder.end()) +
+                                ": there is a folder of that name there. Rename or move that "
+                                "folder, then press Submit again";
+    EXPECT_EQ(answerer.seen[0].text,
+              "The collection stopped:\n\n" + message + "\n\nThe term is still in the entry.");
+    EXPECT_THAT(error_output, testing::HasSubstr("tidewren: the collection stopped: " + message));
     EXPECT_EQ(entry->text(), "Fall 2024");
     EXPECT_TRUE(fs::is_directory(csv()));
 }
@@ -523,7 +536,8 @@ TEST_F(GuiTest, EverySubmitHasACourseManagerOfItsOwn) {
 struct Failure {
     const char* name;
     std::function<std::unique_ptr<Courses>(GuiTest&, const std::string&)> factory;
-    const char* reported;  // part of what the error box and standard error say
+    const char* reported;          // part of what the error box and standard error say
+    const char* advice = nullptr;  // the error's own; without it the box says to press Submit
 };
 
 // CTest names each case with this.
@@ -554,10 +568,19 @@ TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
     EXPECT_EQ(read_file(csv()), "an earlier run");
     ASSERT_EQ(answerer.seen.size(), 1u) << "the error box, and no completion box";
     EXPECT_EQ(answerer.seen[0].object_name, "error_box");
-    EXPECT_NE(answerer.seen[0].text.find(GetParam().reported), std::string::npos)
-        << answerer.seen[0].text;
-    // One thing to do, whether the message says it or the box adds it.
     std::string text = answerer.seen[0].text;
+    const std::size_t reported = text.find(GetParam().reported);
+    ASSERT_NE(reported, std::string::npos) << text;
+    // One thing to do: the error's advice when it has one, else the box's.
+    if (GetParam().advice != nullptr) {
+        EXPECT_THAT(text, testing::HasSubstr(GetParam().advice));
+        EXPECT_THAT(text, testing::EndsWith("\n\nThe term is still in the entry."));
+    } else {
+        EXPECT_THAT(text, testing::EndsWith(
+                              "\n\nThe term is still in the entry; press Submit to try again."));
+    }
+    // Said once, whatever words the error quotes.
+    text.erase(reported, std::strlen(GetParam().reported));
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     EXPECT_NE(text.find("press submit"), std::string::npos) << text;
@@ -572,44 +595,90 @@ TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
     EXPECT_EQ(answerer.seen[1].object_name, "end_message_box");
 }
 
-std::unique_ptr<Courses> courses_failing_after_sign_in(const std::string& quarter) {
+std::unique_ptr<Courses> courses_failing_after_sign_in(const std::string& quarter,
+                                                       StubBrowser::Lms lms) {
     static int alive = 0;
     return std::make_unique<Courses>(
-        quarter, std::make_unique<StubBrowser>(alive, StubBrowser::Lms::gone_after_sign_in),
-        [](int) {}, test_origins);
+        quarter, std::make_unique<StubBrowser>(alive, lms), [](int) {}, test_origins);
+}
+
+// Throws `error` as a step of the walk does: with where it happened in front.
+template <typename Kind>
+[[noreturn]] void throw_in_context(Kind error) {
+    error.add_context("course \"Biology 101\"");
+    throw error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, GuiFailureTest,
-    testing::Values(Failure{"BrowserCannotStart",
-                            [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
-                                throw BrowserStartError(
-                                    "session not created",
-                                    "chromedriver was not found; install chromium-driver");
-                            },
-                            "chromedriver was not found"},
-                    Failure{"BrowserClosedAfterSignIn",
-                            [](GuiTest&, const std::string& quarter) {
-                                return courses_failing_after_sign_in(quarter);
-                            },
-                            "the browser window was closed"},
-                    Failure{"StandardError",
-                            [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
-                                throw std::runtime_error("disk on fire");
-                            },
-                            "disk on fire"},
-                    // The word alone is no instruction.
-                    Failure{"AssignmentNamedSubmit",
-                            [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
-                                throw Error(
-                                    "assignment \"Submit your essay\" has several "
-                                    "due dates");
-                            },
-                            "\"Submit your essay\""},
-                    Failure{
-                        "NotAnException",
-                        [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> { throw 42; },
-                        "unknown kind"}),
+    testing::Values(
+        Failure{"BrowserCannotStart",
+                [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
+                    throw BrowserStartError("session not created",
+                                            "chromedriver was not found; install chromium-driver");
+                },
+                "chromedriver was not found"},
+        Failure{"BrowserClosedAfterSignIn",
+                [](GuiTest&, const std::string& quarter) {
+                    return courses_failing_after_sign_in(quarter,
+                                                         StubBrowser::Lms::gone_after_sign_in);
+                },
+                "the browser window was closed"},
+        // The walk puts where in front; the advice still counts.
+        Failure{"ChromeStoppedAfterSignIn",
+                [](GuiTest&, const std::string& quarter) {
+                    return courses_failing_after_sign_in(quarter,
+                                                         StubBrowser::Lms::stopped_after_sign_in);
+                },
+                "reading the All Courses list: Chrome stopped;",
+                "press Submit to start the run again"},
+        Failure{"StartErrorWithAdvice",
+                [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
+                    throw_in_context(
+                        BrowserStartError("chrome not found", "Chrome was not found.",
+                                          "Install Google Chrome, then press Submit again."));
+                },
+                "course \"Biology 101\": Chrome was not found.",
+                "Install Google Chrome, then press Submit again."},
+        Failure{"UnreachableWithAdviceAndDetail",
+                [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
+                    throw_in_context(LmsUnreachableError(
+                        "The LMS could not be reached.",
+                        "Check your internet connection, then press Submit again.",
+                        "(Detail: no answer)"));
+                },
+                "course \"Biology 101\": The LMS could not be reached.",
+                "Check your internet connection, then press Submit again."},
+        Failure{"CsvErrorWithAdvice",
+                [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
+                    throw_in_context(
+                        CsvWriteError("could not write assignments.csv: the disk is full.",
+                                      "Free some space and press Submit again"));
+                },
+                "course \"Biology 101\": could not write assignments.csv: the disk is full.",
+                "Free some space and press Submit again"},
+        Failure{"StandardError",
+                [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
+                    throw std::runtime_error("disk on fire");
+                },
+                "disk on fire"},
+        // The word alone is no instruction.
+        Failure{"AssignmentNamedSubmit",
+                [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
+                    throw Error(
+                        "assignment \"Submit your essay\" has several "
+                        "due dates");
+                },
+                "\"Submit your essay\""},
+        // Nor are the words where the error quotes them: it says nothing to do.
+        Failure{"AssignmentNamedPressSubmit",
+                [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
+                    throw Error("assignment \"Press Submit by Friday\" has several due dates");
+                },
+                "\"Press Submit by Friday\""},
+        Failure{"NotAnException",
+                [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> { throw 42; },
+                "unknown kind"}),
     [](const testing::TestParamInfo<Failure>& failure) { return std::string(failure.param.name); });
 
 // Without a native window system (offscreen, minimal) the colour key has no

@@ -782,6 +782,9 @@ TEST_F(CourseManagerTest, ALookupOnChromesErrorPageSaysTheLmsCouldNotBeReached) 
                                          "Chrome shows its own error page"));
         EXPECT_THAT(e.what(), HasSubstr("press Submit again. (Detail: the course page of course "
                                         "\"Chemistry 110\" has no Assignments tab)"));
+        EXPECT_EQ(e.advice(),
+                  "Check your internet connection and that https://lms.test opens in "
+                  "Chrome, then press Submit again.");
     }
     EXPECT_EQ(courses_->assignment_list.size(), 1u);
     EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());

@@ -46,6 +46,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -299,6 +300,13 @@ TEST_P(DriverNotObtainedTest, SaysWhatHappenedAndKeepsNothing) {
         if (error.code() != "driver download failed") {
             // Only the network's failures are the student's connection to fix.
             EXPECT_THAT(error.what(), Not(HasSubstr("Connect to the internet")));
+        }
+        // What to do ends the text; a download refused leaves only trying again to the box.
+        if (error.code() == "driver download refused") {
+            EXPECT_EQ(error.advice(), "");
+        } else {
+            EXPECT_THAT(error.what(), EndsWith(". " + error.advice()));
+            EXPECT_THAT(error.advice(), HasSubstr("ress Submit again"));
         }
     }
     EXPECT_THAT(cache_entries(), IsEmpty()) << "a cache entry or a temporary folder was left";

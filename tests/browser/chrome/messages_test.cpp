@@ -13,16 +13,21 @@ namespace tidewren::chrome {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string start_message(const std::string& message) {
+BrowserStartError start_error(const std::string& message) {
     try {
         throw_session_error("session not created", message);
     } catch (const BrowserStartError& error) {
-        return error.what();
+        return error;
     }
-    return "nothing thrown";
+    return {"", "nothing thrown"};
+}
+
+std::string start_message(const std::string& message) {
+    return start_error(message).what();
 }
 
 TEST(SessionErrorTest, SaysVersionsDifferWithBothVersions) {
@@ -43,17 +48,19 @@ TEST(SessionErrorTest, AdvisesInTheWordsOfThisSystemOnly) {
     const std::string own = "sudo apt-get install chromium chromium-driver", other = "Windows";
     const std::string install = "sudo apt-get install chromium), then press Submit again.";
 #endif
-    const std::string mismatch = start_message(
+    const BrowserStartError mismatch = start_error(
         "session not created: This version of ChromeDriver only supports Chrome "
         "version 114\nCurrent browser version is 116.0.5845.96");
-    const std::string missing = start_message("session not created: cannot find Chrome binary");
-    EXPECT_THAT(mismatch, HasSubstr(own));
-    EXPECT_THAT(missing, HasSubstr(install));
-    for (const std::string& text : {mismatch, missing}) {
+    const BrowserStartError missing = start_error("session not created: cannot find Chrome binary");
+    EXPECT_THAT(mismatch.advice(), HasSubstr(own));
+    EXPECT_THAT(missing.advice(), HasSubstr(install));
+    for (const BrowserStartError& error : {mismatch, missing}) {
+        const std::string text = error.what();
         SCOPED_TRACE(text);
         EXPECT_THAT(text, Not(HasSubstr(other)));
         EXPECT_THAT(text, Not(HasSubstr("start again")));
         EXPECT_EQ(text.find("Submit"), text.rfind("Submit")) << "more than one instruction";
+        EXPECT_THAT(text, EndsWith(" " + error.advice())) << "the instruction is its advice";
         EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << "more than one line";
     }
 }
@@ -80,6 +87,8 @@ TEST(SessionErrorTest, SaysWhatIsKnownOfWhyChromeCouldNotStart) {
     } catch (const BrowserStartError& error) {
         EXPECT_THAT(error.what(), HasSubstr("Chrome could not start. There is no display."));
         EXPECT_THAT(error.what(), HasSubstr("Chrome instance exited"));
+        EXPECT_EQ(error.advice(),
+                  "Check that Chrome opens by itself on this computer, then press Submit again.");
     }
 }
 
@@ -115,6 +124,10 @@ TEST(NavigationErrorTest, SaysWhatHappenedToTheSiteInPlainWords) {
         if (plain) {
             EXPECT_EQ(plain->code(), c.code);
             EXPECT_THAT(plain->what(), HasSubstr(*c.words));
+            EXPECT_EQ(plain->advice(),
+                      "Check your internet connection and that "
+                      "https://lms.example.edu opens in Chrome, then press "
+                      "Submit again.");
         }
     }
     const auto short_limit =
@@ -161,6 +174,7 @@ TEST(GoneBrowserTest, SaysWhatToDoAndKeepsWhatChromeDriverSaid) {
     EXPECT_STREQ(plain.what(),
                  "the browser window was closed or Chrome stopped; press Submit to start the run "
                  "again (ChromeDriver: no such window: closed)");
+    EXPECT_EQ(plain.advice(), "press Submit to start the run again");
 }
 
 }  // namespace
