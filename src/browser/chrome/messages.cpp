@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "chrome/chrome_install.h"
-#include "webdriver/wire.h"
+#include "chrome/driver_words.h"
+#include "webdriver/error.h"
 
 namespace tidewren::chrome {
 
@@ -112,7 +113,7 @@ void throw_session_error(const std::string& code, const std::string& message,
     text +=
         " Check that Chrome opens by itself on this computer, then press Submit again. "
         "(ChromeDriver: " +
-        webdriver::quoted_detail(code, message) + ")";
+        quoted_detail(code, message) + ")";
     throw BrowserStartError(code, text);
 }
 
