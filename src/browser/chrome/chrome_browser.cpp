@@ -168,7 +168,7 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
 
 // Every operation goes through here: the session's failures become the port's
 // errors, a browser that went away is said in the student's words, and any
-// other failure in `plain_words`' when it has any.
+// other failure in the plainer words that `plain_words` has for it, if any.
 template <typename Operation, typename PlainWords>
 decltype(auto) ChromeBrowser::in_session(Operation&& operation, PlainWords&& plain_words) {
     try {
