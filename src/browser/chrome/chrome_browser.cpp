@@ -45,7 +45,7 @@ void ask_driver_to_exit(int port) {
     using namespace std::chrono_literals;
     webdriver::Connection driver(port, {1s, 2s, 2s}, webdriver::Connection::Counted::no);
     try {
-        driver.send(webdriver::Method::get, "/shutdown", {}, "GET /shutdown");
+        driver.send(webdriver::Method::get, "/shutdown");
     } catch (const webdriver::Error&) {
         // Its answer is not a W3C one, or it is gone already: it is stopped anyway.
     }

@@ -52,7 +52,10 @@ void Connection::set_read_limit(std::chrono::seconds limit) {
 }
 
 Reply Connection::send(Method method, const std::string& path, const std::string& body,
-                       std::string command) {
+                       std::string_view shown_path) {
+    const char* verb = method == Method::get ? "GET" : method == Method::post ? "POST" : "DELETE";
+    std::string command =
+        std::string(verb) + " " + std::string(shown_path.empty() ? path : shown_path);
     if (counted_ == Counted::yes) {
         commands_sent.fetch_add(1, std::memory_order_relaxed);
     }
@@ -86,7 +89,7 @@ StatusProbe::StatusProbe(int port) : driver_(port, Limits{1s, 5s, 5s}, Connectio
 
 bool StatusProbe::ready() {
     try {
-        return driver_ready(driver_.send(Method::get, "/status", {}, "GET /status").value);
+        return driver_ready(driver_.send(Method::get, "/status").value);
     } catch (const Error&) {
         return false;
     }
@@ -116,10 +119,10 @@ Session::~Session() {
 }
 
 Reply Session::command(Method method, const std::string& path, const std::string& body) {
-    const bool own = path.front() != '/';
-    const char* verb = method == Method::get ? "GET" : method == Method::post ? "POST" : "DELETE";
-    return driver_.send(method, own ? path_ + "/" + path : path, body,
-                        std::string(verb) + " " + (own ? ".../" + path : path));
+    if (path.front() == '/') {
+        return driver_.send(method, path, body);
+    }
+    return driver_.send(method, path_ + "/" + path, body, ".../" + path);
 }
 
 // Navigation

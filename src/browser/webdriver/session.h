@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -57,10 +58,11 @@ class Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Sends the request and returns the reply's value, named as `command`.
-    // Throws Error: of kind no_answer, unreadable, or the reply's W3C error.
-    Reply send(Method method, const std::string& path, const std::string& body,
-               std::string command);
+    // Sends the request and returns the reply's value. Throws Error: of kind
+    // no_answer, unreadable, or the reply's W3C error. Messages name the
+    // command by its method and `shown_path`, or `path` when that is empty.
+    Reply send(Method method, const std::string& path, const std::string& body = {},
+               std::string_view shown_path = {});
     void set_read_limit(std::chrono::seconds limit);
 
   private:

@@ -191,7 +191,7 @@ TEST(ConnectionTest, OnlyASessionsCommandsAreCounted) {
     StatusProbe probe(driver.port());
     EXPECT_TRUE(probe.ready());
     Connection uncounted(driver.port(), {1s, 2s, 2s}, Connection::Counted::no);
-    EXPECT_THROW(uncounted.send(Method::get, "/shutdown", {}, "GET /shutdown"), Error);
+    EXPECT_THROW(uncounted.send(Method::get, "/shutdown"), Error);
     EXPECT_EQ(command_count(), before);
     {
         Session session(driver.port(), json::object(), 5s);
