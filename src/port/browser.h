@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "element.h"
 #include "error.h"
 
 namespace tidewren {
@@ -49,13 +50,6 @@ class BrowserGoneError : public BrowserError {
 class BrowserStartError : public BrowserError {
   public:
     using BrowserError::BrowserError;
-};
-
-enum class By { class_name, css_selector, link_text, id };
-
-// A handle to a node of the page that was current when it was found.
-struct Element {
-    std::string id;  // the driver's reference; also the handle's text form
 };
 
 class Browser {

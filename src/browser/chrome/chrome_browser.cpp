@@ -4,7 +4,6 @@
 #include <chrono>
 #include <utility>
 
-#include <httplib.h>
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <nlohmann/json.hpp>
@@ -13,9 +12,10 @@
 #include "chrome/driver_cache.h"
 #include "chrome/driver_lookup.h"
 #include "chrome/driver_process.h"
+#include "chrome/driver_words.h"
 #include "chrome/messages.h"
 #include "chrome/stop.h"
-#include "webdriver/wire.h"
+#include "webdriver/session.h"
 
 namespace tidewren::chrome {
 
@@ -34,7 +34,7 @@ constexpr std::chrono::seconds command_margin{30};
 std::optional<std::string> link_target(webdriver::Session& session, const Element& element) {
     try {
         return session.property(element, "href");
-    } catch (const BrowserError&) {
+    } catch (const webdriver::Error&) {
         return std::nullopt;
     }
 }
@@ -42,10 +42,13 @@ std::optional<std::string> link_target(webdriver::Session& session, const Elemen
 // ChromeDriver's own way to end: a console program on Windows does not end on
 // a polite signal.
 void ask_driver_to_exit(int port) {
-    httplib::Client http("127.0.0.1", port);
-    http.set_connection_timeout(1);
-    http.set_read_timeout(2);
-    http.Get("/shutdown");
+    using namespace std::chrono_literals;
+    webdriver::Connection driver(port, {1s, 2s, 2s}, webdriver::Connection::Counted::no);
+    try {
+        driver.send(webdriver::Method::get, "/shutdown");
+    } catch (const webdriver::Error&) {
+        // Its answer is not a W3C one, or it is gone already: it is stopped anyway.
+    }
 }
 
 }  // namespace
@@ -151,27 +154,40 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
     try {
         session_ = std::make_unique<webdriver::Session>(port_, std::move(capabilities),
                                                         page_load_limit_ + command_margin);
-    } catch (const BrowserStartError& error) {
-        if (webdriver::error_code(error.code()) != webdriver::ErrorCode::session_not_created) {
-            throw;
+    } catch (const webdriver::Error& error) {
+        try {
+            throw_browser_error(error);
+        } catch (const BrowserStartError& start) {  // the session was not created
+            throw_session_error(start.code(), start.what(), chrome_start_hint(temp_->path()));
         }
-        throw_session_error(error.code(), error.what(), chrome_start_hint(temp_->path()));
     }
-    chrome_pid_ = session_->browser_pid();
+    const ChromeSession chrome = read_chrome_session(session_->capabilities());
+    chrome_pid_ = chrome.chrome_pid;
+    profile_dir_ = chrome.profile_dir;
 }
 
-// Every operation goes through here: a browser that went away is said in the
-// student's words.
-template <typename Operation>
-decltype(auto) ChromeBrowser::in_session(Operation&& operation) {
+// Every operation goes through here: the session's failures become the port's
+// errors, a browser that went away is said in the student's words, and any
+// other failure in the plainer words that `plain_words` has for it, if any.
+template <typename Operation, typename PlainWords>
+decltype(auto) ChromeBrowser::in_session(Operation&& operation, PlainWords&& plain_words) {
     try {
         if (!session_) {
             throw BrowserGoneError("no session", "the browser session has ended");
         }
-        return std::forward<Operation>(operation)(*session_);
+        try {
+            return std::forward<Operation>(operation)(*session_);
+        } catch (const webdriver::Error& error) {
+            throw_browser_error(error);
+        }
     } catch (const BrowserGoneError& error) {
         throw_if_stopped(stop_);  // the stop ended the driver and Chrome
         throw gone_in_words(error);
+    } catch (const BrowserError& error) {
+        if (auto plain = std::forward<PlainWords>(plain_words)(error)) {
+            throw *std::move(plain);
+        }
+        throw;
     }
 }
 
@@ -195,22 +211,20 @@ void ChromeBrowser::shut_down() noexcept {
 // The browser's work, done by the session
 
 void ChromeBrowser::navigate(const std::string& url) {
-    in_session([&](webdriver::Session& session) {
-        try {
-            session.navigate(url);
-        } catch (const BrowserGoneError&) {
-            throw;
-        } catch (const BrowserError& error) {
-            if (auto plain = navigation_error(url, error, page_load_limit_)) {
-                throw *std::move(plain);
-            }
-            throw;
-        }
-    });
+    in_session(
+        [&](webdriver::Session& session) { session.navigate(url); },
+        [&](const BrowserError& error) { return navigation_error(url, error, page_load_limit_); });
 }
 
 std::string ChromeBrowser::current_url() {
-    return in_session([](webdriver::Session& session) { return session.current_url(); });
+    return in_session([](webdriver::Session& session) {
+        auto url = session.current_url();
+        if (!url) {
+            // What ChromeDriver answers while the window is being closed.
+            throw browser_gone("no such window", "the browser has no address any more");
+        }
+        return *std::move(url);
+    });
 }
 
 Element ChromeBrowser::find_element(By by, const std::string& value) {
@@ -249,24 +263,16 @@ std::optional<std::string> ChromeBrowser::property(const Element& element,
 }
 
 void ChromeBrowser::click(const Element& element) {
-    in_session([&](webdriver::Session& session) {
-        try {
-            session.click(element);
-        } catch (const BrowserGoneError&) {
-            throw;
-        } catch (const BrowserError& error) {
-            // A click that opens a page waits for it as a navigation does, up to
-            // the page-load limit; then the old page still answers, and tells
-            // where its link led.
-            if (webdriver::error_code(error.code()) != webdriver::ErrorCode::timeout) {
-                throw;
-            }
-            if (auto plain = click_error(link_target(session, element), error, page_load_limit_)) {
-                throw *std::move(plain);
-            }
-            throw;
-        }
-    });
+    in_session([&](webdriver::Session& session) { session.click(element); },
+               [&](const BrowserError& error) -> std::optional<BrowserError> {
+                   // A click that opens a page waits for it as a navigation does, up
+                   // to the page-load limit; then the old page still answers, and
+                   // tells where its link led.
+                   if (webdriver::error_code(error.code()) != webdriver::ErrorCode::timeout) {
+                       return std::nullopt;
+                   }
+                   return click_error(link_target(*session_, element), error, page_load_limit_);
+               });
 }
 
 std::string ChromeBrowser::run_script(const std::string& script) {

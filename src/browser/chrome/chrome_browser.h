@@ -41,8 +41,9 @@ struct ChromeOptions {
 };
 
 // One ChromeDriver process and one session on it, which does the browser's
-// work. The destructor deletes the session before it stops the driver, and
-// removes whatever a dead driver or browser left behind.
+// work; the session's failures become the port's errors here. The destructor
+// deletes the session before it stops the driver, and removes whatever a dead
+// driver or browser left behind.
 class ChromeBrowser final : public Browser {
   public:
     explicit ChromeBrowser(ChromeOptions options = {});
@@ -77,21 +78,26 @@ class ChromeBrowser final : public Browser {
     int driver_port() const noexcept { return port_; }
     long long driver_pid() const noexcept;
     long long chrome_pid() const noexcept { return chrome_pid_; }
-    std::string profile_dir() const { return session_ ? session_->profile_dir() : std::string(); }
+    std::string profile_dir() const { return session_ ? profile_dir_ : std::string(); }
     std::string temp_folder() const;
 
   private:
     void start_driver(const std::string& program);
     void start_session(const ChromeOptions& options);
     void shut_down() noexcept;
-    template <typename Operation>
-    decltype(auto) in_session(Operation&& operation);
+    // Nothing to put into plainer words than the driver's.
+    struct AsTheDriverSays {
+        std::optional<BrowserError> operator()(const BrowserError&) const { return std::nullopt; }
+    };
+    template <typename Operation, typename PlainWords = AsTheDriverSays>
+    decltype(auto) in_session(Operation&& operation, PlainWords&& plain_words = {});
 
     std::unique_ptr<TempFolder> temp_;  // the driver's and Chrome's temporary files
     std::unique_ptr<DriverProcess> driver_;
     std::unique_ptr<webdriver::Session> session_;
     int port_ = 0;
     long long chrome_pid_ = 0;
+    std::string profile_dir_;
     std::chrono::seconds page_load_limit_;
     std::stop_token stop_;
 };

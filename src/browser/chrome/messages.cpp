@@ -6,7 +6,8 @@
 #include <utility>
 
 #include "chrome/chrome_install.h"
-#include "webdriver/wire.h"
+#include "chrome/driver_words.h"
+#include "webdriver/error.h"
 
 namespace tidewren::chrome {
 
@@ -112,7 +113,7 @@ void throw_session_error(const std::string& code, const std::string& message,
     }
     throw BrowserStartError(
         code, text, "Check that Chrome opens by itself on this computer, then press Submit again.",
-        "(ChromeDriver: " + webdriver::quoted_detail(code, message) + ")");
+        "(ChromeDriver: " + quoted_detail(code, message) + ")");
 }
 
 BrowserStartError chrome_not_found(const std::string& code) {

@@ -17,8 +17,10 @@ using json = nlohmann::json;
 std::atomic<std::size_t> commands_sent{0};
 std::atomic<std::int64_t> nanoseconds_waited{0};
 
+using namespace std::chrono_literals;
+
 // Closing the browser normally takes well under a second; a hung one must not hang us.
-constexpr time_t quit_timeout_seconds = 15;
+constexpr std::chrono::seconds quit_limit = 15s;
 
 std::string dump(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -34,79 +36,93 @@ double command_seconds() noexcept {
     return static_cast<double>(nanoseconds_waited.load(std::memory_order_relaxed)) / 1e9;
 }
 
-StatusProbe::StatusProbe(int port) : http_(std::make_unique<httplib::Client>("127.0.0.1", port)) {
-    http_->set_keep_alive(true);
-    http_->set_connection_timeout(1);
-    http_->set_read_timeout(5);
-}
-
-StatusProbe::~StatusProbe() = default;
-
-bool StatusProbe::ready() {
-    const auto result = http_->Get("/status");
-    return result && driver_ready(result->body);
-}
-
-struct Session::Reply {
-    std::string command;  // how error messages name it, e.g. "POST .../element"
-    json value;
-};
-
-Session::Session(int port, json capabilities, std::chrono::seconds command_limit)
-    : http_(std::make_unique<httplib::Client>("127.0.0.1", port)) {
+Connection::Connection(int port, Limits limits, Counted counted)
+    : http_(std::make_unique<httplib::Client>("127.0.0.1", port)), counted_(counted) {
     http_->set_keep_alive(true);
     http_->set_tcp_nodelay(true);
-    http_->set_connection_timeout(5);
-    http_->set_write_timeout(30);
-    http_->set_read_timeout(command_limit.count());
-    // alwaysMatch + firstMatch: without them ChromeDriver falls back to its legacy protocol.
+    http_->set_connection_timeout(limits.connect.count());
+    http_->set_write_timeout(limits.write.count());
+    http_->set_read_timeout(limits.read.count());
+}
+
+Connection::~Connection() = default;
+
+void Connection::set_read_limit(std::chrono::seconds limit) {
+    http_->set_read_timeout(limit.count());
+}
+
+Reply Connection::send(Method method, const std::string& path, const std::string& body,
+                       std::string_view shown_path) {
+    const char* verb = method == Method::get ? "GET" : method == Method::post ? "POST" : "DELETE";
+    std::string command =
+        std::string(verb) + " " + std::string(shown_path.empty() ? path : shown_path);
+    if (counted_ == Counted::yes) {
+        commands_sent.fetch_add(1, std::memory_order_relaxed);
+    }
+    const auto sent = std::chrono::steady_clock::now();
+    httplib::Result result = [&] {
+        switch (method) {
+            case Method::get:
+                return http_->Get(path);
+            case Method::post:
+                return http_->Post(path, body, "application/json; charset=utf-8");
+            case Method::delete_:
+                break;
+        }
+        return http_->Delete(path);
+    }();
+    if (counted_ == Counted::yes) {
+        nanoseconds_waited.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                         std::chrono::steady_clock::now() - sent)
+                                         .count(),
+                                     std::memory_order_relaxed);
+    }
+    if (!result) {
+        throw Error(Error::Kind::no_answer, {}, httplib::to_string(result.error()),
+                    std::move(command));
+    }
+    json value = reply_value(command, result->status, result->body);
+    return Reply{std::move(command), std::move(value)};
+}
+
+StatusProbe::StatusProbe(int port) : driver_(port, Limits{1s, 5s, 5s}, Connection::Counted::no) {}
+
+bool StatusProbe::ready() {
+    try {
+        return driver_ready(driver_.send(Method::get, "/status").value);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+Session::Session(int port, json capabilities, std::chrono::seconds command_limit)
+    : driver_(port, Limits{5s, 30s, command_limit}, Connection::Counted::yes) {
+    // alwaysMatch + firstMatch, as the W3C text has it: a driver may answer
+    // anything else in a legacy protocol of its own.
     const json request = {{"capabilities",
                            {{"alwaysMatch", std::move(capabilities)},
                             {"firstMatch", json::array({json::object()})}}}};
     const Reply reply = command(Method::post, "/session", dump(request));
-    const NewSession session = read_new_session(reply.command, reply.value);
-    id_ = session.id;
+    NewSession session = read_new_session(reply.command, reply.value);
+    id_ = std::move(session.id);
     path_ = "/session/" + path_segment(id_);
-    browser_pid_ = session.chrome_pid;
-    profile_dir_ = session.profile_dir;
+    capabilities_ = std::move(session.capabilities);
 }
 
 Session::~Session() {
     try {
-        http_->set_read_timeout(quit_timeout_seconds);
+        driver_.set_read_limit(quit_limit);
         command(Method::delete_, path_);
     } catch (...) {
         // Gone already, or the driver hangs: whoever started them cleans up.
     }
 }
 
-Session::Reply Session::command(Method method, const std::string& path, const std::string& body) {
-    commands_sent.fetch_add(1, std::memory_order_relaxed);
-    const std::string& full_path = path.front() == '/' ? path : path_ + "/" + path;
-    const char* verb = method == Method::get ? "GET" : method == Method::post ? "POST" : "DELETE";
-    std::string name = std::string(verb) + " " + (path.front() == '/' ? path : ".../" + path);
-    const auto sent = std::chrono::steady_clock::now();
-    httplib::Result result = [&] {
-        switch (method) {
-            case Method::get:
-                return http_->Get(full_path);
-            case Method::post:
-                return http_->Post(full_path, body, "application/json; charset=utf-8");
-            case Method::delete_:
-                break;
-        }
-        return http_->Delete(full_path);
-    }();
-    nanoseconds_waited.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::steady_clock::now() - sent)
-                                     .count(),
-                                 std::memory_order_relaxed);
-    if (!result) {
-        throw_gone("driver unreachable",
-                   "ChromeDriver does not answer (" + httplib::to_string(result.error()) + ")");
+Reply Session::command(Method method, const std::string& path, const std::string& body) {
+    if (path.front() == '/') {
+        return driver_.send(method, path, body);
     }
-    json value = reply_value(name, result->status, result->body);
-    return Reply{std::move(name), std::move(value)};
+    return driver_.send(method, path_ + "/" + path, body, ".../" + path);
 }
 
 // Navigation
@@ -115,11 +131,10 @@ void Session::navigate(const std::string& url) {
     command(Method::post, "url", dump(json{{"url", url}}));
 }
 
-std::string Session::current_url() {
+std::optional<std::string> Session::current_url() {
     const Reply reply = command(Method::get, "url");
     if (reply.value.is_null()) {
-        // What ChromeDriver answers while the window is being closed.
-        throw_gone("no such window", "the browser has no address any more");
+        return std::nullopt;
     }
     return read_text(reply.command, reply.value);
 }
@@ -196,12 +211,11 @@ std::string Session::run_script(const std::string& script) {
                                 dump(json{{"script", body}, {"args", json::array()}}));
     if (reply.value.is_object() && reply.value.contains("error")) {
         const json& error = reply.value["error"];
-        throw BrowserError("javascript error",
-                           "the page's script failed: " +
-                               (error.is_string() ? error.get<std::string>() : brief(error)));
+        throw Error(Error::Kind::script, "javascript error",
+                    error.is_string() ? error.get<std::string>() : brief(error), reply.command);
     }
     if (!reply.value.is_object() || !reply.value.contains("value")) {
-        throw_protocol_error(reply.command, "no outcome from the script: " + brief(reply.value));
+        throw_unreadable(reply.command, "no outcome from the script: " + brief(reply.value));
     }
     return read_text(reply.command, reply.value["value"]);
 }

@@ -1,4 +1,4 @@
-// The pure parts of the WebDriver wire format: locators, escaping, error kinds.
+// The pure parts of the WebDriver wire format: locators, escaping, replies.
 #include "webdriver/wire.h"
 
 #include <array>
@@ -24,28 +24,6 @@ bool is_digit(char c) {
 
 bool is_name_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '-' || c == '_';
-}
-
-// ChromeDriver appends the browser's version on a line of its own; the user
-// needs only the first line, without the CR that ends lines on Windows.
-std::string first_line(const std::string& message) {
-    const auto end = message.find_first_of("\r\n");
-    return end == std::string::npos ? message : message.substr(0, end);
-}
-
-std::string with_code(const std::string& code, const std::string& message) {
-    std::string line = first_line(message);
-    if (line.empty()) {
-        return code;
-    }
-    if (line.rfind(code, 0) == 0) {
-        return line;
-    }
-    return code + ": " + line;
-}
-
-bool contains(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
 }
 
 std::string shortened(std::string_view text, std::size_t limit = 200) {
@@ -128,62 +106,6 @@ std::pair<std::string, std::string> locator(By by, const std::string& value) {
     return {"css selector", value};
 }
 
-void throw_gone(const std::string& code, const std::string& detail) {
-    throw BrowserGoneError(code, "ChromeDriver: " + first_line(detail));
-}
-
-ErrorCode error_code(std::string_view code) {
-    static constexpr std::pair<std::string_view, ErrorCode> codes[] = {
-        {"no such element", ErrorCode::no_such_element},
-        {"stale element reference", ErrorCode::stale_element_reference},
-        {"invalid session id", ErrorCode::invalid_session_id},
-        {"no such window", ErrorCode::no_such_window},
-        {"disconnected", ErrorCode::disconnected},
-        {"session not created", ErrorCode::session_not_created},
-        {"timeout", ErrorCode::timeout},
-        {"unknown error", ErrorCode::unknown_error},
-    };
-    for (const auto& [text, value] : codes) {
-        if (text == code) {
-            return value;
-        }
-    }
-    return ErrorCode::other;
-}
-
-void throw_error(const std::string& code, const std::string& message) {
-    const ErrorCode kind = error_code(code);
-    switch (kind) {
-        case ErrorCode::stale_element_reference:
-            throw StaleElementError(code, with_code(code, message));
-        case ErrorCode::no_such_element:
-            throw NoSuchElementError(code, with_code(code, message));
-        case ErrorCode::invalid_session_id:
-        case ErrorCode::no_such_window:
-        case ErrorCode::disconnected:
-            throw_gone(code, with_code(code, message));
-        default:
-            break;
-    }
-    // ChromeDriver reports a browser that went away under other codes too.
-    if (contains(message, "chrome not reachable") ||
-        contains(message, "not connected to DevTools") || contains(message, "session deleted") ||
-        contains(message, "target window already closed") ||
-        contains(message, "web view not found")) {
-        throw_gone(code, with_code(code, message));
-    }
-    if (kind == ErrorCode::session_not_created) {
-        // Whole, for whoever puts the reason into words: the versions stand on two lines.
-        throw BrowserStartError(code,
-                                message.rfind(code, 0) == 0 ? message : code + ": " + message);
-    }
-    throw BrowserError(code, with_code(code, message));
-}
-
-std::string quoted_detail(const std::string& code, const std::string& message) {
-    return shortened(with_code(code, message));
-}
-
 std::string path_segment(std::string_view text) {
     static constexpr std::string_view hex = "0123456789ABCDEF";
     std::string out;
@@ -208,67 +130,49 @@ std::string brief(const nlohmann::json& value, std::size_t limit) {
     return shortened(out, limit);
 }
 
-void throw_protocol_error(const std::string& command, const std::string& what) {
-    throw BrowserError("protocol error", "ChromeDriver gave an answer to " + command +
-                                             " that this program cannot read (" + what +
-                                             "); check that chromedriver is a W3C driver");
+void throw_unreadable(const std::string& command, const std::string& what) {
+    throw Error(Error::Kind::unreadable, {}, what, command);
 }
 
 nlohmann::json reply_value(const std::string& command, int http_status, std::string_view body) {
     nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
     if (reply.is_discarded() || !reply.is_object() || !reply.contains("value")) {
-        throw_protocol_error(command,
-                             "HTTP " + std::to_string(http_status) + ": " + shortened(body));
+        throw Error(Error::Kind::unreadable, {},
+                    "HTTP " + std::to_string(http_status) + ": " + shortened(body), command,
+                    http_status);
     }
     nlohmann::json value = std::move(reply["value"]);
     if (value.is_object()) {
         const auto error = value.find("error");
         if (error != value.end() && error->is_string()) {
             const auto message = value.find("message");
-            throw_error(error->get<std::string>(), message != value.end() && message->is_string()
-                                                       ? message->get<std::string>()
-                                                       : std::string());
+            throw Error(Error::Kind::reply, error->get<std::string>(),
+                        message != value.end() && message->is_string() ? message->get<std::string>()
+                                                                       : std::string(),
+                        command, http_status);
         }
     }
     return value;
 }
 
-bool driver_ready(std::string_view body) {
-    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
-    if (!reply.is_object()) {
+bool driver_ready(const nlohmann::json& value) {
+    if (!value.is_object()) {
         return false;
     }
-    const auto value = reply.find("value");
-    if (value == reply.end() || !value->is_object()) {
-        return false;
-    }
-    const auto ready = value->find("ready");
-    return ready != value->end() && ready->is_boolean() && ready->get<bool>();
+    const auto ready = value.find("ready");
+    return ready != value.end() && ready->is_boolean() && ready->get<bool>();
 }
 
 NewSession read_new_session(const std::string& command, const nlohmann::json& value) {
     const auto id = value.is_object() ? value.find("sessionId") : value.end();
     if (!value.is_object() || id == value.end() || !id->is_string()) {
-        throw_protocol_error(command, "no session id in " + brief(value));
+        throw_unreadable(command, "no session id in " + brief(value));
     }
-    NewSession session{id->get<std::string>(), 0, {}};
     const auto capabilities = value.find("capabilities");
-    if (capabilities == value.end() || !capabilities->is_object()) {
-        return session;
-    }
-    // Both are only for cleaning up after Chrome: an odd value is ignored.
-    if (const auto pid = capabilities->find("goog:processID");
-        pid != capabilities->end() && pid->is_number_integer()) {
-        session.chrome_pid = pid->get<long long>();
-    }
-    if (const auto chrome = capabilities->find("chrome");
-        chrome != capabilities->end() && chrome->is_object()) {
-        if (const auto folder = chrome->find("userDataDir");
-            folder != chrome->end() && folder->is_string()) {
-            session.profile_dir = folder->get<std::string>();
-        }
-    }
-    return session;
+    return NewSession{id->get<std::string>(),
+                      capabilities != value.end() && capabilities->is_object()
+                          ? *capabilities
+                          : nlohmann::json::object()};
 }
 
 Element read_element(const std::string& command, const nlohmann::json& value) {
@@ -278,12 +182,12 @@ Element read_element(const std::string& command, const nlohmann::json& value) {
             return Element{reference->get<std::string>()};
         }
     }
-    throw_protocol_error(command, "not an element reference: " + brief(value));
+    throw_unreadable(command, "not an element reference: " + brief(value));
 }
 
 std::vector<Element> read_elements(const std::string& command, const nlohmann::json& value) {
     if (!value.is_array()) {
-        throw_protocol_error(command, "not a list of elements: " + brief(value));
+        throw_unreadable(command, "not a list of elements: " + brief(value));
     }
     std::vector<Element> elements;
     elements.reserve(value.size());
@@ -295,7 +199,7 @@ std::vector<Element> read_elements(const std::string& command, const nlohmann::j
 
 std::string read_text(const std::string& command, const nlohmann::json& value) {
     if (!value.is_string()) {
-        throw_protocol_error(command, "not text: " + brief(value));
+        throw_unreadable(command, "not text: " + brief(value));
     }
     return value.get<std::string>();
 }

@@ -37,7 +37,6 @@
 #include "support/files.h"
 #include "support/portable.h"
 #include "support/wait.h"
-#include "webdriver/wire.h"
 
 extern char** environ;
 

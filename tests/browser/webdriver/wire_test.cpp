@@ -1,4 +1,4 @@
-// The WebDriver wire format without a browser: escaping, locators, error kinds.
+// The WebDriver wire format without a browser: escaping, locators, replies and their errors.
 #include "webdriver/wire.h"
 
 #include <chrono>
@@ -49,78 +49,74 @@ TEST(LocatorTest, ClassAndIdTravelAsEscapedCss) {
     EXPECT_EQ(locator(By::link_text, " Essay one "), Locator("link text", " Essay one "));
 }
 
-enum class Kind { stale, no_such, gone, start, other };
-
-Kind kind_of(const std::string& code, const std::string& message) {
-    try {
-        throw_error(code, message);
-    } catch (const StaleElementError& error) {
-        EXPECT_EQ(error.code(), code);
-        return Kind::stale;
-    } catch (const NoSuchElementError& error) {
-        EXPECT_EQ(error.code(), code);
-        return Kind::no_such;
-    } catch (const BrowserGoneError& error) {
-        EXPECT_EQ(error.code(), code);
-        EXPECT_THAT(error.what(), HasSubstr("ChromeDriver: " + code));
-        return Kind::gone;
-    } catch (const BrowserStartError& error) {
-        EXPECT_EQ(error.code(), code);
-        return Kind::start;
-    } catch (const BrowserError& error) {
-        EXPECT_EQ(error.code(), code);
-        return Kind::other;
-    }
-    return Kind::other;
-}
-
-TEST(ThrowErrorTest, ClassifiesByTheErrorString) {
+// A reply's W3C error object becomes an Error of its code, whole message,
+// command and HTTP status; a reply without a `value` is unreadable.
+TEST(ReplyErrorTest, AnErrorObjectKeepsTheDriversCodeAndWholeMessage) {
     struct Case {
-        std::string code;
+        int status;
+        std::string body;
+        Error::Kind kind;
+        ErrorCode code;
+        std::string code_text;
         std::string message;
-        Kind kind;
     };
+    // ChromeDriver's second line, as JSON escapes it.
+    const std::string two_lines = R"(no such element: Unable to locate element: {}\r\n  (x))";
     const Case cases[] = {
-        {"stale element reference", "stale element reference: stale element not found",
-         Kind::stale},
-        {"no such element", "no such element: Unable to locate element", Kind::no_such},
-        {"invalid session id", "invalid session id: session deleted", Kind::gone},
-        {"no such window", "no such window: target window already closed", Kind::gone},
-        {"disconnected", "disconnected: not connected to DevTools", Kind::gone},
-        {"unknown error", "unknown error: chrome not reachable", Kind::gone},
-        {"session not created", "session not created: Chrome instance exited.", Kind::start},
-        {"element click intercepted", "element click intercepted: Other element would receive",
-         Kind::other},
-        {"element not interactable", "element not interactable", Kind::other},
-        {"invalid selector", "invalid selector: An invalid or illegal selector", Kind::other},
-        {"unknown error", "unknown error: net::ERR_CONNECTION_REFUSED", Kind::other},
+        {404, R"({"value":{"error":"no such element","message":")" + two_lines + R"("}})",
+         Error::Kind::reply, ErrorCode::no_such_element, "no such element",
+         "no such element: Unable to locate element: {}\r\n  (x)"},
+        {404, R"({"value":{"error":"stale element reference","message":"gone"}})",
+         Error::Kind::reply, ErrorCode::stale_element_reference, "stale element reference", "gone"},
+        {404, R"({"value":{"error":"invalid session id"}})", Error::Kind::reply,
+         ErrorCode::invalid_session_id, "invalid session id", ""},
+        {500, R"({"value":{"error":"session not created","message":5}})", Error::Kind::reply,
+         ErrorCode::session_not_created, "session not created", ""},
+        {500, R"({"value":{"error":"timeout","message":"t"}})", Error::Kind::reply,
+         ErrorCode::timeout, "timeout", "t"},
+        {400, R"({"value":{"error":"element click intercepted","message":"m"}})",
+         Error::Kind::reply, ErrorCode::other, "element click intercepted", "m"},
+        {502, "<html>Bad gateway</html>", Error::Kind::unreadable, ErrorCode::other, "",
+         "HTTP 502: <html>Bad gateway</html>"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.code + " / " + c.message);
-        EXPECT_EQ(kind_of(c.code, c.message), c.kind);
+        SCOPED_TRACE(c.body);
+        try {
+            reply_value("GET .../text", c.status, c.body);
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), c.kind);
+            EXPECT_EQ(error.code(), c.code);
+            EXPECT_EQ(error.code_text(), c.code_text);
+            EXPECT_EQ(error.message(), c.message);
+            EXPECT_EQ(error.command(), "GET .../text");
+            EXPECT_EQ(error.http_status(), c.status);
+            EXPECT_THAT(error.what(), HasSubstr("GET .../text"));
+        }
     }
 }
 
-TEST(ThrowErrorTest, KeepsOnlyTheFirstLineOfTheDriversMessage) {
-    // ChromeDriver on Windows ends its lines with CR LF.
-    for (const std::string line_end : {"\n", "\r\n"}) {
-        try {
-            throw_error("no such element", "no such element: Unable to locate element: {}" +
-                                               line_end + "  (Session info: chrome=156.0)");
-            ADD_FAILURE() << "nothing thrown";
-        } catch (const NoSuchElementError& error) {
-            EXPECT_STREQ(error.what(), "no such element: Unable to locate element: {}");
-        }
-    }
+TEST(ReplyErrorTest, AValueThatMerelyMentionsAnErrorIsAValue) {
+    // An error needs its code as text; a page's own object may have an "error" key.
+    const auto value = reply_value("POST .../execute/async", 200, R"({"value":{"error":5}})");
+    EXPECT_EQ(value, nlohmann::json::parse(R"({"error":5})"));
+}
+
+TEST(ErrorCodeTest, ReadsTheW3cSpellingOnly) {
+    EXPECT_EQ(error_code("no such element"), ErrorCode::no_such_element);
+    EXPECT_EQ(error_code("javascript error"), ErrorCode::javascript_error);
+    EXPECT_EQ(error_code("No such element"), ErrorCode::other);
+    EXPECT_EQ(error_code("no_such_element"), ErrorCode::other);
+    EXPECT_EQ(error_code(""), ErrorCode::other);
 }
 
 std::string nested_array(std::size_t depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
 
-// Replies a broken or hostile driver could send: each must end as a
-// BrowserError naming the command, with a message of bounded size.
-TEST(ReplyTest, AnAnswerTheProtocolDoesNotAllowIsABrowserErrorNamingTheCommand) {
+// Replies a broken or hostile driver could send: each must end as an
+// unreadable Error naming the command, with a message of bounded size.
+TEST(ReplyTest, AnAnswerTheProtocolDoesNotAllowIsAnUnreadableErrorNamingTheCommand) {
     using Reader = std::function<void(const nlohmann::json&)>;
     struct Case {
         std::string what;
@@ -145,8 +141,9 @@ TEST(ReplyTest, AnAnswerTheProtocolDoesNotAllowIsABrowserErrorNamingTheCommand) 
         try {
             c.read(reply_value(find, 200, c.body));
             ADD_FAILURE() << "nothing thrown";
-        } catch (const BrowserError& error) {
-            EXPECT_EQ(error.code(), "protocol error");
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), Error::Kind::unreadable);
+            EXPECT_EQ(error.command(), find);
             EXPECT_THAT(error.what(), HasSubstr(find));
             EXPECT_LT(std::string(error.what()).size(), 1000u);
         }
@@ -154,16 +151,25 @@ TEST(ReplyTest, AnAnswerTheProtocolDoesNotAllowIsABrowserErrorNamingTheCommand) 
 }
 
 TEST(ReplyTest, OddValuesWhereTheProgramOnlyPeeksAreIgnored) {
-    EXPECT_TRUE(driver_ready(R"({"value":{"ready":true}})"));
-    for (const char* body : {R"({"value":{"ready":"yes"}})", R"({"value":[]})", "[", "{}"}) {
-        EXPECT_FALSE(driver_ready(body)) << body;
+    EXPECT_TRUE(driver_ready(nlohmann::json::parse(R"({"ready":true})")));
+    for (const char* value : {R"({"ready":"yes"})", "[]", "null", "{}"}) {
+        EXPECT_FALSE(driver_ready(nlohmann::json::parse(value))) << value;
     }
-    const nlohmann::json odd = nlohmann::json::parse(
-        R"({"sessionId":"s1","capabilities":{"goog:processID":"12","chrome":{"userDataDir":5}}})");
-    const NewSession session = read_new_session("POST /session", odd);
-    EXPECT_EQ(session.id, "s1");
-    EXPECT_EQ(session.chrome_pid, 0);
-    EXPECT_EQ(session.profile_dir, "");
+    const std::string capabilities = R"({"browserName":"chrome","goog:processID":12})";
+    struct Case {
+        std::string reply;
+        std::string capabilities;
+    };
+    for (const Case& c :
+         {Case{R"({"sessionId":"s1","capabilities":)" + capabilities + "}", capabilities},
+          Case{R"({"sessionId":"s1","capabilities":[1]})", "{}"},
+          Case{R"({"sessionId":"s1"})", "{}"}}) {
+        SCOPED_TRACE(c.reply);
+        const NewSession session =
+            read_new_session("POST /session", nlohmann::json::parse(c.reply));
+        EXPECT_EQ(session.id, "s1");
+        EXPECT_EQ(session.capabilities, nlohmann::json::parse(c.capabilities));
+    }
 }
 
 TEST(ReplyTest, AnAttributeThatIsDeepJsonIsGivenShortened) {

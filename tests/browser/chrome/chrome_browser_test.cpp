@@ -1,4 +1,5 @@
-// The WebDriver client against Debian's headless Chromium and ChromeDriver.
+// Chrome for a run, and the WebDriver client under it, against Debian's
+// headless Chromium and ChromeDriver.
 #include "chrome/chrome_browser.h"
 #include "chrome/driver_process.h"
 
@@ -34,11 +35,8 @@
 #include "support/environment.h"
 #include "support/files.h"
 
-namespace tidewren::webdriver {
+namespace tidewren::chrome {
 namespace {
-
-using chrome::ChromeBrowser;
-using chrome::ChromeOptions;
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -363,11 +361,11 @@ TEST_F(ChromeBrowserTest, AnInvalidSelectorIsReported) {
 }
 
 TEST_F(ChromeBrowserTest, CountsEveryCommand) {
-    const auto before = command_count();
+    const auto before = webdriver::command_count();
     const auto link = browser().find_element(By::id, "plain");
     browser().text(link);
     EXPECT_THROW(browser().find_element(By::id, "missing"), NoSuchElementError);
-    EXPECT_EQ(command_count() - before, 3u);
+    EXPECT_EQ(webdriver::command_count() - before, 3u);
 }
 
 // Browsers of their own: these end the session or the processes under it.
@@ -623,7 +621,7 @@ TEST(ChromeStartTest, ADriverWhosePortWasTakenIsStartedOnceMore) {
 
     const std::string once = driver_taken_for(1);
     {
-        const chrome::DriverProcess process(once, base);
+        const DriverProcess process(once, base);
         EXPECT_GT(process.port(), 0);
         EXPECT_TRUE(process.running());
     }
@@ -631,7 +629,7 @@ TEST(ChromeStartTest, ADriverWhosePortWasTakenIsStartedOnceMore) {
 
     const std::string always = driver_taken_for(2);
     try {
-        const chrome::DriverProcess process(always, base);
+        const DriverProcess process(always, base);
         ADD_FAILURE() << "started";
     } catch (const BrowserStartError& error) {
         EXPECT_EQ(error.code(), "driver not started");
@@ -691,10 +689,10 @@ TEST(ChromeStartTest, ALongTemporaryFolderPathStillStartsChrome) {
 }
 
 TEST(ChromeStartTest, OpenChromeGivesABrowser) {
-    auto browser = chrome::open_chrome({"--headless=new"});
+    auto browser = open_chrome({"--headless=new"});
     browser->navigate("about:blank");
     EXPECT_EQ(browser->current_url(), "about:blank");
 }
 
 }  // namespace
-}  // namespace tidewren::webdriver
+}  // namespace tidewren::chrome

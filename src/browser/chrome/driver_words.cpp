@@ -1,0 +1,117 @@
+// ChromeDriver in its own terms: its capability fields, and its failures as the port's errors.
+#include "chrome/driver_words.h"
+
+#include <string_view>
+
+namespace tidewren::chrome {
+
+namespace {
+
+using webdriver::ErrorCode;
+
+// ChromeDriver appends the browser's version on a line of its own; the user
+// needs only the first line, without the CR that ends lines on Windows.
+std::string first_line(const std::string& message) {
+    const auto end = message.find_first_of("\r\n");
+    return end == std::string::npos ? message : message.substr(0, end);
+}
+
+std::string with_code(const std::string& code, const std::string& message) {
+    std::string line = first_line(message);
+    if (line.empty()) {
+        return code;
+    }
+    if (line.rfind(code, 0) == 0) {
+        return line;
+    }
+    return code + ": " + line;
+}
+
+// ChromeDriver reports a browser that went away under other codes too.
+bool says_browser_gone(const std::string& message) {
+    static constexpr std::string_view words[] = {
+        "chrome not reachable",         "not connected to DevTools", "session deleted",
+        "target window already closed", "web view not found",
+    };
+    for (const std::string_view part : words) {
+        if (message.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string shortened(const std::string& text, std::size_t limit = 200) {
+    return text.size() <= limit ? text : text.substr(0, limit) + "...";
+}
+
+}  // namespace
+
+ChromeSession read_chrome_session(const nlohmann::json& capabilities) {
+    ChromeSession session;
+    if (!capabilities.is_object()) {
+        return session;
+    }
+    if (const auto pid = capabilities.find("goog:processID");
+        pid != capabilities.end() && pid->is_number_integer()) {
+        session.chrome_pid = pid->get<long long>();
+    }
+    if (const auto chrome = capabilities.find("chrome");
+        chrome != capabilities.end() && chrome->is_object()) {
+        if (const auto folder = chrome->find("userDataDir");
+            folder != chrome->end() && folder->is_string()) {
+            session.profile_dir = folder->get<std::string>();
+        }
+    }
+    return session;
+}
+
+BrowserGoneError browser_gone(const std::string& code, const std::string& detail) {
+    return BrowserGoneError(code, "ChromeDriver: " + first_line(detail));
+}
+
+void throw_browser_error(const webdriver::Error& error) {
+    const std::string& code = error.code_text();
+    const std::string& message = error.message();
+    switch (error.kind()) {
+        case webdriver::Error::Kind::no_answer:
+            throw browser_gone("driver unreachable",
+                               "ChromeDriver does not answer (" + message + ")");
+        case webdriver::Error::Kind::unreadable:
+            throw BrowserError("protocol error", "ChromeDriver gave an answer to " +
+                                                     error.command() +
+                                                     " that this program cannot read (" + message +
+                                                     "); check that chromedriver is a W3C driver");
+        case webdriver::Error::Kind::script:
+            throw BrowserError(code, "the page's script failed: " + message);
+        case webdriver::Error::Kind::reply:
+            break;
+    }
+    switch (error.code()) {
+        case ErrorCode::stale_element_reference:
+            throw StaleElementError(code, with_code(code, message));
+        case ErrorCode::no_such_element:
+            throw NoSuchElementError(code, with_code(code, message));
+        case ErrorCode::invalid_session_id:
+        case ErrorCode::no_such_window:
+        case ErrorCode::disconnected:
+            throw browser_gone(code, with_code(code, message));
+        default:
+            break;
+    }
+    if (says_browser_gone(message)) {
+        throw browser_gone(code, with_code(code, message));
+    }
+    if (error.code() == ErrorCode::session_not_created) {
+        // Whole, for whoever puts the reason into words: the versions stand on two lines.
+        throw BrowserStartError(code,
+                                message.rfind(code, 0) == 0 ? message : code + ": " + message);
+    }
+    throw BrowserError(code, with_code(code, message));
+}
+
+std::string quoted_detail(const std::string& code, const std::string& message) {
+    return shortened(with_code(code, message));
+}
+
+}  // namespace tidewren::chrome
