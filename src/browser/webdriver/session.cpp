@@ -202,17 +202,18 @@ void Session::click(const Element& element) {
 
 std::string Session::run_script(const std::string& script) {
     // Execute Async Script hands the page a callback as its last argument; the
-    // body's outcome, value or error, comes back through it.
+    // body's outcome, value or what it threw, comes back through it. Not under
+    // "error": a value with a text "error" reads as the driver's own W3C error.
     const std::string body =
         "const done = arguments[arguments.length - 1];\n(async () => {\n" + script +
         "\n})().then((value) => done({value: value}),\n"
-        "    (error) => done({error: String((error && error.message) || error)}));";
+        "    (error) => done({thrown: String((error && error.message) || error)}));";
     const Reply reply = command(Method::post, "execute/async",
                                 dump(json{{"script", body}, {"args", json::array()}}));
-    if (reply.value.is_object() && reply.value.contains("error")) {
-        const json& error = reply.value["error"];
+    if (reply.value.is_object() && reply.value.contains("thrown")) {
+        const json& thrown = reply.value["thrown"];
         throw Error(Error::Kind::script, "javascript error",
-                    error.is_string() ? error.get<std::string>() : brief(error), reply.command);
+                    thrown.is_string() ? thrown.get<std::string>() : brief(thrown), reply.command);
     }
     if (!reply.value.is_object() || !reply.value.contains("value")) {
         throw_unreadable(reply.command, "no outcome from the script: " + brief(reply.value));

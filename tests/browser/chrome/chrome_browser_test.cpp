@@ -336,8 +336,9 @@ TEST_F(ChromeBrowserTest, AScriptThatThrowsOrGivesNoTextIsAnError) {
         std::string message;
     };
     for (const auto& c :
-         {Case{"throw new Error('no list here');", "no list here"},
-          Case{"return undefinedName + 1;", "undefinedName"}, Case{"return 42;", "not text"}}) {
+         {Case{"throw new Error('no list here');", "the page's script failed: no list here"},
+          Case{"return undefinedName + 1;", "the page's script failed: undefinedName"},
+          Case{"return 42;", "not text"}}) {
         SCOPED_TRACE(c.script);
         try {
             browser().run_script(c.script);

@@ -148,7 +148,7 @@ TEST(SessionTest, EachFailureIsAnErrorOfItsKindNamingTheCommand) {
 TEST(SessionTest, AScriptThatThrowsIsAScriptErrorAndANullAddressIsNone) {
     StandInDriver driver(
         {{"POST /session", new_session},
-         {"POST /session/s1/execute/async", {200, R"({"value":{"error":{"name":"boom"}}})"}},
+         {"POST /session/s1/execute/async", {200, R"({"value":{"thrown":"boom"}})"}},
          {"GET /session/s1/url", {200, R"({"value":null})"}}});
     Session session(driver.port(), json::object(), 5s);
     try {
@@ -158,7 +158,7 @@ TEST(SessionTest, AScriptThatThrowsIsAScriptErrorAndANullAddressIsNone) {
         EXPECT_EQ(error.kind(), Error::Kind::script);
         EXPECT_EQ(error.code(), ErrorCode::javascript_error);
         EXPECT_EQ(error.code_text(), "javascript error");
-        EXPECT_EQ(error.message(), R"({"name":"boom"})");
+        EXPECT_EQ(error.message(), "boom");
     }
     EXPECT_EQ(session.current_url(), std::nullopt);
 }
