@@ -65,6 +65,24 @@ expect_arguments() {
     fi
 }
 
+# Reads a build script's --lms ORIGIN and --idp ORIGIN into $lms and $idp, and
+# its other arguments into the array other_arguments. Ends the script with its
+# usage line ($usage) when an address is missing. Usage: read_origin_arguments "$@"
+read_origin_arguments() {
+    lms="" idp="" other_arguments=()
+    while [ $# -gt 0 ]; do
+        case "$1" in
+            --lms | --idp)
+                [ $# -ge 2 ] || expect_arguments "$usage" -1
+                if [ "$1" = --lms ]; then lms=$2; else idp=$2; fi
+                shift
+                ;;
+            *) other_arguments+=("$1") ;;
+        esac
+        shift
+    done
+}
+
 # The institution's addresses that a build script was given (--lms and --idp,
 # both or neither), checked as CMake checks LMS_ORIGIN and IDP_ORIGIN, with its
 # words. Usage: check_origins <script> "$lms" "$idp"; ends the script when they

@@ -10,18 +10,8 @@ cd "$(dirname "$0")/.."
 
 source scripts/lib.sh
 usage="scripts/linux-build.sh [--lms ORIGIN --idp ORIGIN]"
-lms="" idp=""
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --lms | --idp)
-            [ $# -ge 2 ] || expect_arguments "$usage" -1
-            if [ "$1" = --lms ]; then lms=$2; else idp=$2; fi
-            shift
-            ;;
-        *) expect_arguments "$usage" -1 ;;
-    esac
-    shift
-done
+read_origin_arguments "$@"
+expect_arguments "$usage" 0 "${other_arguments[@]}"
 
 scripts/install-deps.sh demo
 check_origins scripts/linux-build.sh "$lms" "$idp"

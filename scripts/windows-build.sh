@@ -14,18 +14,11 @@ repo=$(pwd)
 
 source scripts/lib.sh
 usage="scripts/windows-build.sh [--check] [--lms ORIGIN --idp ORIGIN]"
-check=false lms="" idp=""
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --check) check=true ;;
-        --lms | --idp)
-            [ $# -ge 2 ] || expect_arguments "$usage" -1
-            if [ "$1" = --lms ]; then lms=$2; else idp=$2; fi
-            shift
-            ;;
-        *) expect_arguments "$usage" -1 ;;
-    esac
-    shift
+read_origin_arguments "$@"
+check=false
+for argument in "${other_arguments[@]}"; do
+    [ "$argument" = --check ] || expect_arguments "$usage" -1
+    check=true
 done
 cache=$windows_cache
 export TIDEWREN_WINDOWS_CACHE=$cache
