@@ -52,15 +52,17 @@ ChromeSession read_chrome_session(const nlohmann::json& capabilities) {
     if (!capabilities.is_object()) {
         return session;
     }
-    if (const auto pid = capabilities.find("goog:processID");
-        pid != capabilities.end() && pid->is_number_integer()) {
-        session.chrome_pid = pid->get<long long>();
+    if (capabilities.contains("goog:processID")) {
+        if (const auto& pid = capabilities["goog:processID"]; pid.is_number_integer()) {
+            session.chrome_pid = pid.get<long long>();
+        }
     }
-    if (const auto chrome = capabilities.find("chrome");
-        chrome != capabilities.end() && chrome->is_object()) {
-        if (const auto folder = chrome->find("userDataDir");
-            folder != chrome->end() && folder->is_string()) {
-            session.profile_dir = folder->get<std::string>();
+    if (capabilities.contains("chrome")) {
+        if (const auto& chrome = capabilities["chrome"];
+            chrome.is_object() && chrome.contains("userDataDir")) {
+            if (const auto& folder = chrome["userDataDir"]; folder.is_string()) {
+                session.profile_dir = folder.get<std::string>();
+            }
         }
     }
     return session;
