@@ -6,32 +6,19 @@
 // Usage: driver_lists_bench
 // The last line: driver_lists builds_40000_ms=A known_good_40000_ms=B
 //   builds_31mb_ms=C ms_per_mb_20000=D ms_per_mb_80000=E
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "chrome/chrome_version.h"
 #include "chrome/driver_download.h"
 #include "fakes/driver_downloads.h"
+#include "median.h"
 
 namespace {
 
 using namespace tidewren;
-using Clock = std::chrono::steady_clock;
-
-double median_ms(int rounds, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        const auto began = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using bench::median_ms;
 
 double megabytes(const std::string& document) {
     return static_cast<double>(document.size()) / (1 << 20);

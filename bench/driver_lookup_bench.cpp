@@ -4,12 +4,10 @@
 //
 // Usage: driver_lookup_bench
 // The last line: driver_lookup on_path_ms=A cached_ms=B path_search_ms=C session_start_ms=D
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,23 +19,13 @@
 #include "chrome/chrome_version.h"
 #include "chrome/driver_lookup.h"
 #include "fakes/driver_downloads.h"
+#include "median.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace tidewren;
-using Clock = std::chrono::steady_clock;
-
-double median_ms(int rounds, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        const auto began = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using bench::median_ms;
 
 }  // namespace
 
