@@ -110,9 +110,9 @@ int run(const std::string& site_program, const std::string& source_dir) {
     double paused = 0;
     double sign_in_paused = 0;
     bool walking = false;
-    Pause pause = [&](int seconds) {
+    Pause pause = [&](std::chrono::milliseconds time) {
         const auto start = Clock::now();
-        sleep_seconds(seconds);
+        sleep_for(time);
         const double took = seconds_since(start);
         paused += took;
         if (!walking) {
@@ -148,7 +148,7 @@ int run(const std::string& site_program, const std::string& source_dir) {
     // For comparison, the cost of a read alone: one Assignments page's reads replayed.
     Browser& raw = browser.inner();
     raw.navigate(site.lms() + "/courses/1000/assignments");
-    sleep_seconds(2);
+    sleep_for(std::chrono::seconds(2));
     const auto list = raw.find_element(By::class_name, "assignment-list");
     const auto hws = raw.find_elements(list, By::class_name, "ig-info");
     const std::size_t raw_before = webdriver::command_count();

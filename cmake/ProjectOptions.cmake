@@ -31,3 +31,17 @@ if(TIDEWREN_SANITIZE AND NOT MSVC)
     target_compile_options(tidewren_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(tidewren_warnings INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Scripts and style sheets that a program carries are files of their own,
+# compiled in as string constants: embed_files(<header> <namespace> <files>...)
+# makes <header> (a generated file to list among a target's sources).
+set(TIDEWREN_EMBED_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/EmbedFiles.cmake")
+function(embed_files header namespace)
+    add_custom_command(
+        OUTPUT "${header}"
+        COMMAND "${CMAKE_COMMAND}" "-DFILES=${ARGN}" "-DOUTPUT=${header}"
+                "-DNAMESPACE=${namespace}" -P "${TIDEWREN_EMBED_SCRIPT}"
+        DEPENDS ${ARGN} "${TIDEWREN_EMBED_SCRIPT}"
+        COMMENT "Embedding the files of ${namespace}"
+        VERBATIM)
+endfunction()

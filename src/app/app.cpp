@@ -242,7 +242,7 @@ class SubmitRun {
         try {
             on_window_thread([] { show_status(QString("Starting Chrome") + QChar(0x2026)); });
             const std::unique_ptr<Courses> course_manager = make_course_manager(
-                quarter_, [this](int seconds) { pause(seconds); }, stop_.get_token());
+                quarter_, [this](std::chrono::milliseconds time) { pause(time); }, stop_.get_token());
             course_manager->report_progress_to([](const Progress& progress) {
                 on_window_thread([progress] { show_progress(progress); });
             });
@@ -270,10 +270,9 @@ class SubmitRun {
     }
 
     // The walk's pauses, cut short when the run is to stop.
-    void pause(int seconds) {
+    void pause(std::chrono::milliseconds time) {
         std::unique_lock lock(mutex_);
-        wake_.wait_for(lock, stop_.get_token(), std::chrono::seconds(seconds),
-                       [] { return false; });
+        wake_.wait_for(lock, stop_.get_token(), time, [] { return false; });
         lock.unlock();
         throw_if_stopping();
     }

@@ -14,6 +14,7 @@
 #include "assignment_row.h"
 #include "browser.h"
 #include "error.h"
+#include "lms/pages.h"
 
 namespace tidewren {
 
@@ -25,9 +26,23 @@ struct Origins {
 // The origins this program was built for.
 Origins default_origins();
 
-// Blocks for whole seconds; replaced in tests.
-using Pause = std::function<void(int seconds)>;
-void sleep_seconds(int seconds);
+// Blocks for a while; replaced in tests, and cut short by a run that stops.
+using Pause = std::function<void(std::chrono::milliseconds)>;
+void sleep_for(std::chrono::milliseconds time);
+
+// How long the walk waits for each page to be ready, and how often it looks.
+// A page that is not ready in time is read as it is, and the course named.
+namespace waits {
+inline constexpr std::chrono::milliseconds poll{150};
+inline constexpr std::chrono::milliseconds sign_in_poll{250};
+inline constexpr std::chrono::seconds course_page{30};
+// A slow LMS sends the student's grades many seconds after drawing the list.
+inline constexpr std::chrono::seconds assignments_page{60};
+inline constexpr std::chrono::seconds courses_tray{10};
+inline constexpr std::chrono::seconds course_list{30};
+// Between two readings of a page that was drawn again under the first.
+inline constexpr std::chrono::seconds redraw{1};
+}  // namespace waits
 
 // Where a run is, for whoever shows it to the student.
 struct Progress {
@@ -59,27 +74,17 @@ class NoCourseOfTermError : public Error {
     using Error::Error;
 };
 
-// The browser shows Chrome's own error page: the LMS did not answer.
+// The browser shows its own error page: the LMS did not answer.
 class LmsUnreachableError : public Error {
   public:
     using Error::Error;
-};
-
-// What the LMS's own interface says of one course's due dates, read in its
-// Assignments page with the student's session.
-struct CourseDates {
-    std::string language;                // the page's `lang`; empty when it says none
-    std::optional<std::string> failure;  // why the dates could not be had
-    // By the address (path) of the assignment: the day it is due in the
-    // student's time zone, the day the page shows; nullopt when it has no date.
-    std::map<std::string, std::optional<std::chrono::year_month_day>> due;
 };
 
 class Courses {
   public:
     // `browser` is a new session, shown to the user and signed out; the
     // manager owns it and ends it when it goes.
-    Courses(std::string quarter, std::unique_ptr<Browser> browser, Pause pause = sleep_seconds,
+    Courses(std::string quarter, std::unique_ptr<Browser> browser, Pause pause = sleep_for,
             Origins origins = default_origins());
     ~Courses();
 
@@ -98,11 +103,11 @@ class Courses {
     // cannot be read whole is passed over and named in missed_courses.
     std::vector<AssignmentRow> get_all_assignments();
     // Appends one row per assignment element to assignment_list. Days left
-    // come from `dates` where it has them, else from the due text of an English
-    // page; without `dates` the text is read as English.
+    // come from the LMS's record of the course being read where it has them,
+    // else from the due text of an English page (before any course: no record,
+    // the page taken as English). A row the page hides is passed over and counted.
     void get_assignment_details(const std::vector<Element>& hws,
-                                const std::optional<std::string>& name,
-                                const CourseDates* dates = nullptr);
+                                const std::optional<std::string>& name);
 
     std::string TERM;
     std::unique_ptr<Browser> driver;
@@ -112,28 +117,42 @@ class Courses {
     std::vector<MissedCourse> missed_courses;
 
   private:
+    // What one visit has found so far that the student should hear of.
+    struct Visit {
+        std::string which;                       // the course in an error's words
+        std::string student_name;                // the course as the completion box names it
+        std::optional<std::string> course_name;  // its link's title, for its rows
+        bool read_whole = false;
+        std::size_t unknown_dates = 0;  // rows with a date whose days left are unknown
+        std::string unknown_because;    // why, for the first of them
+        std::size_t hidden_rows = 0;    // rows the page's own filters hide
+    };
+
     // One course of the term, from its link on the course list back to the list.
     void visit_course(const Element& course, std::size_t i, std::size_t n);
+    // Opens the course and its Assignments page; false when the course has none
+    // to open (the course is then named).
+    bool open_assignments_page(const Element& course, std::size_t i, std::size_t n);
+    // Waits until the Assignments page is whole and final; names the course with
+    // what did not come when it is not, in time.
+    void settle_assignments_page();
     enum class PageRead { whole, in_part, no_list };
     // Reads every assignment list of the Assignments page the browser shows,
     // again when the page redraws under the reads.
-    PageRead read_assignments_page(const std::string& which, const std::optional<std::string>& name,
-                                   const CourseDates& dates);
-    // The due dates of the course whose Assignments page the browser shows.
-    CourseDates read_due_dates();
-    // Days left for a row due on `due_date`, whose link is `link`; nullopt when
-    // they cannot be known.
-    std::optional<int> days_left_of(const std::string& due_date,
-                                    const std::optional<std::string>& link,
-                                    const CourseDates* dates, const std::string& which);
+    PageRead read_assignments_page(const std::optional<std::string>& name);
     // Back to the All Courses list: through the global navigation, or by its
     // address where the navigation has no way there or `by_address` is set.
-    void back_to_course_list(const std::string& which, bool by_address);
+    void back_to_course_list(bool by_address);
+    // Looks, `waits::poll` apart, until `ready` holds or `limit` has passed;
+    // true when it held.
+    template <typename Condition>
+    bool wait_until(std::chrono::milliseconds limit, Condition&& ready);
     // The message for a term that no course row contains.
     NoCourseOfTermError no_course_of_term(const std::vector<Element>& rows);
+    void name_course(const std::string& reason);
 
     // Throws an error that says the LMS could not be reached when the browser
-    // shows Chrome's own error page, with `failure` as its detail; returns otherwise.
+    // shows its own error page, with `failure` as its detail; returns otherwise.
     void throw_if_lms_unreachable(const std::string& failure);
 
     void report(Progress progress) const;
@@ -141,6 +160,9 @@ class Courses {
     Pause pause_;
     Origins origins_;
     ProgressSink progress_;
+    Visit visit_;
+    // The LMS's record of the course being read.
+    lms::CourseRecord record_{"en", {}, {}, {}};
 };
 
 }  // namespace tidewren

@@ -9,6 +9,7 @@
 
 #include "element.h"
 #include "error.h"
+#include "script_value.h"
 
 namespace tidewren {
 
@@ -79,9 +80,13 @@ class Browser {
     virtual void click(const Element& element) = 0;
 
     // Runs `script`, the body of an async function, in the page shown, and
-    // returns the text it resolves to. A script that throws or resolves to
-    // anything but text fails with a BrowserError.
-    virtual std::string run_script(const std::string& script) = 0;
+    // returns what it resolves to, as JSON would carry it. A script that throws
+    // fails with a BrowserError.
+    virtual ScriptValue run_script(const std::string& script) = 0;
+
+    // Whether the browser shows an error page of its own in place of the
+    // site's, as when the site did not answer.
+    virtual bool shows_error_page() = 0;
 };
 
 }  // namespace tidewren

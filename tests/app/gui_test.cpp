@@ -126,9 +126,21 @@ class StubBrowser final : public Browser {
         return std::nullopt;
     }
     void click(const Element&) override {}
-    std::string run_script(const std::string&) override {
+    // One answer for both of the walk's scripts: a course page, ready, whose
+    // record lists nothing.
+    ScriptValue run_script(const std::string&) override {
         gone_check();
-        return "language en";
+        return ScriptValue::object()
+            .with("complete", ScriptValue::of(true))
+            .with("course_navigation", ScriptValue::of(true))
+            .with("by_date", ScriptValue::of(true))
+            .with("language", ScriptValue::of(std::string("en")))
+            .with("course", ScriptValue::of(std::string("/courses/1")))
+            .with("assignments", ScriptValue::array({}));
+    }
+    bool shows_error_page() override {
+        gone_check();
+        return false;
     }
 
   private:
@@ -212,8 +224,8 @@ class GuiTest : public testing::Test {
         set_course_manager_factory([this, lms](const std::string& quarter, Pause, std::stop_token) {
             quarters.push_back(quarter);
             return std::make_unique<Courses>(
-                quarter, std::make_unique<StubBrowser>(browsers_alive, lms), [](int) {},
-                test_origins);
+                quarter, std::make_unique<StubBrowser>(browsers_alive, lms),
+                [](std::chrono::milliseconds) {}, test_origins);
         });
     }
 
@@ -517,7 +529,7 @@ TEST_F(GuiTest, EverySubmitHasACourseManagerOfItsOwn) {
         auto manager = std::make_unique<Courses>(
             quarter,
             std::make_unique<StubBrowser>(browsers_alive, StubBrowser::Lms::one_empty_course),
-            [](int) {}, test_origins);
+            [](std::chrono::milliseconds) {}, test_origins);
         made.push_back(manager.get());
         EXPECT_EQ(browsers_alive, 1) << "no earlier session is still held";
         return manager;
@@ -599,7 +611,8 @@ std::unique_ptr<Courses> courses_failing_after_sign_in(const std::string& quarte
                                                        StubBrowser::Lms lms) {
     static int alive = 0;
     return std::make_unique<Courses>(
-        quarter, std::make_unique<StubBrowser>(alive, lms), [](int) {}, test_origins);
+        quarter, std::make_unique<StubBrowser>(alive, lms), [](std::chrono::milliseconds) {},
+        test_origins);
 }
 
 // Throws `error` as a step of the walk does: with where it happened in front.

@@ -223,17 +223,17 @@ class Site {
 
 class CoursesInChromium : public testing::Test {
   protected:
-    // A tenth of a second per second of the program's pauses. A wait that
-    // goes on far longer than the site needs fails instead of hanging.
+    // The program's pauses as they are. A wait that goes on far longer than
+    // the site needs fails instead of hanging.
     // On `site`, when given, else on the fixture's; with Chrome's page-load
     // limit when given.
     std::unique_ptr<Courses> open(const std::string& term, const Site* site = nullptr,
                                   std::chrono::seconds page_load_limit = {}) {
-        auto pause = [this](int seconds) {
-            if (++pauses_ > 600) {
-                throw std::runtime_error("the course manager paused 600 times; it is stuck");
+        auto pause = [this](std::chrono::milliseconds time) {
+            if (++pauses_ > 2000) {
+                throw std::runtime_error("the course manager paused 2000 times; it is stuck");
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100) * seconds);
+            std::this_thread::sleep_for(time);
         };
         chrome::ChromeOptions options{{"--headless=new"}};
         options.page_load_limit = page_load_limit;

@@ -1,5 +1,7 @@
 // The course manager against a scripted browser: the sign-in wait, the course
 // walk and the assignment rows, with the pauses recorded instead of slept.
+// The fake's pages are ready as soon as they are shown, so a walk pauses only
+// where a page is not.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -57,6 +59,24 @@ Node assignment(std::string text, const std::string& link_text, std::optional<st
     return info;
 }
 
+// The LMS's row around an assignment element: `li.assignment`, its id the
+// assignment's where the element's link names it.
+Node row_of(const Node& info) {
+    Node row = element("li").with_class("assignment");
+    for (const Node& child : info.children) {
+        const auto href = child.attributes.find("href");
+        if (href == child.attributes.end()) {
+            continue;
+        }
+        const auto slash = href->second.rfind("/assignments/");
+        const std::string id = slash == std::string::npos ? "" : href->second.substr(slash + 13);
+        if (!id.empty() && id.find_first_not_of("0123456789") == std::string::npos) {
+            row.with_id("assignment_" + id);
+        }
+    }
+    return row.with_child(info);
+}
+
 // An ordinary assignment called `name`, due on `due_text`.
 Node homework(const std::string& name) {
     return assignment(name + "\nDue " + due_text + "\n10 pts", name, "/homework/" + name, due_text);
@@ -76,10 +96,13 @@ struct FakeCourse {
     // What the LMS's interface gives of the due dates (the script's answer):
     // by default, an English page whose interface lists nothing; none: the
     // script fails.
-    std::optional<std::string> due_dates = "language en";
+    std::optional<std::string> due_dates = R"({"language": "en", "course": "/courses/@",
+                                               "assignments": []})";
     // The labels of a page in the student's language.
     std::string assignments_label = "Assignments";
     std::string all_courses_label = "All Courses";
+    // More of the Assignments page: its loading indicator, its filters.
+    std::vector<Node> page_extras = {};
 };
 
 // The global navigation: the Courses button and, as if its tray were open,
@@ -125,9 +148,9 @@ class CourseManagerTest : public testing::Test {
     std::unique_ptr<Courses> manager(std::string term, std::unique_ptr<Browser> browser) {
         return std::make_unique<Courses>(
             std::move(term), std::move(browser),
-            [this](int seconds) {
-                pauses_.push_back(seconds);
-                browser_->note("pause " + std::to_string(seconds));
+            [this](std::chrono::milliseconds time) {
+                pauses_.push_back(static_cast<int>(time.count()));
+                browser_->note("pause " + std::to_string(time.count()));
             },
             origins);
     }
@@ -171,22 +194,29 @@ class CourseManagerTest : public testing::Test {
                 course_page.with_child(course_navigation(home, course.assignments_label));
             }
             if (course.due_dates) {
-                browser_->answer_script(origins.lms + home + "/assignments", *course.due_dates);
+                std::string answer = *course.due_dates;
+                if (const auto at = answer.find("/courses/@"); at != std::string::npos) {
+                    answer.replace(at, 10, home);
+                }
+                browser_->answer_script(origins.lms + home + "/assignments", answer);
             }
             browser_->add_page(origins.lms + home, course_page);
 
             Node list = element().with_class("assignment-list");
             for (const Node& hw : course.assignments) {
-                list.with_child(hw);
+                list.with_child(row_of(hw));
             }
             Node assignments_page = element("body").with_child(navigation(
                 course.has_courses_nav, course.has_all_courses, course.all_courses_label));
+            for (const Node& extra : course.page_extras) {
+                assignments_page.with_child(extra);
+            }
             if (course.has_assignment_list) {
                 assignments_page.with_child(std::move(list));
                 for (const auto& later : course.later_lists) {
                     Node next = element().with_class("assignment-list");
                     for (const Node& hw : later) {
-                        next.with_child(hw);
+                        next.with_child(row_of(hw));
                     }
                     assignments_page.with_child(std::move(next));
                 }
@@ -278,10 +308,10 @@ TEST_P(SignInWait, EndsOnlyAtTheSignedInAddressAfterASighting) {
         // The poll that ends the wait is the last thing done: no pause after it.
         EXPECT_EQ(browser_->log().back(), "current_url");
         EXPECT_EQ(browser_->log_lines("current_url").size(), c.urls.size());
-        EXPECT_EQ(pauses_, std::vector<int>(c.urls.size() - 1, 2));
+        EXPECT_EQ(pauses_, std::vector<int>(c.urls.size() - 1, 250));
     } else {
         EXPECT_THROW(courses_->wait_for_login(), BrowserGoneError);
-        EXPECT_EQ(pauses_, std::vector<int>(c.urls.size(), 2));
+        EXPECT_EQ(pauses_, std::vector<int>(c.urls.size(), 250));
     }
     EXPECT_EQ(courses_->ticker, c.ticker);
 }
@@ -390,7 +420,7 @@ TEST(CoursesLifetime, DestroyingTheManagerDeletesTheBrowserSession) {
     browser->report_destruction_to(&deleted);
     {
         Courses courses(
-            "Fall 2026", std::move(browser), [](int) {}, origins);
+            "Fall 2026", std::move(browser), [](std::chrono::milliseconds) {}, origins);
         EXPECT_FALSE(deleted);
     }
     EXPECT_TRUE(deleted);
@@ -412,17 +442,18 @@ TEST_F(CourseManagerTest, AWholeRunWritesTheTermStartingWaitAndOneHandlePerCours
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Lab 1", "Lab 2"));
     EXPECT_THAT(collected_course_names(),
                 ElementsAre("Biology 101", "Chemistry 110", "Chemistry 110"));
-    EXPECT_EQ(pauses_, (std::vector<int>{2, 2, 5, 1, 1, 2, 5, 1, 1}));
+    EXPECT_EQ(pauses_, (std::vector<int>{250}));  // between the two sign-in polls only
     EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
 }
 
-TEST_F(CourseManagerTest, AVisitClicksThroughTheCourseWithItsPausesInBetween) {
+TEST_F(CourseManagerTest, AVisitClicksThroughTheCourseLookingAtEachPageBeforeItGoesOn) {
     serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}}});
     courses_->get_all_assignments();
 
-    EXPECT_THAT(moves(),
-                ElementsAre("click course-1", "pause 2", "click assignments-1", "pause 5",
-                            "click courses-nav", "pause 1", "click all-courses", "pause 1"));
+    EXPECT_THAT(moves(), ElementsAre("click course-1", "click assignments-1", "click courses-nav",
+                                     "click all-courses"));
+    // The course's page, then the Assignments page, each looked at once.
+    EXPECT_EQ(browser_->log_lines("run_script page_state").size(), 2u);
     EXPECT_EQ(browser_->url(), signed_in);
 }
 
@@ -452,10 +483,12 @@ TEST_F(CourseManagerTest, AVisitWithoutRedrawsCostsNoMoreCommandsThanOneListDid)
     courses_->get_all_assignments();
 
     // Two reads of the rows (count, then the visit), one link of the row, its
-    // title, the course, the Assignments tab, the course's due dates, one lookup
-    // of every assignment, five commands per assignment, and the way back.
+    // title, the course and a look at its page, the Assignments tab, the
+    // course's due dates and a look at the page, one lookup of every
+    // assignment, five commands per assignment, and the way back: the Courses
+    // button, the tray's link, and a look at the course list.
     EXPECT_EQ(browser_->log().size() - walk_start_ - pauses_.size(),
-              2u * 2 + 1 + 1 + 1 + 2 + 1 + 1 + 2 * 5 + 4);
+              2u * 2 + 1 + 1 + 2 + 2 + 2 + 1 + 2 * 5 + 5);
 }
 
 struct TermCase {
@@ -486,7 +519,7 @@ TEST_P(TermMatch, VisitsTheRowsWhoseTextContainsTheTerm) {
                                                      GetParam().visited.end());
     EXPECT_EQ(collected_course_names(), expected);
     EXPECT_EQ(out_.lines().size(), expected.size());
-    EXPECT_EQ(pauses_.size(), 4 * expected.size());
+    EXPECT_THAT(pauses_, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -613,7 +646,7 @@ TEST_F(CourseManagerTest, ARedrawDuringTheReadsReadsThePageAgainInPlaceOfItsFirs
 
     EXPECT_THAT(collected_assignment_names(),
                 ElementsAre("Essay 1", "Essay 2", "Essay 3", "Lab 1"));
-    EXPECT_EQ(pauses_, (std::vector<int>{2, 5, 1, 1, 1, 2, 5, 1, 1}));
+    EXPECT_EQ(pauses_, (std::vector<int>{1000}));  // between the two readings
     EXPECT_EQ(out_.lines().size(), 2u);
     EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
 }
@@ -632,11 +665,10 @@ TEST_F(CourseManagerTest, APageRedrawnAtEveryReadingKeepsTheLastReadingAndIsName
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 2", "Lab 1"));
     EXPECT_THAT(courses_->missed_courses, ElementsAre(MissedCourse{"Biology 101", kept_changing}));
     // Three readings with a second between them, then back by the address.
-    EXPECT_THAT(
-        moves(),
-        ElementsAre("click course-1", "pause 2", "click assignments-1", "pause 5", "pause 1",
-                    "pause 1", back_by_address, "click course-2", "pause 2", "click assignments-2",
-                    "pause 5", "click courses-nav", "pause 1", "click all-courses", "pause 1"));
+    EXPECT_THAT(moves(),
+                ElementsAre("click course-1", "click assignments-1", "pause 1000", "pause 1000",
+                            back_by_address, "click course-2", "click assignments-2",
+                            "click courses-nav", "click all-courses"));
     EXPECT_EQ(out_.lines().size(), 2u);
 }
 
@@ -689,6 +721,190 @@ TEST_F(CourseManagerTest, AStaleElementWhileReadingTheCourseListEndsTheRun) {
     EXPECT_TRUE(browser_->log_lines("click").empty());
 }
 
+// ------------------------------------------------ waiting for the page
+
+// The date `days` from today as the LMS's interface gives it, "2026-12-19".
+std::string iso_day(int days) {
+    const std::chrono::year_month_day date{std::chrono::sys_days{local_today()} +
+                                           std::chrono::days{days}};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+// What the LMS's record says of one assignment, as the page's script answers
+// it: due `days` from today (its instant, and the day in the student's zone).
+std::string dated(int id, int days) {
+    return R"({"id": )" + std::to_string(id) + R"(, "due_at": ")" + iso_day(days) +
+           R"(T22:59:59Z", "day": ")" + iso_day(days) + R"("})";
+}
+std::string undated(int id) {
+    return R"({"id": )" + std::to_string(id) + R"(, "due_at": null, "day": null})";
+}
+// The script's answer for course 1 of a page in `language`.
+std::string record(const std::string& language, const std::vector<std::string>& assignments) {
+    std::string list;
+    for (const std::string& a : assignments) {
+        list += (list.empty() ? "" : ", ") + a;
+    }
+    return R"({"language": ")" + language + R"(", "course": "/courses/1", "assignments": [)" +
+           list + "]}";
+}
+// The script's answer when both of the LMS's lists refused it.
+std::string refused(const std::string& language) {
+    return R"({"language": ")" + language + R"(", "failure": {"kind": "both_refused",
+        "first": {"kind": "status", "path": "/api/v1/courses/1/assignment_groups", "status": 401},
+        "second": {"kind": "status", "path": "/api/v1/courses/1/assignments", "status": 401}}})";
+}
+
+int paused_ms(const std::vector<int>& pauses) {
+    int total = 0;
+    for (const int ms : pauses) {
+        total += ms;
+    }
+    return total;
+}
+
+// An English row whose score item still shows the points possible, as the LMS
+// draws it before the student's grades arrive.
+Node before_grades(const std::string& name, int id) {
+    Node row = assignment(name + "\nDue " + due_text + "\n10 pts\n10 points possible.", name,
+                          "/courses/1/assignments/" + std::to_string(id), due_text);
+    row.with_child(element().with_class("js-score").with_text("10 pts\n10 points possible."));
+    return row;
+}
+
+struct LateCase {
+    const char* name;
+    FakeCourse biology;
+    std::string reason;
+};
+
+void PrintTo(const LateCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LatePage : public CourseManagerTest, public testing::WithParamInterface<LateCase> {};
+
+// Bounded: the limit passes, the course is named with what did not come, its
+// rows are kept as the page showed them, and the walk goes on.
+TEST_P(LatePage, IsReadAsItIsAfterTheLimitAndNamedWhileTheWalkGoesOn) {
+    serve({GetParam().biology, {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Lab 1"));
+    EXPECT_THAT(courses_->missed_courses,
+                ElementsAre(MissedCourse{"Biology 101", GetParam().reason}));
+    const int limit = static_cast<int>(std::chrono::milliseconds(waits::assignments_page).count());
+    EXPECT_GE(paused_ms(pauses_), limit);
+    EXPECT_LT(paused_ms(pauses_), limit + 1000);
+}
+
+FakeCourse loading_forever() {
+    FakeCourse biology{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}};
+    biology.page_extras = {element().with_class("loadingIndicator")};
+    return biology;
+}
+
+FakeCourse grades_never_come() {
+    FakeCourse biology{"Biology 101\nFall 2026", "Biology 101", {before_grades("Essay 1", 11)}};
+    biology.due_dates = record("en", {dated(11, 3)});
+    return biology;
+}
+
+FakeCourse rows_never_drawn() {
+    FakeCourse biology{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}};
+    biology.due_dates = record("en", {dated(11, 3)});
+    return biology;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, LatePage,
+    testing::Values(LateCase{"a page that never finishes loading", loading_forever(),
+                             "its Assignments page did not finish loading within 60 s; its rows "
+                             "are as the page showed them"},
+                    LateCase{"grades that never come", grades_never_come(),
+                             "its grades did not arrive within 60 s; the Points shown may be the "
+                             "points possible"},
+                    LateCase{"a row of the record that is never drawn", rows_never_drawn(),
+                             "its Assignments page did not show all of its assignments within "
+                             "60 s; its rows are as the page showed them"}));
+
+// The LMS draws the teacher's groups with the points possible first and the
+// student's lists by date once the grades are in: the rows are read once, then.
+TEST_F(CourseManagerTest, TheAssignmentsPageIsReadOnceWhenItsGradesHaveArrived) {
+    FakeCourse biology{"Biology 101\nFall 2026",
+                       "Biology 101",
+                       {before_grades("Essay 2", 12), before_grades("Essay 1", 11)}};
+    biology.due_dates = record("en", {dated(11, 3), dated(12, 5)});
+    serve({biology});
+    Node settled = element("body").with_child(navigation(true, true));
+    Node bucket = element().with_id("assignment_group_upcoming");
+    Node list = element().with_class("assignment-list");
+    for (const auto& [name, id] : {std::pair{"Essay 1", 11}, std::pair{"Essay 2", 12}}) {
+        list.with_child(row_of(assignment(
+            std::string(name) + "\nDue " + due_text + "\n9/10 pts\nScore: 9 out of 10 points.",
+            name, "/courses/1/assignments/" + std::to_string(id), due_text)));
+    }
+    settled.with_child(bucket.with_child(list));
+    browser_->add_page(origins.lms + "/courses/1/assignments#by-date", settled);
+    // The course's page is looked at once; the Assignments page twice before the rebuild.
+    browser_->replace_page_after("run_script page_state",
+                                 origins.lms + "/courses/1/assignments#by-date", 3);
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 2"));
+    EXPECT_EQ(courses_->assignment_list[0].points, "9/10 pts");
+    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
+    EXPECT_EQ(pauses_, (std::vector<int>{150, 150}));
+    EXPECT_EQ(browser_->log_lines("find_elements css selector .assignment-list .ig-info").size(),
+              1u);
+}
+
+TEST_F(CourseManagerTest, AGradingPeriodChosenOnThePageIsSetBackToEveryPeriodBeforeTheRead) {
+    FakeCourse biology{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 2")}};
+    const std::string every_period = origins.lms + "/courses/1/assignments#all";
+    biology.page_extras = {
+        element("select")
+            .with_id("grading_period_selector")
+            .with_attribute("data-selected", "2")
+            .with_child(element("option").named("all-periods").leads_to(every_period))
+            .with_child(element("option").named("period-2"))};
+    serve({biology});
+    browser_->add_page(every_period, element("body")
+                                         .with_child(navigation(true, true))
+                                         .with_child(element()
+                                                         .with_class("assignment-list")
+                                                         .with_child(row_of(homework("Essay 1")))
+                                                         .with_child(row_of(homework("Essay 2")))));
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(moves(), ElementsAre("click course-1", "click assignments-1", "click all-periods",
+                                     "click courses-nav", "click all-courses"));
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 2"));
+    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
+}
+
+// Its search box, say: the row is there, its text is not.
+TEST_F(CourseManagerTest, ARowThePageHidesIsPassedOverAndNamedAndTheRunGoesOn) {
+    serve({{"Biology 101\nFall 2026",
+            "Biology 101",
+            {homework("Essay 1"), assignment("", "Essay 2", "/a", due_text), homework("Essay 3")}},
+           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 3", "Lab 1"));
+    EXPECT_THAT(courses_->missed_courses,
+                ElementsAre(MissedCourse{"Biology 101",
+                                         "1 of its assignments are hidden by the page's own "
+                                         "filters, so they were not read"}));
+}
+
 TEST_F(CourseManagerTest, ACourseWithoutAssignmentElementsAddsNoRowsAndTheWalkGoesOn) {
     serve({{"Biology 101\nFall 2026", "Biology 101", {}},
            {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
@@ -696,7 +912,7 @@ TEST_F(CourseManagerTest, ACourseWithoutAssignmentElementsAddsNoRowsAndTheWalkGo
     courses_->get_all_assignments();
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Lab 1"));
-    EXPECT_EQ(pauses_, (std::vector<int>{2, 5, 1, 1, 2, 5, 1, 1}));
+    EXPECT_THAT(pauses_, testing::IsEmpty());
     EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
 }
 
@@ -971,8 +1187,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"single line", assignment("Essay 2", "Essay 2", "/a", due_text), Kind::own,
                 "the 2nd assignment on the Assignments page shows a single line of text "
                 "(\"Essay 2\"), so it has no points line"},
-        BadCase{"empty text", assignment("", "Essay 2", "/a", due_text), Kind::own,
-                "shows a single line of text (\"\")"},
         BadCase{"blank points line",
                 assignment("Essay 2\n  \t \n10 pts", "Essay 2", "/a", due_text), Kind::own,
                 "assignment \"Essay 2\" (the 2nd assignment on the Assignments page) "
@@ -986,16 +1200,6 @@ INSTANTIATE_TEST_SUITE_P(
             Kind::due_date, "the due date of assignment \"Essay 2\": "}));
 
 // ------------------------------------------------ pages in other languages
-
-// The date `days` from today as the LMS's interface gives it, "2026-12-19".
-std::string iso_day(int days) {
-    const std::chrono::year_month_day date{std::chrono::sys_days{local_today()} +
-                                           std::chrono::days{days}};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
-}
 
 // A row of a German page: "Fällig" before the date, the score in "Pkte.".
 Node aufgabe(const std::string& name, int id, const std::optional<std::string>& date,
@@ -1024,10 +1228,7 @@ TEST_F(CourseManagerTest, AGermanCourseIsWalkedByItsStructureWithDaysLeftFromThe
                        aufgabe("Konzert", 13, ""), aufgabe("Tagebuch", 14, std::nullopt)}};
     course.assignments_label = "Aufgaben";
     course.all_courses_label = "Alle Kurse";
-    course.due_dates = "language de\n/courses/1/assignments/11 " + iso_day(3) +
-                       "\n/courses/1/assignments/12 " + iso_day(25) +
-                       "\n/courses/1/assignments/13 " + iso_day(1) +
-                       "\n/courses/1/assignments/14 none";
+    course.due_dates = record("de", {dated(11, 3), dated(12, 25), dated(13, 1), undated(14)});
     serve({course});
     set_term("Wintersemester 2026/27");
 
@@ -1045,9 +1246,8 @@ TEST_F(CourseManagerTest, AGermanCourseIsWalkedByItsStructureWithDaysLeftFromThe
                             AssignmentRow{"Tagebuch", "", std::nullopt, "-/10 Pkte.", name,
                                           assignment_address(14)}));
     EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
-    EXPECT_THAT(moves(),
-                ElementsAre("click course-1", "pause 2", "click assignments-1", "pause 5",
-                            "click courses-nav", "pause 1", "click all-courses", "pause 1"));
+    EXPECT_THAT(moves(), ElementsAre("click course-1", "click assignments-1", "click courses-nav",
+                                     "click all-courses"));
 }
 
 struct UnknownDatesCase {
@@ -1104,33 +1304,50 @@ TEST_P(UnknownDates, LeaveDaysLeftEmptyKeepEveryRowAndNameTheCourseOnce) {
     }
 }
 
-const std::string unauthorized =
-    "failure the LMS answered 401 to /api/v1/courses/1/assignment_groups";
-
 INSTANTIATE_TEST_SUITE_P(
     Answers, UnknownDates,
     testing::Values(
         UnknownDatesCase{"the interface refused",
-                         "language de\n" + unauthorized,
+                         refused("de"),
                          true,
                          {std::nullopt, std::nullopt},
-                         "(the LMS answered 401 to /api/v1/courses/1/assignment_groups), so Days "
-                         "Left is empty for 2 of its assignments"},
+                         "(the LMS answered 401 to /api/v1/courses/1/assignment_groups, and 401 "
+                         "to /api/v1/courses/1/assignments), so Days Left is empty for 2 of its "
+                         "assignments"},
         UnknownDatesCase{"an assignment left out",
-                         "language de\n/courses/1/assignments/11 " + iso_day(3),
+                         record("de", {dated(11, 3)}),
                          true,
                          {3, std::nullopt},
-                         "(the LMS's own list of its assignments leaves them out), so Days Left "
-                         "is empty for 1 of its assignments"},
+                         "(the LMS's own list of the course's assignments does not hold it), so "
+                         "Days Left is empty for 1 of its assignments"},
         UnknownDatesCase{"a record without a date for a dated row",
-                         "language de\n/courses/1/assignments/11 none\n"
-                         "/courses/1/assignments/12 " +
-                             iso_day(-2),
+                         record("de", {undated(11), dated(12, -2)}),
                          true,
                          {std::nullopt, -2},
-                         "for 1 of its assignments"},
+                         "gives it no date), so Days Left is empty for 1 of its assignments"},
+        UnknownDatesCase{"a due date without its time zone",
+                         record("de", {R"({"id": 11, "due_at": "2026-12-12T23:59:00",
+                                           "day": "2026-12-12"})",
+                                       dated(12, 4)}),
+                         true,
+                         {std::nullopt, 4},
+                         "(the LMS wrote a due date as \"2026-12-12T23:59:00\", which is not a "
+                         "date and time with its time zone)"},
+        // An id that is not a number names no row, whatever it holds.
+        UnknownDatesCase{"an id that is not a number",
+                         record("de", {R"({"id": "12\n/courses/1/assignments/11 2001-01-01",
+                                           "due_at": "2001-01-01T10:00:00Z", "day": "2001-01-01"})",
+                                       dated(11, 5)}),
+                         true,
+                         {5, std::nullopt},
+                         "does not hold it), so Days Left is empty for 1 of its assignments"},
+        UnknownDatesCase{"the LMS's lists too slow",
+                         R"({"language": "de", "failure": {"kind": "timeout", "seconds": 10}})",
+                         true,
+                         {std::nullopt, std::nullopt},
+                         "(the LMS did not send its list of due dates within 10 s)"},
         UnknownDatesCase{"a page without lang",
-                         "language \n" + unauthorized,
+                         refused(""),
                          true,
                          {std::nullopt, std::nullopt},
                          "the LMS answered 401"},
@@ -1141,13 +1358,12 @@ INSTANTIATE_TEST_SUITE_P(
                          "the page's script failed"},
         // English text is still read where the record cannot be had.
         UnknownDatesCase{"an English page whose interface refused",
-                         "language en-GB\n" + unauthorized,
+                         refused("en-GB"),
                          false,
                          {get_days_left(due_text), get_days_left(due_text)},
                          ""},
         UnknownDatesCase{"an English page with a record",
-                         "language en\n/courses/1/assignments/11 " + iso_day(-4) +
-                             "\n/courses/1/assignments/12 " + iso_day(40),
+                         record("en", {dated(11, -4), dated(12, 40)}),
                          false,
                          {-4, 40},
                          ""}));
@@ -1166,11 +1382,13 @@ class DueLine : public CourseManagerTest, public testing::WithParamInterface<Due
 
 TEST_P(DueLine, MeansNoPointsWhateverTheLabelsLanguage) {
     const std::string name = GetParam().text.substr(0, GetParam().text.find('\n'));
-    const auto hws =
-        show_assignments({assignment(GetParam().text, name, "/a", GetParam().due_date)});
-    const CourseDates german{"de", "the LMS answered 401", {}};
+    FakeCourse biologie{"Biologie\nFall 2026",
+                        "Biologie",
+                        {assignment(GetParam().text, name, "/a", GetParam().due_date)}};
+    biologie.due_dates = refused("de");
+    serve({biologie});
 
-    courses_->get_assignment_details(hws, "Biologie", &german);
+    courses_->get_all_assignments();
 
     ASSERT_EQ(courses_->assignment_list.size(), 1u);
     EXPECT_EQ(courses_->assignment_list[0].points, GetParam().points);

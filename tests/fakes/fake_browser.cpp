@@ -5,6 +5,8 @@
 #include <cctype>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 namespace tidewren::fake {
 namespace {
 
@@ -452,11 +454,141 @@ std::optional<std::string> FakeBrowser::property(const Element& element, const s
     return result;
 }
 
-void FakeBrowser::answer_script(const std::string& url, std::string answer) {
-    script_answers_[url] = std::move(answer);
+namespace {
+
+ScriptValue script_value(const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::boolean:
+            return ScriptValue::of(value.get<bool>());
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+        case nlohmann::json::value_t::number_float:
+            return ScriptValue::of(value.get<double>());
+        case nlohmann::json::value_t::string:
+            return ScriptValue::of(value.get<std::string>());
+        case nlohmann::json::value_t::array: {
+            std::vector<ScriptValue> items;
+            for (const auto& item : value) {
+                items.push_back(script_value(item));
+            }
+            return ScriptValue::array(std::move(items));
+        }
+        case nlohmann::json::value_t::object: {
+            ScriptValue object = ScriptValue::object();
+            for (const auto& [key, member] : value.items()) {
+                object.with(key, script_value(member));
+            }
+            return object;
+        }
+        default:
+            return {};
+    }
 }
 
-std::string FakeBrowser::run_script(const std::string&) {
+// Whether `node` or a node under it satisfies `test`.
+template <typename Test>
+bool any_of_tree(const Node& node, Test&& test) {
+    if (test(node)) {
+        return true;
+    }
+    return std::any_of(node.children.begin(), node.children.end(),
+                       [&](const Node& child) { return any_of_tree(child, test); });
+}
+
+// Calls `visit(node, inside_list)` for every node, `inside_list` when an
+// ancestor is an assignment list.
+template <typename Visit>
+void each_node(const Node& node, Visit&& visit, bool inside_list = false) {
+    visit(node, inside_list);
+    const bool list = inside_list || has_class(node, "assignment-list");
+    for (const Node& child : node.children) {
+        each_node(child, visit, list);
+    }
+}
+
+}  // namespace
+
+void FakeBrowser::answer_script(const std::string& url, const std::string& answer) {
+    script_answers_[url] = script_value(nlohmann::json::parse(answer));
+}
+
+ScriptValue FakeBrowser::page_state() const {
+    const std::string id_prefix = "assignment_";
+    std::size_t course_rows = 0;
+    std::size_t rows = 0;
+    std::size_t unsettled = 0;
+    std::size_t hidden = 0;
+    bool course_navigation = false;
+    bool loading = false;
+    bool assignments_view = false;
+    bool by_date = false;
+    bool empty = false;
+    std::string grading_period = "none";
+    std::vector<ScriptValue> drawn;
+    each_node(body_, [&](const Node& node, bool inside_list) {
+        const std::string id = attribute_or_empty(node, "id");
+        course_rows += has_class(node, "course-list-table-row") ? 1 : 0;
+        course_navigation = course_navigation || id == "section-tabs";
+        loading = loading || has_class(node, "loadingIndicator");
+        assignments_view =
+            assignments_view || id == "ag-list" || has_class(node, "assignment-list");
+        by_date = by_date || id == "assignment_group_overdue" ||
+                  id == "assignment_group_upcoming" || id == "assignment_group_undated" ||
+                  id == "assignment_group_past";
+        empty = empty || has_class(node, "ig-row-empty");
+        if (id == "grading_period_selector") {
+            grading_period = attribute_or_empty(node, "data-selected").empty() ? "all" : "one";
+        }
+        if (!inside_list) {
+            return;
+        }
+        rows += has_class(node, "ig-info") ? 1 : 0;
+        hidden += has_class(node, "hidden") ? 1 : 0;
+        if (id.starts_with(id_prefix) && id.size() > id_prefix.size() &&
+            std::all_of(id.begin() + static_cast<std::ptrdiff_t>(id_prefix.size()), id.end(),
+                        [](char c) { return c >= '0' && c <= '9'; })) {
+            drawn.push_back(ScriptValue::of(id.substr(id_prefix.size())));
+        }
+        if (has_class(node, "js-score") && node.text.find('/') == std::string::npos &&
+            !any_of_tree(node, [](const Node& n) { return has_class(n, "score-display"); })) {
+            ++unsettled;
+        }
+    });
+    const auto count = [](std::size_t n) { return ScriptValue::of(static_cast<double>(n)); };
+    const std::string path = url_.substr(url_.find('/', url_.find("://") + 3));
+    return ScriptValue::object()
+        .with("path", ScriptValue::of(path))
+        .with("complete", ScriptValue::of(true))
+        .with("course_navigation", ScriptValue::of(course_navigation))
+        .with("course_rows", count(course_rows))
+        .with("loading", ScriptValue::of(loading))
+        .with("assignments_view", ScriptValue::of(assignments_view))
+        .with("by_date", ScriptValue::of(by_date))
+        .with("empty", ScriptValue::of(empty))
+        .with("rows", count(rows))
+        .with("drawn", ScriptValue::array(std::move(drawn)))
+        .with("unsettled", count(unsettled))
+        .with("hidden", count(hidden))
+        .with("grading_period", ScriptValue::of(grading_period));
+}
+
+bool FakeBrowser::shows_error_page() {
+    begin("shows_error_page");
+    const bool error_page = any_of_tree(body_, [](const Node& node) {
+        const auto base = node.properties.find("baseURI");
+        return base != node.properties.end() && base->second.starts_with("chrome-error:");
+    });
+    end();
+    return error_page;
+}
+
+ScriptValue FakeBrowser::run_script(const std::string& script) {
+    if (script.starts_with("// page_state")) {
+        begin("run_script page_state");
+        ScriptValue state = page_state();
+        end();
+        return state;
+    }
     begin("run_script");
     const auto answer = script_answers_.find(url_);
     if (answer == script_answers_.end()) {

@@ -44,7 +44,7 @@ Node anchor(std::string text, std::optional<std::string> href);
 // another load throws StaleElementError. Every interface call appends one line
 // to log(): "navigate <url>", "current_url", "find_element [<handle>] <by>
 // <value>", "find_elements ...", "text <handle>", "attribute <handle> <name>",
-// "property <handle> <name>", "click <handle>", "run_script", where <by> is the
+// "property <handle> <name>", "click <handle>", "run_script", "shows_error_page", where <by> is the
 // W3C strategy name ("class name", "css selector", "link text", "id").
 class FakeBrowser : public Browser {
   public:
@@ -64,9 +64,11 @@ class FakeBrowser : public Browser {
     // every handle found so far goes stale. Triggers fire once each.
     void replace_page_after(std::string prefix, std::string url = {}, int occurrence = 1);
 
-    // What run_script answers while the browser shows `url`; on any other page
-    // the script fails, as a script the page cannot run does.
-    void answer_script(const std::string& url, std::string answer);
+    // What run_script answers while the browser shows `url` (JSON text); on any
+    // other page the script fails, as a script the page cannot run does. The
+    // walk's page-state script is answered from the page itself, as a browser
+    // running it would ("run_script page_state" in the log).
+    void answer_script(const std::string& url, const std::string& answer);
 
     // Sets `*flag` when this browser is destroyed (the session is deleted).
     void report_destruction_to(bool* flag) { destroyed_flag_ = flag; }
@@ -90,7 +92,9 @@ class FakeBrowser : public Browser {
     std::optional<std::string> attribute(const Element& element, const std::string& name) override;
     std::optional<std::string> property(const Element& element, const std::string& name) override;
     void click(const Element& element) override;
-    std::string run_script(const std::string& script) override;
+    ScriptValue run_script(const std::string& script) override;
+    // A page with an html node whose baseURI property is Chrome's error address.
+    bool shows_error_page() override;
 
   private:
     struct Trigger {
@@ -112,7 +116,9 @@ class FakeBrowser : public Browser {
     Element handle(const Node& node, const std::string& path) const;
 
     std::map<std::string, Node> pages_;
-    std::map<std::string, std::string> script_answers_;
+    ScriptValue page_state() const;
+
+    std::map<std::string, ScriptValue> script_answers_;
     std::string url_ = "about:blank";
     Node body_;
     int load_ = 0;

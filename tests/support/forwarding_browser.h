@@ -39,9 +39,10 @@ class ForwardingBrowser : public Browser {
         return inner_->property(element, name);
     }
     void click(const Element& element) override { inner_->click(element); }
-    std::string run_script(const std::string& script) override {
+    ScriptValue run_script(const std::string& script) override {
         return inner_->run_script(script);
     }
+    bool shows_error_page() override { return inner_->shows_error_page(); }
 
   private:
     std::unique_ptr<Browser> inner_;

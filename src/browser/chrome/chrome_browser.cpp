@@ -275,8 +275,54 @@ void ChromeBrowser::click(const Element& element) {
                });
 }
 
-std::string ChromeBrowser::run_script(const std::string& script) {
-    return in_session([&](webdriver::Session& session) { return session.run_script(script); });
+namespace {
+
+// A script's value as the port carries it; a JSON number is a double there, as
+// it is in the page.
+ScriptValue script_value(const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::boolean:
+            return ScriptValue::of(value.get<bool>());
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+        case nlohmann::json::value_t::number_float:
+            return ScriptValue::of(value.get<double>());
+        case nlohmann::json::value_t::string:
+            return ScriptValue::of(value.get<std::string>());
+        case nlohmann::json::value_t::array: {
+            std::vector<ScriptValue> items;
+            for (const nlohmann::json& item : value) {
+                items.push_back(script_value(item));
+            }
+            return ScriptValue::array(std::move(items));
+        }
+        case nlohmann::json::value_t::object: {
+            ScriptValue object = ScriptValue::object();
+            for (const auto& [key, member] : value.items()) {
+                object.with(key, script_value(member));
+            }
+            return object;
+        }
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+ScriptValue ChromeBrowser::run_script(const std::string& script) {
+    return script_value(
+        in_session([&](webdriver::Session& session) { return session.run_script(script); }));
+}
+
+bool ChromeBrowser::shows_error_page() {
+    // Chrome's error page lives at an address of Chrome's, whatever the
+    // address bar says.
+    return in_session([&](webdriver::Session& session) {
+        const std::optional<std::string> document =
+            session.property(session.find_element(By::css_selector, "html"), "baseURI");
+        return document && document->starts_with("chrome-error:");
+    });
 }
 
 }  // namespace tidewren::chrome

@@ -71,7 +71,10 @@ class ChromeBrowser final : public Browser {
     void click(const Element& element) override;
 
     // Document: executing script
-    std::string run_script(const std::string& script) override;
+    ScriptValue run_script(const std::string& script) override;
+
+    // Chrome shows its own error page when a site does not answer.
+    bool shows_error_page() override;
 
     // What the session runs on, for tests that check nothing is left behind.
     std::string session_id() const { return session_ ? session_->id() : std::string(); }

@@ -200,7 +200,7 @@ void Session::click(const Element& element) {
 
 // Document: executing script
 
-std::string Session::run_script(const std::string& script) {
+json Session::run_script(const std::string& script) {
     // Execute Async Script hands the page a callback as its last argument; the
     // body's outcome, value or what it threw, comes back through it. Not under
     // "error": a value with a text "error" reads as the driver's own W3C error.
@@ -218,7 +218,7 @@ std::string Session::run_script(const std::string& script) {
     if (!reply.value.is_object() || !reply.value.contains("value")) {
         throw_unreadable(reply.command, "no outcome from the script: " + brief(reply.value));
     }
-    return read_text(reply.command, reply.value["value"]);
+    return reply.value["value"];
 }
 
 }  // namespace tidewren::webdriver

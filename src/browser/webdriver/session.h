@@ -114,9 +114,9 @@ class Session {
     void click(const Element& element);
 
     // Document: executing script. Runs `script`, the body of an async function,
-    // and returns the text it resolves to; a script that throws is an Error of
+    // and returns the value it resolves to; a script that throws is an Error of
     // kind script.
-    std::string run_script(const std::string& script);
+    nlohmann::json run_script(const std::string& script);
 
     const std::string& id() const noexcept { return id_; }
     // The capabilities the driver matched, as its new-session reply gave them:

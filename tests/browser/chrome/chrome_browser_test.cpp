@@ -324,21 +324,29 @@ TEST_F(ChromeBrowserTest, RefusedClicksKeepTheDriversCode) {
     EXPECT_EQ(browser().current_url(), url("/list"));
 }
 
-TEST_F(ChromeBrowserTest, AScriptGivesTheTextItResolvesToAfterItsAwaits) {
-    EXPECT_EQ(browser().run_script("await new Promise((done) => setTimeout(done, 50));\n"
-                                   "return document.title + \" \" + location.pathname;"),
-              "list /list");
+TEST_F(ChromeBrowserTest, AScriptGivesTheValueItResolvesToAfterItsAwaits) {
+    const ScriptValue value = browser().run_script(
+        "await new Promise((done) => setTimeout(done, 50));\n"
+        "return {page: document.title + \" \" + location.pathname, n: 42,"
+        " ids: [7, \"8\"], done: true, none: null};");
+    EXPECT_EQ(value.string_at("page"), "list /list");
+    EXPECT_EQ(value.number_at("n"), 42);
+    ASSERT_NE(value.find("ids"), nullptr);
+    ASSERT_EQ(value.find("ids")->items.size(), 2u);
+    EXPECT_EQ(value.find("ids")->items[0].whole_number(), 7);
+    EXPECT_EQ(value.find("ids")->items[1].string, "8");  // a text stays a text
+    EXPECT_TRUE(value.true_at("done"));
+    EXPECT_EQ(value.find("none")->kind, ScriptValue::Kind::null);
 }
 
-TEST_F(ChromeBrowserTest, AScriptThatThrowsOrGivesNoTextIsAnError) {
+TEST_F(ChromeBrowserTest, AScriptThatThrowsIsAnError) {
     struct Case {
         std::string script;
         std::string message;
     };
     for (const auto& c :
          {Case{"throw new Error('no list here');", "the page's script failed: no list here"},
-          Case{"return undefinedName + 1;", "the page's script failed: undefinedName"},
-          Case{"return 42;", "not text"}}) {
+          Case{"return undefinedName + 1;", "the page's script failed: undefinedName"}}) {
         SCOPED_TRACE(c.script);
         try {
             browser().run_script(c.script);

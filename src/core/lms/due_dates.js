@@ -1,0 +1,91 @@
+// due_dates: the LMS's own record of the assignments of the course whose page
+// is shown, read from the JSON interface that the page itself uses, with the
+// student's session. The walk sets `limit_ms` before this text. Answers
+//   {language, course, assignments: [{id, html_url, quiz_id, discussion_topic_id, due_at, day}]}
+// with each field as the LMS gave it, `day` the date `due_at` falls on in the
+// student's time zone (the date the page shows), or {language, failure: {...}}.
+// The walk checks every field's kind; nothing here is trusted to be what it says.
+const language = document.documentElement.getAttribute("lang") || "";
+const failed = (failure) => ({language: language, failure: failure});
+const course = /^\/courses\/(\d+)/.exec(location.pathname);
+if (!course) return failed({kind: "not_a_course_page", path: location.pathname});
+const zone = (window.ENV || {}).TIMEZONE;
+if (typeof zone !== "string" || zone === "") return failed({kind: "no_time_zone"});
+let format;
+try {
+  format = new Intl.DateTimeFormat("en-US", {timeZone: zone, year: "numeric", month: "2-digit", day: "2-digit"});
+} catch (e) {
+  return failed({kind: "unknown_time_zone", zone: zone});
+}
+const dayOf = (dueAt) => {
+  if (typeof dueAt !== "string") return null;
+  const instant = new Date(dueAt);
+  if (isNaN(instant)) return null;
+  const part = {};
+  for (const p of format.formatToParts(instant)) part[p.type] = p.value;
+  return part.year + "-" + part.month + "-" + part.day;
+};
+
+// A refusal of one address, kept as facts for the walk to word.
+class Refusal extends Error {
+  constructor(facts) { super(facts.kind); this.facts = facts; }
+}
+const readAll = async (first) => {
+  const path = first.split("?")[0];
+  const found = [];
+  let address = first;
+  for (let pages = 0; address; ++pages) {
+    if (pages === 100) throw new Refusal({kind: "too_many_pages", path: path, pages: 100});
+    const answer = await fetch(address, {headers: {Accept: "application/json"}, credentials: "same-origin"});
+    if (!answer.ok) throw new Refusal({kind: "status", path: path, status: answer.status});
+    let body = await answer.text();
+    if (body.startsWith("while(1);")) body = body.slice(9);
+    let items;
+    try { items = JSON.parse(body); } catch (e) { items = null; }
+    if (!Array.isArray(items)) throw new Refusal({kind: "not_a_list", path: path});
+    found.push(...items);
+    const next = /<([^>]*)>\s*;\s*rel="?next"?/.exec(answer.headers.get("Link") || "");
+    address = next ? new URL(next[1], location.href) : null;
+    if (address && address.origin !== location.origin) {
+      throw new Refusal({kind: "other_site", path: path, origin: address.origin});
+    }
+  }
+  return found;
+};
+const factsOf = (e) => (e instanceof Refusal ? e.facts : {kind: "script", message: String((e && e.message) || e)});
+
+const read = async () => {
+  const api = "/api/v1/courses/" + course[1];
+  let assignments;
+  try {
+    // As the page asks: no wiki pages, which it does not list either.
+    const groups = await readAll(api + "/assignment_groups?include[]=assignments" +
+        "&exclude_assignment_submission_types[]=wiki_page&exclude_response_fields[]=description" +
+        "&exclude_response_fields[]=rubric&per_page=100");
+    assignments = groups.flatMap((group) => (group && Array.isArray(group.assignments) ? group.assignments : []));
+  } catch (first) {
+    try {
+      assignments = await readAll(api + "/assignments?per_page=100");
+    } catch (second) {
+      return failed({kind: "both_refused", first: factsOf(first), second: factsOf(second)});
+    }
+  }
+  return {
+    language: language,
+    course: "/courses/" + course[1],
+    assignments: assignments.filter((a) => a && typeof a === "object").map((a) => ({
+      id: a.id === undefined ? null : a.id,
+      html_url: a.html_url === undefined ? null : a.html_url,
+      quiz_id: a.quiz_id === undefined ? null : a.quiz_id,
+      discussion_topic_id: a.discussion_topic && a.discussion_topic.id !== undefined ? a.discussion_topic.id : null,
+      due_at: a.due_at === undefined ? null : a.due_at,
+      day: dayOf(a.due_at),
+    })),
+  };
+};
+const late = new Promise((done) => setTimeout(() => done(failed({kind: "timeout", seconds: limit_ms / 1000})), limit_ms));
+try {
+  return await Promise.race([read(), late]);
+} catch (e) {
+  return failed(factsOf(e));
+}

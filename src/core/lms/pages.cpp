@@ -1,0 +1,235 @@
+// The LMS's pages: the readers of what a page shows and of the LMS's own record.
+#include "lms/pages.h"
+
+#include <regex>
+#include <sstream>
+
+#include "lms_scripts.h"
+#include "text.h"
+
+namespace tidewren::lms {
+namespace {
+
+std::size_t count_at(const ScriptValue& state, std::string_view key) {
+    const std::optional<double> n = state.number_at(key);
+    return n && *n > 0 ? static_cast<std::size_t>(*n) : 0;
+}
+
+// "2026-12-12" as a date; nullopt for anything else.
+std::optional<std::chrono::year_month_day> iso_day(const std::string& text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return std::nullopt;
+    }
+    for (const std::size_t k : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u}) {
+        if (!text::is_digit(text[k])) {
+            return std::nullopt;
+        }
+    }
+    const std::chrono::year_month_day day{
+        std::chrono::year{std::stoi(text.substr(0, 4))},
+        std::chrono::month{static_cast<unsigned>(std::stoi(text.substr(5, 2)))},
+        std::chrono::day{static_cast<unsigned>(std::stoi(text.substr(8, 2)))}};
+    return day.ok() ? std::optional(day) : std::nullopt;
+}
+
+// An id of the LMS's: a whole number, as its interface sends them.
+std::optional<std::string> id_of(const ScriptValue* value) {
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> id = value->whole_number();
+    return id && *id >= 0 ? std::optional(std::to_string(*id)) : std::nullopt;
+}
+
+// At most this much of a text the LMS sent is quoted back to the student.
+std::string excerpt(const std::string& text) {
+    constexpr std::size_t most = 40;
+    return text::quoted(text.size() <= most ? text : text.substr(0, most) + "...");
+}
+
+std::string string_or(const ScriptValue& facts, std::string_view key, const char* otherwise) {
+    return facts.string_at(key).value_or(otherwise);
+}
+
+std::string number_text(const ScriptValue& facts, std::string_view key) {
+    const std::optional<double> n = facts.number_at(key);
+    if (!n) {
+        return "?";
+    }
+    std::ostringstream out;
+    out << *n;
+    return out.str();
+}
+
+// The facts the record's script gave of its failure, as the student reads them.
+std::string failure_words(const ScriptValue& facts) {
+    const std::string kind = string_or(facts, "kind", "");
+    const std::string path = string_or(facts, "path", "the LMS's list");
+    if (kind == "not_a_course_page") {
+        return "the page is not a course's";
+    }
+    if (kind == "no_time_zone") {
+        return "the page does not say the student's time zone";
+    }
+    if (kind == "unknown_time_zone") {
+        return "the browser does not know the time zone " + string_or(facts, "zone", "it names");
+    }
+    if (kind == "status") {
+        return "the LMS answered " + number_text(facts, "status") + " to " + path;
+    }
+    if (kind == "not_a_list") {
+        return "the LMS's answer to " + path + " is not a JSON list";
+    }
+    if (kind == "too_many_pages") {
+        return "the LMS's list at " + path + " has more than " + number_text(facts, "pages") +
+               " pages";
+    }
+    if (kind == "other_site") {
+        return "the LMS's next page of " + path + " is on another site (" +
+               string_or(facts, "origin", "?") + ")";
+    }
+    if (kind == "timeout") {
+        return "the LMS did not send its list of due dates within " +
+               number_text(facts, "seconds") + " s";
+    }
+    if (kind == "both_refused") {
+        const ScriptValue* first = facts.find("first");
+        const ScriptValue* second = facts.find("second");
+        if (first != nullptr && second != nullptr) {
+            if (first->string_at("kind") == "status" && second->string_at("kind") == "status") {
+                return failure_words(*first) + ", and " + number_text(*second, "status") + " to " +
+                       string_or(*second, "path", "the LMS's list");
+            }
+            return failure_words(*first) + ", and " + failure_words(*second);
+        }
+    }
+    if (kind == "script") {
+        return "the page's script failed: " + string_or(facts, "message", "without a reason");
+    }
+    return "the page's script answered something Tidewren does not understand";
+}
+
+// One assignment of the record: what its due date is, under each of its addresses.
+void add_assignment(CourseRecord& record, const std::string& course_path, const ScriptValue& a) {
+    DueDate due;
+    const ScriptValue* due_at = a.find("due_at");
+    if (due_at != nullptr && due_at->kind == ScriptValue::Kind::string) {
+        due.due_at = due_at->string;
+        if (!is_zoned_instant(due.due_at)) {
+            due.problem = "the LMS wrote a due date as " + excerpt(due.due_at) +
+                          ", which is not a date and time with its time zone";
+        } else if (!(due.day = iso_day(a.string_at("day").value_or("")))) {
+            due.problem = "the browser could not place the due date " + excerpt(due.due_at) +
+                          " in the student's time zone";
+        }
+    } else if (due_at != nullptr && due_at->kind != ScriptValue::Kind::null) {
+        due.problem = "the LMS wrote a due date that is not a text";
+    }
+
+    std::vector<std::string> paths;
+    const std::optional<std::string> id = id_of(a.find("id"));
+    if (id) {
+        paths.push_back(course_path + "/assignments/" + *id);
+        record.ids.push_back(*id);
+    }
+    if (const std::optional<std::string> html_url = a.string_at("html_url")) {
+        if (const std::string path = text::path_of(*html_url); path.starts_with("/")) {
+            paths.push_back(path);
+        }
+    }
+    if (const std::optional<std::string> quiz = id_of(a.find("quiz_id"))) {
+        paths.push_back(course_path + "/quizzes/" + *quiz);
+    }
+    if (const std::optional<std::string> topic = id_of(a.find("discussion_topic_id"))) {
+        paths.push_back(course_path + "/discussion_topics/" + *topic);
+    }
+    for (const std::string& path : paths) {
+        record.due.emplace(path, due);  // the first assignment at an address keeps it
+    }
+}
+
+}  // namespace
+
+PageState read_page_state(Browser& browser) {
+    ScriptValue state;
+    try {
+        state = browser.run_script(scripts::page_state_js);
+    } catch (const BrowserGoneError&) {
+        throw;
+    } catch (const BrowserError&) {
+        return {};  // a page between two loads, say: not ready
+    }
+    PageState page;
+    page.path = state.string_at("path").value_or("");
+    page.complete = state.true_at("complete");
+    page.course_navigation = state.true_at("course_navigation");
+    page.course_rows = count_at(state, "course_rows");
+    page.loading = state.true_at("loading");
+    page.assignments_view = state.true_at("assignments_view");
+    page.by_date = state.true_at("by_date");
+    page.empty = state.true_at("empty");
+    page.rows = count_at(state, "rows");
+    if (const ScriptValue* drawn = state.find("drawn");
+        drawn != nullptr && drawn->kind == ScriptValue::Kind::array) {
+        for (const ScriptValue& id : drawn->items) {
+            if (id.kind == ScriptValue::Kind::string) {
+                page.drawn.push_back(id.string);
+            }
+        }
+    }
+    page.unsettled = count_at(state, "unsettled");
+    page.hidden = count_at(state, "hidden");
+    const std::string period = state.string_at("grading_period").value_or("none");
+    page.grading_period = period == "one"   ? PageState::GradingPeriod::one
+                          : period == "all" ? PageState::GradingPeriod::all
+                                            : PageState::GradingPeriod::none;
+    return page;
+}
+
+CourseRecord read_course_record(Browser& browser) {
+    CourseRecord record;
+    ScriptValue answer;
+    try {
+        answer =
+            browser.run_script("const limit_ms = " +
+                               std::to_string(std::chrono::milliseconds(due_dates_limit).count()) +
+                               ";\n" + scripts::due_dates_js);
+    } catch (const BrowserGoneError&) {
+        throw;
+    } catch (const BrowserError& e) {
+        record.failure = e.code() == "script timeout"
+                             ? "the page did not answer Tidewren's question for the due dates"
+                             : std::string("the page's script failed: ") + e.what();
+        return record;
+    }
+    record.language = answer.string_at("language").value_or("");
+    if (const ScriptValue* failure = answer.find("failure");
+        failure != nullptr && failure->kind != ScriptValue::Kind::null) {
+        record.failure = failure_words(*failure);
+        return record;
+    }
+    const ScriptValue* listed = answer.find("assignments");
+    if (listed == nullptr || listed->kind != ScriptValue::Kind::array) {
+        record.failure = "the page's script answered something Tidewren does not understand";
+        return record;
+    }
+    const std::string course_path = answer.string_at("course").value_or("");
+    if (!course_path.starts_with("/courses/")) {
+        record.failure = "the page's script answered something Tidewren does not understand";
+        return record;
+    }
+    for (const ScriptValue& a : listed->items) {
+        if (a.kind == ScriptValue::Kind::object) {
+            add_assignment(record, course_path, a);
+        }
+    }
+    return record;
+}
+
+bool is_zoned_instant(const std::string& text) {
+    static const std::regex instant(
+        R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}(:\d{2}(\.\d{1,9})?)?(Z|[+-]\d{2}:?\d{2}))");
+    return std::regex_match(text, instant);
+}
+
+}  // namespace tidewren::lms

@@ -1,0 +1,93 @@
+// The LMS's pages as the walk meets them: where things are on them (by their
+// structure: the texts around them are in the student's language), and readers
+// that turn what a page shows into typed records.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "browser.h"
+
+namespace tidewren::lms {
+
+// ---- Where things are ----
+
+// The All Courses list: a row per course, its title and term cells.
+inline const std::string course_row_class = "course-list-table-row";
+inline const std::string course_title_cell_class = "course-list-course-title-column";
+inline const std::string course_term_cell_class = "course-list-term-column";
+// A course row's link to the course: the row's first anchor.
+inline const std::string course_link = "a";
+// The course navigation's Assignments tab, whatever its label says.
+inline const std::string assignments_tab = "#section-tabs a.assignments";
+inline const std::string assignment_list_class = "assignment-list";
+// Every assignment of every list on the page, the lists in document order:
+// the date buckets of a student's page, or the teacher's groups.
+inline const std::string assignments = ".assignment-list .ig-info";
+inline const std::string due_date = ".ig-details__item.assignment-date-due span";
+// The grading-period selector's first choice is every period.
+inline const std::string all_grading_periods = "#grading_period_selector option";
+inline const std::string courses_button_id = "global_nav_courses_link";
+// The Courses tray's link to the All Courses list, whatever its label says.
+inline const std::string all_courses_link = "#nav-tray-portal a[href=\"/courses\"]";
+
+// ---- What a page shows now ----
+
+struct PageState {
+    std::string path;
+    bool complete = false;           // the document has loaded
+    bool course_navigation = false;  // a course's page, with its tabs
+    std::size_t course_rows = 0;     // rows of the All Courses list
+    bool loading = false;            // the assignment lists' loading indicator
+    bool assignments_view = false;   // the page has a place for assignment lists
+    bool by_date = false;            // the lists are the student's date buckets
+    bool empty = false;              // the page says there is no assignment
+    std::size_t rows = 0;            // assignment rows drawn
+    std::vector<std::string> drawn;  // the assignment ids of the rows drawn
+    std::size_t unsettled = 0;       // score items that still show the points possible
+    std::size_t hidden = 0;          // rows hidden by the page's own filters
+    enum class GradingPeriod { none, all, one } grading_period = GradingPeriod::none;
+};
+
+// One command; a page whose script cannot run reads as an empty, unloaded page.
+// Throws BrowserGoneError when the browser has gone.
+PageState read_page_state(Browser& browser);
+
+// ---- The LMS's own record of a course's assignments ----
+
+// How long the record may take before the walk goes on without it.
+inline constexpr std::chrono::seconds due_dates_limit{10};
+
+// What the record says of one assignment's due date.
+struct DueDate {
+    std::string due_at;  // the instant as the LMS wrote it; empty when undated
+    // The day it falls on in the student's time zone, the day the page shows.
+    std::optional<std::chrono::year_month_day> day;
+    // Why the day is not known although the LMS gave a date; empty otherwise.
+    std::string problem;
+};
+
+struct CourseRecord {
+    std::string language;  // the page's `lang`; empty when it says none
+    // Why the record could not be had, in the student's words; empty when it was.
+    std::string failure;
+    // By the address (path) of each assignment: its own, its `html_url`'s, its
+    // quiz's or discussion's.
+    std::map<std::string, DueDate> due;
+    // The record's assignments and their ids, when it was had.
+    std::vector<std::string> ids;
+};
+
+// Reads the record of the course whose Assignments page is shown, in that
+// page, within due_dates_limit. Throws BrowserGoneError; any other failure is
+// the record's `failure`.
+CourseRecord read_course_record(Browser& browser);
+
+// "2026-12-13T06:59:59Z", "2026-12-12T23:59:59-07:00": an instant with its zone.
+bool is_zoned_instant(const std::string& text);
+
+}  // namespace tidewren::lms
