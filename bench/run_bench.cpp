@@ -1,5 +1,6 @@
 // One full run of the course manager on the demo site, 5 courses of 20
-// assignments each, with the real browser and the real pauses: where the time goes.
+// assignments each, with the real browser and the real waits: where the time
+// goes, and how a course's time compares with the time its pages take to be ready.
 #include <unistd.h>
 
 #include <chrono>
@@ -26,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int course_count = 5;
 constexpr int assignments_per_course = 20;
+// When the site sends a course's grades after drawing its Assignments page.
+constexpr int grades_ms = 1000;
 
 double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -49,7 +52,10 @@ void write_scenario(const std::string& path) {
              {"term", "Fall 2026"},
              {"groups", {{{"id", c + 1}, {"name", "Assignments"}, {"assignments", assignments}}}}});
     }
-    std::ofstream(path) << nlohmann::json{{"auto_sign_in_ms", 2500}, {"courses", courses}}.dump(2);
+    std::ofstream(path) << nlohmann::json{
+        {"auto_sign_in_ms", 2500},
+        {"grades_ms", grades_ms},
+        {"courses", courses}}.dump(2);
 }
 
 // The real browser; counts the commands that the assignment reads issue, that is
@@ -60,6 +66,13 @@ class MeteredBrowser : public test::ForwardingBrowser {
     std::size_t assignment_commands = 0;
     double click_seconds = 0;  // clicks wait for the page they open to load
 
+    std::size_t page_looks = 0;  // the waits' looks at a page
+    ScriptValue run_script(const std::string& script) override {
+        if (script.starts_with("// page_state")) {
+            ++page_looks;
+        }
+        return ForwardingBrowser::run_script(script);
+    }
     std::vector<Element> find_elements(By by, const std::string& value) override {
         if (by == By::id && value == "global_nav_courses_link" && in_list_) {
             assignment_commands += webdriver::command_count() - mark_;
@@ -83,6 +96,20 @@ class MeteredBrowser : public test::ForwardingBrowser {
     bool in_list_ = false;
     std::size_t mark_ = 0;
 };
+
+// How long one course's pages take to be ready, as a bare client that looks
+// every 20 ms sees it: the course's page, its Assignments page until the lists
+// are drawn by date with the grades, and the course list again.
+double pages_ready_seconds(Browser& raw, const std::string& lms, int course) {
+    const auto start = Clock::now();
+    raw.navigate(lms + "/courses/" + std::to_string(course));
+    raw.click(raw.find_element(By::css_selector, lms::assignments_tab));
+    while (!lms::read_page_state(raw).by_date) {
+        sleep_for(std::chrono::milliseconds(20));
+    }
+    raw.navigate(lms + "/courses");
+    return seconds_since(start);
+}
 
 int run(const std::string& site_program, const std::string& source_dir) {
     char pattern[] = "/tmp/tidewren-bench.XXXXXX";
@@ -131,7 +158,9 @@ int run(const std::string& site_program, const std::string& source_dir) {
     const auto start_run = Clock::now();
     courses.start_program();
     walking = true;
+    const auto start_walk = Clock::now();
     const auto rows = courses.get_all_assignments();
+    const double walk = seconds_since(start_walk);
     const double total = seconds_since(start_run);
     const std::size_t commands = webdriver::command_count() - commands_before;
     // Each command's round trip to ChromeDriver, as the run met it: reads, and
@@ -164,6 +193,11 @@ int run(const std::string& site_program, const std::string& source_dir) {
     }
     const double read_cost =
         seconds_since(start_raw) / static_cast<double>(webdriver::command_count() - raw_before);
+    double ready = 0;
+    for (int c = 0; c < course_count; ++c) {
+        ready += pages_ready_seconds(raw, site.lms(), 1000 + c);
+    }
+    ready /= course_count;
 
     const double walk_paused = paused - sign_in_paused;
     const double overhead = total - paused;
@@ -177,9 +211,15 @@ int run(const std::string& site_program, const std::string& source_dir) {
                 browser_start);
     std::printf("run total                     %8.2f s\n", total);
     std::printf(
-        "  mandated pauses             %8.2f s (sign-in polls %.2f s, course visits %.2f s = %.2f "
-        "s per course)\n",
-        paused, sign_in_paused, walk_paused, walk_paused / course_count);
+        "  pauses                      %8.2f s (sign-in polls %.2f s, the walk's waits %.2f s = "
+        "%.2f s per course, %zu looks at a page)\n",
+        paused, sign_in_paused, walk_paused, walk_paused / course_count, browser.page_looks);
+    std::printf("walk                          %8.2f s (%.2f s per course)\n", walk,
+                walk / course_count);
+    std::printf(
+        "the pages' own ready time     %8.2f s per course (course page, Assignments page with "
+        "its grades, course list; the site sends grades %d ms after drawing)\n",
+        ready, grades_ms);
     std::printf(
         "  rest                        %8.2f s (%.3f s per course, %.1f ms per assignment)\n",
         overhead, overhead / course_count, 1000 * overhead / expected_rows);
@@ -199,8 +239,8 @@ int run(const std::string& site_program, const std::string& source_dir) {
                 static_cast<double>(commands) * raw_cost);
     std::printf(
         "run overhead_per_course_s=%.3f commands_per_assignment=%.2f "
-        "overhead/(commands*raw)=%.2f\n",
-        overhead / course_count, per_assignment_commands, ratio);
+        "overhead/(commands*raw)=%.2f course/pages_ready=%.2f\n",
+        overhead / course_count, per_assignment_commands, ratio, walk / course_count / ready);
     return 0;
 }
 

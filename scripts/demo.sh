@@ -4,9 +4,11 @@
 # tool from the repository root (assignments.csv lands there), and stops the
 # site and removes the temporary files when the tool exits.
 #
-# Usage: scripts/demo.sh [--older] [--language en|de|es]
+# Usage: scripts/demo.sh [--older] [--slow] [--language en|de|es]
 # The site draws its pages as the LMS does for a student in 2026; --older
-# draws them the older way (assignments by group, points possible).
+# draws them the older way (assignments by group, points possible). --slow
+# sends each course's grades 8 seconds after its Assignments page is drawn, as
+# a slow LMS does.
 # --language de (or es) draws the LMS's own texts and dates as for a student
 # whose language setting is German (Spanish); English by default.
 #
@@ -18,15 +20,17 @@ root=$PWD
 source scripts/lib.sh
 
 usage() {
-    echo "usage: scripts/demo.sh [--older] [--language en|de|es]" >&2
+    echo "usage: scripts/demo.sh [--older] [--slow] [--language en|de|es]" >&2
     exit 2
 }
 drawing=2026
 language=en
+grades_delay=()
 arguments=("$@")
 while [ $# -gt 0 ]; do
     case "$1" in
         --older) drawing=older ;;
+        --slow) grades_delay=(--grades-delay 8000) ;;
         --language)
             [ $# -ge 2 ] || usage
             case "$2" in
@@ -72,7 +76,7 @@ trap 'exit 143' TERM
 scripts/make-test-ca.sh "$work/tls"
 build/demo/tests/site/tidewren_site --cert "$work/tls/server.pem" --key "$work/tls/server.key" \
     --scenario tests/site/scenarios/demo.json --lms-port "$demo_lms_port" --idp-port "$demo_idp_port" \
-    --drawing "$drawing" --language "$language" >"$work/site.log" 2>&1 &
+    --drawing "$drawing" --language "$language" "${grades_delay[@]}" >"$work/site.log" 2>&1 &
 site_pid=$!
 for _ in $(seq 100); do
     if grep -qx ready "$work/site.log"; then
@@ -95,6 +99,9 @@ if [ "$drawing" = 2026 ]; then
     echo "The demo LMS draws its pages as the LMS does for a student in 2026 (scripts/demo.sh --older: the older way)."
 else
     echo "The demo LMS draws its pages the older way: assignments by group, points possible."
+fi
+if [ ${#grades_delay[@]} -gt 0 ]; then
+    echo "Each course's grades arrive 8 seconds after its Assignments page is drawn, as on a slow LMS."
 fi
 case "$language" in
     de) echo "Its pages are in German, as for a student whose language setting is Deutsch." ;;

@@ -110,7 +110,7 @@ const std::string biologie = page("Biologie", R"(
 const std::string biologie_assignments = page("Aufgaben", R"(
 <script>ENV = {LOCALE: "de", TIMEZONE: "Pacific/Kiritimati", CONTEXT_TIMEZONE: "UTC"};</script>
 <div class="assignment-list"><ul class="ig-list">
-  <li><div class="ig-info">
+  <li class="assignment" id="assignment_71"><div class="ig-info">
     <a class="ig-title" href="/courses/3/assignments/71">Aufsatz</a>
     <div class="ig-details">
       <div class="ig-details__item assignment-date-due"><strong>Fällig</strong> <span>am 2 Mär um 0:30</span></div>
@@ -118,7 +118,7 @@ const std::string biologie_assignments = page("Aufgaben", R"(
       <div class="ig-details__item">Keine Abgabe</div>
     </div>
   </div></li>
-  <li><div class="ig-info">
+  <li class="assignment" id="assignment_72"><div class="ig-info">
     <a class="ig-title" href="/courses/3/assignments/72">Quiz</a>
     <div class="ig-details">
       <div class="ig-details__item assignment-date-due"><strong>Fällig</strong> <span>am 10 Jan, 2027 um 13:00</span>

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -73,6 +74,9 @@ std::string make_temp_dir(const std::string& base, const char* name) {
 }
 
 // The real browser, with a hook that sees every address the sign-in wait reads.
+// How often a run looked up the rows of an Assignments page.
+std::atomic<int> assignment_reads{0};
+
 class WatchedBrowser : public test::ForwardingBrowser {
   public:
     using Hook = std::function<void(WatchedBrowser&, int call)>;
@@ -92,6 +96,13 @@ class WatchedBrowser : public test::ForwardingBrowser {
         addresses.push_back(ForwardingBrowser::current_url());
         return addresses.back();
     }
+    std::vector<Element> find_elements(By by, const std::string& value) override {
+        if (value == lms::assignments) {
+            ++assignment_reads;
+        }
+        return ForwardingBrowser::find_elements(by, value);
+    }
+    using ForwardingBrowser::find_elements;
 
   private:
     Hook before_address_;
@@ -646,10 +657,13 @@ TEST_F(EndToEnd, VisibleTextOfEachKindOfAssignmentSplitsAsOnTheLms) {
 TEST_F(EndToEnd, SubmitReadsEveryDateListOfEachCourse) {
     site::SiteProcess& site = lms_2026();
     use_site(site);
+    assignment_reads = 0;
 
     const std::string output = submit("Fall 2026");
 
     expect_plain_finish(output, 2u);
+    // Each page read once, after the LMS rebuilt it by date with the grades.
+    EXPECT_EQ(assignment_reads, 2);
 
     const auto today = site::local_today();
     const auto year = today.year();
@@ -692,9 +706,40 @@ TEST_F(EndToEnd, SubmitReadsEveryDateListOfEachCourse) {
                 HasSubstr(", " + std::to_string(static_cast<int>(year) + 1) + " at 11:59pm"));
 }
 
-// Grades that arrive after the walk's pause redraw the lists while they are
-// read: the page is read again, and the course lands whole with its scores.
-TEST_F(EndToEnd, GradesArrivingDuringTheReadsAreReadAgainWhole) {
+// A slow LMS: each course's grades come 8 seconds after its Assignments page
+// is drawn by the teacher's groups with the points possible. The walk waits
+// for them: every row as the settled page shows it, in the page's order by date.
+TEST_F(EndToEnd, OnASlowLmsTheRowsAreThoseOfTheSettledPage) {
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-slow.json"));
+    use_site(site);
+    assignment_reads = 0;
+
+    const std::string output = submit("Fall 2026");
+
+    expect_plain_finish(output, 2u);
+    EXPECT_EQ(assignment_reads, 2);
+    const auto today = site::local_today();
+    const std::string geology = "Geology 101";
+    const std::string astronomy = "Astronomy 110";
+    expect_rows(
+        read_file(work_ + "/assignments.csv"),
+        {{"Field map", day(today, -2, 23, 59), "-/10 pts", geology,
+          "/courses/8101/assignments/81002"},
+         {"Plate tectonics", day(today, 1, 12, 0), "-/10 pts  |  Not Yet Graded", geology,
+          "/courses/8101/assignments/82001"},
+         {"Reflection", day(today, 3, 9, 0), "Excused", geology, "/courses/8101/assignments/82002"},
+         {"Rock samples", day(today, 6, 23, 59), "18/20 pts", geology,
+          "/courses/8101/assignments/81001"},
+         {"Parallax", day(today, 2, 23, 59), "-/10 pts", astronomy,
+          "/courses/8102/assignments/83002"},
+         {"Orbits", day(today, 9, 23, 59), "7/10 pts", astronomy,
+          "/courses/8102/assignments/83001"}},
+        site.lms());
+}
+
+// Grades that arrive some seconds after the page: the walk waits for them and
+// the course lands whole with its scores.
+TEST_F(EndToEnd, GradesArrivingLateAreWaitedForAndTheCourseIsReadWhole) {
     site::SiteProcess& site = lms_2026();
     use_site(site);
     const std::size_t mark = site.lines().size();

@@ -549,7 +549,8 @@ ScriptValue FakeBrowser::page_state() const {
                         [](char c) { return c >= '0' && c <= '9'; })) {
             drawn.push_back(ScriptValue::of(id.substr(id_prefix.size())));
         }
-        if (has_class(node, "js-score") && node.text.find('/') == std::string::npos &&
+        if (has_class(node, "js-score") && !trim(node.text).empty() &&
+            node.text.find('/') == std::string::npos &&
             !any_of_tree(node, [](const Node& n) { return has_class(n, "score-display"); })) {
             ++unsettled;
         }

@@ -3,7 +3,7 @@
 //
 // Usage: tidewren_site --cert server.pem --key server.key --scenario FILE
 //                      --lms-port PORT --idp-port PORT [--drawing 2026|older]
-//                      [--language en|de|es]
+//                      [--language en|de|es] [--grades-delay MS]
 // A port of 0 takes any free port (the demo's fixed ones are the demo preset's,
 // cmake/DemoSite.cmake); --drawing and --language override the scenario's. The
 // site's clock runs in the scenario's "timezone" (an IANA name), by default in
@@ -482,19 +482,17 @@ std::string Site::assignments_shell(const Course& c) const {
                              "\"><ul id=\"section-tabs\">" + tab(base, "home", texts_.home) +
                              tab(base + "/assignments", "assignments active", texts_.assignments) +
                              "</ul></nav><h1 class=\"screenreader-only\">" + texts_.assignments +
-                             "</h1><div id=\"ag-list\" class=\"item-group-container\"></div>";
+                             "</h1><div data-view=\"assignmentGroups\"><div "
+                             "class=\"loadingIndicator\" title=\"Loading\"></div><div "
+                             "id=\"ag-list\" class=\"item-group-container\"></div></div>";
     const std::string title = fill(texts_.assignments_title, c.name);
     const std::string data =
         "<script>window.pageData = " + script_json(base + "/assignments/page_data") + ";</script>";
-    if (scenario_.drawing == Drawing::older) {
-        return lms_page(title, body,
-                        data + "<script>" + assets::assignment_parts_js +
-                            assets::assignments_older_js + "</script>");
-    }
+    const std::string drawing = scenario_.drawing == Drawing::older ? assets::assignments_older_js
+                                                                    : assets::assignments_2026_js;
     return lms_page(title, body,
                     data + "<script>window.gradesDelay = " + std::to_string(c.grades_ms) +
-                        ";</script><script>" + assets::assignment_parts_js +
-                        assets::assignments_2026_js + "</script>");
+                        ";</script><script>" + assets::assignment_parts_js + drawing + "</script>");
 }
 
 // ---- the JSON interface -------------------------------------------------------
@@ -988,9 +986,10 @@ struct Options {
     std::string cert;
     std::string key;
     std::string scenario;
-    std::string drawing;   // empty: the scenario's
-    std::string language;  // empty: the scenario's
-    int lms_port = -1;     // required
+    std::string drawing;       // empty: the scenario's
+    std::string language;      // empty: the scenario's
+    int grades_delay_ms = -1;  // negative: each course's own
+    int lms_port = -1;         // required
     int idp_port = -1;
 };
 
@@ -1022,6 +1021,8 @@ Options parse_options(int argc, char** argv) {
                 throw std::runtime_error("--language takes en, de or es, not " + value);
             }
             o.language = value;
+        } else if (arg == "--grades-delay") {
+            o.grades_delay_ms = std::stoi(value);
         } else {
             throw std::runtime_error("unknown option " + arg);
         }
@@ -1029,8 +1030,8 @@ Options parse_options(int argc, char** argv) {
     if (o.cert.empty() || o.key.empty() || o.scenario.empty() || o.lms_port < 0 || o.idp_port < 0) {
         throw std::runtime_error(
             "usage: tidewren_site --cert server.pem --key server.key --scenario FILE "
-            "--lms-port PORT --idp-port PORT [--drawing 2026|older] [--language en|de|es] (a "
-            "port of 0: any free one)");
+            "--lms-port PORT --idp-port PORT [--drawing 2026|older] [--language en|de|es] "
+            "[--grades-delay MS] (a port of 0: any free one)");
     }
     return o;
 }
@@ -1063,6 +1064,11 @@ int run(int argc, char** argv) {
     }
     if (!options.language.empty()) {
         scenario.language = *language_named(options.language);
+    }
+    if (options.grades_delay_ms >= 0) {
+        for (Course& c : scenario.courses) {
+            c.grades_ms = options.grades_delay_ms;
+        }
     }
 
     httplib::SSLServer lms(options.cert.c_str(), options.key.c_str());

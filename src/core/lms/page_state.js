@@ -7,8 +7,9 @@ const shown = (e) => e.getClientRects().length > 0;
 // replaces it with its score display); until then it shows the points possible.
 let unsettled = 0;
 for (const item of all(".assignment-list .ig-info .js-score")) {
-  if (!shown(item) || item.querySelector(".score-display")) continue;
-  if (!(item.innerText || "").includes("/")) ++unsettled;
+  const text = (item.innerText || "").trim();
+  if (!shown(item) || text === "" || item.querySelector(".score-display")) continue;
+  if (!text.includes("/")) ++unsettled;
 }
 const drawn = [];
 for (const row of all(".assignment-list [id^='assignment_']")) {

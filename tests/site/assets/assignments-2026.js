@@ -1,8 +1,9 @@
-// The 2026 page for a student: the assignments in date buckets, drawn once the
-// page has loaded and drawn again, every node new, when the student's grades
-// arrive by a request of their own. Until then each score item is the
-// template's "points possible"; the grades replace it whole, the visible score
-// first and a sentence for screen readers after it.
+// The 2026 page for a student, drawn as the LMS draws it: a loading indicator
+// until the assignment groups arrive, then the teacher's groups, each score item
+// the template's "points possible"; when the student's grades arrive by a
+// request of their own (window.gradesDelay later), the lists are rebuilt by date,
+// every node new, each score item replaced whole: the visible score first and a
+// sentence for screen readers after it.
 function unread(e) { e.setAttribute('aria-hidden', 'true'); return e; }
 function tooltipDate(text) {
   var shown = unread(el('span', '', ' ' + text + ' '));
@@ -93,7 +94,32 @@ function row(a, scores) {
   li.appendChild(rowDiv);
   return li;
 }
-function draw(groups, scores) {
+function groupElement(id, title, items, scores) {
+  var group = el('div', 'item-group-condensed assignment_group');
+  group.id = 'assignment_group_' + id;
+  var header = el('div', 'ig-header');
+  header.appendChild(el('h2', 'element_toggler', title));
+  group.appendChild(header);
+  var body = el('div', 'assignment-list');
+  body.id = 'assignment_group_' + id + '_assignments';
+  var ul = el('ul', 'ig-list');
+  items.forEach(function (a) { ul.appendChild(row(a, scores)); });
+  body.appendChild(ul);
+  group.appendChild(body);
+  return group;
+}
+function show(drawn) {
+  var list = document.getElementById('ag-list');
+  list.replaceChildren.apply(list, drawn);
+  var loading = document.querySelector('.loadingIndicator');
+  if (loading) loading.remove();
+}
+// As the groups arrive: the teacher's groups, the points possible.
+function drawByGroup(groups) {
+  show(groups.map(function (g) { return groupElement(g.id, g.name, g.assignments); }));
+}
+// Once the grades are in: the student's date buckets, drawn only when not empty.
+function drawByDate(groups, scores) {
   var all = [];
   groups.forEach(function (g) { all = all.concat(g.assignments); });
   var drawn = [];
@@ -106,21 +132,9 @@ function draw(groups, scores) {
         return b === 'past' ? -order : order;
       });
     }
-    var group = el('div', 'item-group-condensed assignment_group');
-    group.id = 'assignment_group_' + b;
-    var header = el('div', 'ig-header');
-    header.appendChild(el('h2', 'element_toggler', T.buckets[b]));
-    group.appendChild(header);
-    var body = el('div', 'assignment-list');
-    body.id = 'assignment_group_' + b + '_assignments';
-    var ul = el('ul', 'ig-list');
-    items.forEach(function (a) { ul.appendChild(row(a, scores)); });
-    body.appendChild(ul);
-    group.appendChild(body);
-    drawn.push(group);
+    drawn.push(groupElement(b, T.buckets[b], items, scores));
   });
-  var list = document.getElementById('ag-list');
-  list.replaceChildren.apply(list, drawn);
+  show(drawn);
 }
 function fetchJson(path) {
   return fetch(path).then(function (r) { return r.text(); })
@@ -129,12 +143,12 @@ function fetchJson(path) {
 window.addEventListener('load', function () {
   var api = window.location.pathname.replace('/courses/', '/api/v1/courses/').replace(/\/assignments$/, '');
   fetchJson(window.pageData).then(function (groups) {
-    draw(groups);
+    drawByGroup(groups);
     setTimeout(function () {
       fetchJson(api + '/students/submissions').then(function (submissions) {
         var scores = {};
         submissions.forEach(function (s) { scores[s.assignment_id] = s.score; });
-        draw(groups, scores);
+        drawByDate(groups, scores);
       });
     }, window.gradesDelay);
   });

@@ -1,5 +1,6 @@
 // The older page: the teacher's groups, drawn by script once the page has
-// loaded; the visible score is written into the points line shortly after.
+// loaded; the student's score replaces the points possible in each score item
+// once the grades are in (window.gradesDelay later), and the groups stay.
 function draw(groups) {
   var list = document.getElementById('ag-list');
   groups.forEach(function (g) {
@@ -64,16 +65,20 @@ function draw(groups) {
     group.appendChild(body);
     list.appendChild(group);
   });
+  var loading = document.querySelector('.loadingIndicator');
+  if (loading) loading.remove();
   setTimeout(function () {
     document.querySelectorAll('.js-score .non-screenreader').forEach(function (s) {
       var score = s.dataset.score;
-      if (score === 'excused') { s.textContent = T.excused; return; }
+      var display = el('span', 'score-display');
       s.textContent = '';
-      if (score === '-') { s.textContent = '-/' + s.dataset.points + ' ' + T.pointsUnit; return; }
-      s.appendChild(el('strong', '', score));
-      s.appendChild(document.createTextNode('/' + s.dataset.points + ' ' + T.pointsUnit));
+      s.appendChild(display);
+      if (score === 'excused') { display.textContent = T.excused; return; }
+      if (score === '-') { display.textContent = '-/' + s.dataset.points + ' ' + T.pointsUnit; return; }
+      display.appendChild(el('strong', '', score));
+      display.appendChild(document.createTextNode('/' + s.dataset.points + ' ' + T.pointsUnit));
     });
-  }, 400);
+  }, window.gradesDelay);
 }
 window.addEventListener('load', function () {
   fetch(window.pageData)
