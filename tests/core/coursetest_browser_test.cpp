@@ -173,20 +173,27 @@ class Site {
                 response.set_content(body, "text/html; charset=utf-8");
             });
         }
-        server_.Get("/api/v1/courses/3/assignment_groups", [this](const httplib::Request& request,
-                                                                  httplib::Response& response) {
-            if (request.get_param_value("page") == "2") {
-                response.set_content(biologie_groups_2, "application/json");
-                return;
-            }
-            response.set_header("Link", "<" + origin() +
-                                            "/api/v1/courses/3/assignment_groups?page=1>; "
-                                            "rel=\"current\",<" +
-                                            origin() +
-                                            "/api/v1/courses/3/assignment_groups?page=2>; "
-                                            "rel=\"next\"");
-            response.set_content(biologie_groups_1, "application/json");
-        });
+        const bool record_answers = silent.count("/api/v1/courses/3/assignment_groups") == 0;
+        server_.Get(
+            "/api/v1/courses/3/assignment_groups",
+            [this, record_answers](const httplib::Request& request, httplib::Response& response) {
+                if (!record_answers) {
+                    std::unique_lock lock(mutex_);
+                    ending_.wait_for(lock, std::chrono::seconds(120), [this] { return ended_; });
+                    return;
+                }
+                if (request.get_param_value("page") == "2") {
+                    response.set_content(biologie_groups_2, "application/json");
+                    return;
+                }
+                response.set_header("Link", "<" + origin() +
+                                                "/api/v1/courses/3/assignment_groups?page=1>; "
+                                                "rel=\"current\",<" +
+                                                origin() +
+                                                "/api/v1/courses/3/assignment_groups?page=2>; "
+                                                "rel=\"next\"");
+                response.set_content(biologie_groups_1, "application/json");
+            });
         server_.Get("/idp/profile/SAML2/Redirect/SSO",
                     [](const httplib::Request&, httplib::Response& response) {
                         response.set_content(sign_in, "text/html; charset=utf-8");
@@ -300,6 +307,27 @@ TEST_F(CoursesInChromium, AGermanCourseTakesItsDaysLeftFromTheLmsRecordInTheStud
             AssignmentRow{"Quiz", "am 10 Jan, 2027 um 13:00", days_until(year{2027} / January / 10),
                           "None", "Biologie", site_.origin() + "/courses/3/assignments/72"}));
     EXPECT_THAT(courses->missed_courses, testing::IsEmpty());
+}
+
+// An LMS whose interface takes longer than the record may: the course's dates
+// are unknown once the record's limit has passed, the course says why, and its
+// rows are kept.
+TEST_F(CoursesInChromium, ARecordThatTakesTooLongLeavesTheDatesUnknownAndSaysSo) {
+    CapturedStdout out;
+    const Site slow({"/api/v1/courses/3/assignment_groups"});
+    auto courses = open("Wintersemester 2026/27", &slow);
+
+    courses->start_program();
+    const std::vector<AssignmentRow> rows = courses->get_all_assignments();
+
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].days_left, std::nullopt);
+    EXPECT_EQ(rows[0].due_date, "am 2 Mär um 0:30");
+    EXPECT_THAT(courses->missed_courses,
+                ElementsAre(MissedCourse{"Biologie",
+                                         "its due dates could not be read (the LMS did not send "
+                                         "its list of due dates within 10 s), so Days Left is "
+                                         "empty for 2 of its assignments"}));
 }
 
 // An LMS that takes a page and never answers, as the student clicks through

@@ -708,7 +708,8 @@ TEST_F(EndToEnd, SubmitReadsEveryDateListOfEachCourse) {
 
 // A slow LMS: each course's grades come 8 seconds after its Assignments page
 // is drawn by the teacher's groups with the points possible. The walk waits
-// for them: every row as the settled page shows it, in the page's order by date.
+// for them: every row as the settled page shows it, in the page's order by date
+// (the courses in the course list's, by name).
 TEST_F(EndToEnd, OnASlowLmsTheRowsAreThoseOfTheSettledPage) {
     site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-slow.json"));
     use_site(site);
@@ -723,17 +724,17 @@ TEST_F(EndToEnd, OnASlowLmsTheRowsAreThoseOfTheSettledPage) {
     const std::string astronomy = "Astronomy 110";
     expect_rows(
         read_file(work_ + "/assignments.csv"),
-        {{"Field map", day(today, -2, 23, 59), "-/10 pts", geology,
+        {{"Parallax", day(today, 2, 23, 59), "-/10 pts", astronomy,
+          "/courses/8102/assignments/83002"},
+         {"Orbits", day(today, 9, 23, 59), "7/10 pts", astronomy,
+          "/courses/8102/assignments/83001"},
+         {"Field map", day(today, -2, 23, 59), "-/10 pts", geology,
           "/courses/8101/assignments/81002"},
          {"Plate tectonics", day(today, 1, 12, 0), "-/10 pts  |  Not Yet Graded", geology,
           "/courses/8101/assignments/82001"},
          {"Reflection", day(today, 3, 9, 0), "Excused", geology, "/courses/8101/assignments/82002"},
          {"Rock samples", day(today, 6, 23, 59), "18/20 pts", geology,
-          "/courses/8101/assignments/81001"},
-         {"Parallax", day(today, 2, 23, 59), "-/10 pts", astronomy,
-          "/courses/8102/assignments/83002"},
-         {"Orbits", day(today, 9, 23, 59), "7/10 pts", astronomy,
-          "/courses/8102/assignments/83001"}},
+          "/courses/8101/assignments/81001"}},
         site.lms());
 }
 
