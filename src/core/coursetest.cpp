@@ -79,17 +79,22 @@ bool is_english(const std::string& language) {
 // English page's due text; nullopt, with the reason, when neither tells.
 struct DaysLeft {
     std::optional<int> days;
+    std::string due_at;  // the instant the record gave, where it gave one
     std::string unknown_because;
 };
 DaysLeft days_left_of(const std::string& due_text, const std::optional<std::string>& link,
                       const lms::CourseRecord& record) {
     std::string unknown_because = record.failure;
+    std::string due_at;
     if (unknown_because.empty()) {
         const auto known = link ? record.due.find(text::path_of(*link)) : record.due.end();
+        if (known != record.due.end()) {
+            due_at = known->second.due_at;
+        }
         if (known == record.due.end()) {
             unknown_because = "the LMS's own list of the course's assignments does not hold it";
         } else if (known->second.day) {
-            return {days_until(*known->second.day), {}};
+            return {days_until(*known->second.day), due_at, {}};
         } else if (!known->second.problem.empty()) {
             unknown_because = known->second.problem;
         } else {
@@ -97,9 +102,9 @@ DaysLeft days_left_of(const std::string& due_text, const std::optional<std::stri
         }
     }
     if (is_english(record.language)) {
-        return {get_days_left(due_text), {}};
+        return {get_days_left(due_text), due_at, {}};
     }
-    return {std::nullopt, unknown_because};
+    return {std::nullopt, due_at, unknown_because};
 }
 
 // What the Assignments page still waits for before it is whole and final.
@@ -573,6 +578,7 @@ void Courses::get_assignment_details(const std::vector<Element>& hws,
         });
         std::string due_date;
         std::optional<int> days_left;
+        std::string due_at;
         if (!due.empty()) {
             due_date = in_context("reading the due date of " + which,
                                   [&] { return driver->text(due[0]); });
@@ -583,6 +589,7 @@ void Courses::get_assignment_details(const std::vector<Element>& hws,
                     return days_left_of(due_date, assignment_link, record_);
                 });
                 days_left = left.days;
+                due_at = left.due_at;
                 if (!days_left && visit_.unknown_dates++ == 0) {
                     visit_.unknown_because = left.unknown_because;
                 }
@@ -593,8 +600,8 @@ void Courses::get_assignment_details(const std::vector<Element>& hws,
             points = "None";
         }
 
-        assignment_list.push_back(
-            AssignmentRow{assignment_name, due_date, days_left, points, name, assignment_link});
+        assignment_list.push_back(AssignmentRow{assignment_name, due_date, days_left, points, name,
+                                                assignment_link, due_at});
     }
 }
 

@@ -1237,9 +1237,9 @@ TEST_F(CourseManagerTest, AGermanCourseIsWalkedByItsStructureWithDaysLeftFromThe
     const std::optional<std::string> name = "Biologie";
     EXPECT_THAT(courses_->assignment_list,
                 ElementsAre(AssignmentRow{"Aufsatz", "am 12 Dez um 23:59", 3, "-/10 Pkte.", name,
-                                          assignment_address(11)},
+                                          assignment_address(11), iso_day(3) + "T22:59:59Z"},
                             AssignmentRow{"Quiz", "am 10 Jan, 2027 um 9:00", 25, "None", name,
-                                          assignment_address(12)},
+                                          assignment_address(12), iso_day(25) + "T22:59:59Z"},
                             // Several dates: the page shows none, so the row has none either.
                             AssignmentRow{"Konzert", "", std::nullopt, "-/10 Pkte.", name,
                                           assignment_address(13)},
