@@ -361,6 +361,7 @@ bool Courses::open_assignments_page(const Element& course, std::size_t i, std::s
             const lms::PageState page = lms::read_page_state(*driver);
             return page.complete && (page.course_navigation || page.course_rows == 0);
         })) {
+        throw_if_lms_unreachable("the course page of " + visit_.which + " did not open");
         name_course(course_page_late);
         return false;
     }
@@ -389,6 +390,8 @@ void Courses::settle_assignments_page() {
                 pending = pending_on(page, record_);
                 return pending == Pending::nothing;
             })) {
+            throw_if_lms_unreachable("the Assignments page of " + visit_.which +
+                                     " was not ready in time");
             name_course(page_late(pending));
             return;
         }

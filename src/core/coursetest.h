@@ -33,7 +33,7 @@ void sleep_for(std::chrono::milliseconds time);
 // How long the walk waits for each page to be ready, and how often it looks.
 // A page that is not ready in time is read as it is, and the course named.
 namespace waits {
-inline constexpr std::chrono::milliseconds poll{150};
+inline constexpr std::chrono::milliseconds poll{100};
 inline constexpr std::chrono::milliseconds sign_in_poll{250};
 inline constexpr std::chrono::seconds course_page{30};
 // A slow LMS sends the student's grades many seconds after drawing the list.

@@ -859,7 +859,7 @@ TEST_F(CourseManagerTest, TheAssignmentsPageIsReadOnceWhenItsGradesHaveArrived) 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 2"));
     EXPECT_EQ(courses_->assignment_list[0].points, "9/10 pts");
     EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
-    EXPECT_EQ(pauses_, (std::vector<int>{150, 150}));
+    EXPECT_EQ(pauses_, (std::vector<int>{100, 100}));
     EXPECT_EQ(browser_->log_lines("find_elements css selector .assignment-list .ig-info").size(),
               1u);
 }
