@@ -312,7 +312,9 @@ void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) 
             case PageRead::no_list:
                 throw_if_lms_unreachable("the Assignments page of " + visit_.which +
                                          " has no assignment list");
-                name_course(hidden_or_empty);
+                if (!visit_.late) {
+                    name_course(hidden_or_empty);
+                }
                 break;
         }
         if (visit_.hidden_rows > 0) {
@@ -393,6 +395,7 @@ void Courses::settle_assignments_page() {
             throw_if_lms_unreachable("the Assignments page of " + visit_.which +
                                      " was not ready in time");
             name_course(page_late(pending));
+            visit_.late = true;
             return;
         }
         // A grading period chosen on an earlier visit hides the other periods'

@@ -123,6 +123,7 @@ class Courses {
         std::string student_name;                // the course as the completion box names it
         std::optional<std::string> course_name;  // its link's title, for its rows
         bool read_whole = false;
+        bool late = false;  // named already for a page that was not ready in time
         std::size_t unknown_dates = 0;  // rows with a date whose days left are unknown
         std::string unknown_because;    // why, for the first of them
         std::size_t hidden_rows = 0;    // rows the page's own filters hide
