@@ -31,9 +31,9 @@
 
 #include "app.h"
 #include "csv.h"
-#include "platform/appearance.h"
-#include "support/files.h"
+#include "platform/desktop.h"
 #include "support/portable.h"
+#include "support/read_file.h"
 #include "window.h"
 
 namespace fs = std::filesystem;

@@ -21,7 +21,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "chrome/driver_download.h"
+#include "driver_download.h"
 #include "fakes/driver_downloads.h"
 #include "support/processes.h"
 #include "support/wait.h"

@@ -36,19 +36,20 @@
 #include <gtest/gtest.h>
 
 #include "app.h"
-#include "chrome/chrome_browser.h"
-#include "chrome/chrome_version.h"
-#include "chrome/driver_download.h"
-#include "chrome/driver_lookup.h"
+#include "chrome_browser.h"
+#include "chrome_version.h"
 #include "coursetest.h"
 #include "csv_rows.h"
+#include "driver_download.h"
+#include "driver_lookup.h"
 #include "fakes/driver_downloads.h"
+#include "open_chrome.h"
 #include "site_model.h"
 #include "site_process.h"
 #include "support/environment.h"
-#include "support/files.h"
 #include "support/forwarding_browser.h"
 #include "support/processes.h"
+#include "support/read_file.h"
 #include "support/wait.h"
 
 namespace tidewren {

@@ -1,13 +1,14 @@
 // Plain words for what the driver says when Chrome will not start, goes away or
 // cannot load a page.
-#include "chrome/messages.h"
+#include "messages.h"
 
 #include <string_view>
 #include <utility>
 
-#include "chrome/chrome_install.h"
-#include "chrome/driver_words.h"
-#include "webdriver/error.h"
+#include "chrome_install.h"
+#include "driver_lookup.h"
+#include "driver_words.h"
+#include "webdriver_error.h"
 
 namespace tidewren::chrome {
 
@@ -116,10 +117,6 @@ void throw_session_error(const std::string& code, const std::string& message,
         "(ChromeDriver: " + quoted_detail(code, message) + ")");
 }
 
-BrowserStartError chrome_not_found(const std::string& code) {
-    return BrowserStartError(code, "Chrome was not found.", install_chrome_advice());
-}
-
 std::optional<BrowserError> navigation_error(const std::string& url, const BrowserError& error,
                                              std::chrono::seconds page_load_limit) {
     const std::string origin = origin_of(url);
@@ -169,21 +166,6 @@ BrowserGoneError gone_in_words(const BrowserGoneError& error) {
     return BrowserGoneError(error.code(), "the browser window was closed or Chrome stopped;",
                             "press Submit to start the run again",
                             "(" + std::string(error.what()) + ")");
-}
-
-std::string leftovers_message(const std::vector<std::string>& failed) {
-    if (failed.empty()) {
-        return {};
-    }
-    std::string list;
-    for (const std::string& folder : failed) {
-        list += (list.empty() ? "" : ", ") + folder;
-    }
-    return "An earlier Tidewren run ended without cleaning up, and Tidewren could not remove what "
-           "it left: " +
-           list +
-           ". Such a folder holds a signed-in browser profile: close any Chrome window that "
-           "Tidewren opened, then delete the folder.";
 }
 
 }  // namespace tidewren::chrome

@@ -1,13 +1,13 @@
 // Chrome and ChromeDriver version numbers, and asking programs for theirs.
-#include "chrome/chrome_version.h"
+#include "chrome_version.h"
 
 #include <algorithm>
 #include <memory>
 
 #include <QtCore/QProcess>
 
-#include "chrome/process_guard.h"
-#include "chrome/stop.h"
+#include "process_guard.h"
+#include "stop.h"
 
 namespace tidewren::chrome {
 

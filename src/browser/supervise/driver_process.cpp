@@ -1,5 +1,5 @@
 // Finding and running the ChromeDriver executable.
-#include "chrome/driver_process.h"
+#include "driver_process.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,8 +14,8 @@
 #include <QtCore/QProcessEnvironment>
 
 #include "browser.h"
-#include "chrome/stop.h"
-#include "webdriver/session.h"
+#include "session.h"
+#include "stop.h"
 
 namespace tidewren::chrome {
 

@@ -1,7 +1,7 @@
 // Linux: tying the driver's processes to this program's life through a watcher
 // process and process groups, ending a leftover browser, and sweeping up after
 // a run that died with its watcher.
-#include "chrome/process_guard.h"
+#include "process_guard.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -37,7 +37,7 @@
 #include <QtCore/QProcess>
 
 #include "browser.h"
-#include "chrome/messages.h"
+#include "leftovers.h"
 
 namespace tidewren::chrome {
 

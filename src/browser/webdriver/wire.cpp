@@ -1,5 +1,5 @@
 // The pure parts of the WebDriver wire format: locators, escaping, replies.
-#include "webdriver/wire.h"
+#include "wire.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // Versions, Chrome for Testing's documents and the driver's zip, without a network.
-#include "chrome/driver_download.h"
+#include "driver_download.h"
 
 #include <optional>
 #include <string>
@@ -11,9 +11,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
-#include "chrome/chrome_version.h"
+#include "chrome_version.h"
 #include "fakes/driver_downloads.h"
-#include "support/files.h"
+#include "support/read_file.h"
 
 namespace tidewren::chrome {
 namespace {

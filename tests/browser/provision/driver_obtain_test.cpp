@@ -1,6 +1,6 @@
 // Finding or downloading the driver that fits the installed Chromium, against a
 // local HTTPS stand-in for Chrome for Testing serving Debian's own chromedriver.
-#include "chrome/driver_lookup.h"
+#include "driver_lookup.h"
 
 #include <spawn.h>
 #include <stdlib.h>
@@ -28,14 +28,14 @@
 #include <QtCore/QThread>
 
 #include "browser.h"
-#include "chrome/chrome_browser.h"
-#include "chrome/chrome_install.h"
-#include "chrome/chrome_version.h"
-#include "chrome/driver_download.h"
-#include "chrome/stop.h"
+#include "chrome_browser.h"
+#include "chrome_install.h"
+#include "chrome_version.h"
+#include "driver_download.h"
 #include "fakes/driver_downloads.h"
-#include "support/files.h"
+#include "stop.h"
 #include "support/portable.h"
+#include "support/read_file.h"
 #include "support/wait.h"
 
 extern char** environ;
