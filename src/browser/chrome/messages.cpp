@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ascii.h"
 #include "chrome_install.h"
 #include "driver_lookup.h"
 #include "driver_words.h"
@@ -13,10 +14,6 @@
 namespace tidewren::chrome {
 
 namespace {
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The version number that follows `label` in `text`, digits and dots.
 std::optional<std::string> number_after(const std::string& text, std::string_view label) {
@@ -41,8 +38,9 @@ std::optional<std::string> number_after(const std::string& text, std::string_vie
     return number;
 }
 
-// "https://host:port" of an address; the address itself when it has no host.
-std::string origin_of(const std::string& url) {
+// "https://host:port" of an address: all before its path, query or fragment;
+// the address itself when it has no host.
+std::string without_path(const std::string& url) {
     const auto scheme_end = url.find("://");
     if (scheme_end == std::string::npos) {
         return url;
@@ -119,7 +117,7 @@ void throw_session_error(const std::string& code, const std::string& message,
 
 std::optional<BrowserError> navigation_error(const std::string& url, const BrowserError& error,
                                              std::chrono::seconds page_load_limit) {
-    const std::string origin = origin_of(url);
+    const std::string origin = without_path(url);
     std::string advice = "Check your internet connection and that " + origin +
                          " opens in Chrome, then press Submit again.";
     if (webdriver::error_code(error.code()) == webdriver::ErrorCode::timeout) {
