@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "chrome/chrome_version.h"
-#include "chrome/driver_download.h"
+#include "chrome_version.h"
+#include "driver_download.h"
 #include "fakes/driver_downloads.h"
 #include "median.h"
 

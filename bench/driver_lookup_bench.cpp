@@ -15,9 +15,9 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
-#include "chrome/chrome_browser.h"
-#include "chrome/chrome_version.h"
-#include "chrome/driver_lookup.h"
+#include "chrome_browser.h"
+#include "chrome_version.h"
+#include "driver_lookup.h"
 #include "fakes/driver_downloads.h"
 #include "median.h"
 

@@ -14,8 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "chrome/chrome_browser.h"
 #include "coursetest.h"
+#include "open_chrome.h"
+#include "session.h"
 #include "site_process.h"
 #include "support/forwarding_browser.h"
 

@@ -23,10 +23,10 @@
 #include <QtCore/QTemporaryDir>
 #include <nlohmann/json.hpp>
 
-#include "chrome/chrome_browser.h"
-#include "chrome/chrome_install.h"
-#include "chrome/driver_process.h"
-#include "webdriver/wire.h"
+#include "chrome_browser.h"
+#include "chrome_install.h"
+#include "driver_process.h"
+#include "wire.h"
 
 namespace {
 

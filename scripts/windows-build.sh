@@ -118,12 +118,15 @@ if [ -z "${qt:-}" ]; then
     for module in QtCore QtGui QtWidgets QtNetwork QtTest; do
         includes+=(-isystem "$qt_tree/include/$module")
     done
-    includes+=(-isystem "$deps/include" -I src/port -I src/core -I src/browser -I src/app -I tests
-               -I "$generated")
+    # Every library's include root at once, as no build does: no two headers
+    # share a name across them, so each include finds the header it means.
+    includes+=(-isystem "$deps/include" -I src/port -I src/core -I src/browser/webdriver
+               -I src/browser/supervise -I src/browser/provision -I src/browser/chrome -I src/app
+               -I tests -I "$generated")
     defines=(-DUNICODE -D_UNICODE -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_TESTLIB_LIB
              -DQT_NO_DEBUG -DTIDEWREN_SOURCE_DIR=\"x\" -DTIDEWREN_PROGRAM=\"x\" -DTIDEWREN_GUARD_TOOL=\"x\")
     # The product's sources but the other systems' own, and the tests that run on Windows.
-    mapfile -t units < <(find src -name '*.cpp' ! -name '*_posix.cpp' ! -name '*_linux.cpp' ! -name '*_x11.cpp' | sort
+    mapfile -t units < <(find src -name '*.cpp' ! -name '*_posix.cpp' | sort
                          printf '%s\n' "${windows_tests[@]}")
     if ! printf '%s\0' "${units[@]}" | xargs -0 -n 1 -P "$(nproc)" \
             "$cxx" -std=c++20 -fsyntax-only "${warnings[@]}" "${defines[@]}" "${includes[@]}"; then

@@ -24,10 +24,9 @@
 #include <QUrl>
 
 #include "appearance.h"
-#include "chrome/chrome_browser.h"
-#include "chrome/process_guard.h"
 #include "csv.h"
-#include "platform/appearance.h"
+#include "open_chrome.h"
+#include "platform/desktop.h"
 #include "platform/thread_ends.h"
 #include "window.h"
 

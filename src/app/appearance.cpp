@@ -11,7 +11,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-#include "platform/appearance.h"
+#include "platform/desktop.h"
 
 namespace tidewren {
 namespace {

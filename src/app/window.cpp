@@ -21,7 +21,7 @@
 #include <QWidget>
 
 #include "error.h"
-#include "platform/appearance.h"
+#include "platform/desktop.h"
 
 namespace tidewren {
 namespace {

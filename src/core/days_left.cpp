@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ascii.h"
 #include "platform/calendar.h"
 
 namespace tidewren {
@@ -21,9 +22,6 @@ constexpr std::array<std::string_view, 12> month_names = {
 
 bool is_space(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 bool iequals(std::string_view a, std::string_view b) {

@@ -7,23 +7,23 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMetaObject>
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegion>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -31,9 +31,11 @@
 
 #include "app.h"
 #include "csv.h"
-#include "platform/appearance.h"
-#include "support/files.h"
+#include "platform/desktop.h"
+#include "support/cases.h"
 #include "support/portable.h"
+#include "support/read_file.h"
+#include "support/student.h"
 #include "window.h"
 
 namespace fs = std::filesystem;
@@ -159,38 +161,6 @@ class StubBrowser final : public Browser {
     int polls_ = 0;
 };
 
-// A modal box as the user saw it.
-struct SeenBox {
-    std::string object_name;
-    std::string title;
-    std::string text;
-    int buttons = 0;
-};
-
-// Answers every modal message box that opens by pressing its first button,
-// and keeps what each one showed. A modal box never blocks a test for good.
-class BoxAnswerer {
-  public:
-    BoxAnswerer() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
-                return;
-            }
-            seen.push_back({box->objectName().toStdString(), box->windowTitle().toStdString(),
-                            box->text().toStdString(), static_cast<int>(box->buttons().size())});
-            box->buttons().constFirst()->click();
-        });
-        timer_.start();
-    }
-
-    std::vector<SeenBox> seen;
-
-  private:
-    QTimer timer_;
-};
-
 using test::read_file;
 
 fs::path make_temporary_folder() {
@@ -236,11 +206,12 @@ class GuiTest : public testing::Test {
         return found;
     }
 
-    // Presses Submit and waits until the run has ended and its box is answered.
-    void submit() {
-        QTest::mouseClick(widget<QPushButton>("submit_button"), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !run_in_progress(); }, 30000))
-            << "the run did not end";
+    // Types `term` when one is given, presses Submit, answers the run's boxes
+    // and waits until the run has ended.
+    test::Submitted submit(const std::optional<std::string>& term = std::nullopt) {
+        test::Submitted run = test::submit_term(term, std::chrono::seconds(30));
+        EXPECT_TRUE(run.ended) << "the run did not end";
+        return run;
     }
 
     fs::path csv() const { return folder_ / "assignments.csv"; }
@@ -372,23 +343,19 @@ TEST_F(GuiTest, SubmitWritesTheFileClearsTheEntryAndSaysSoOnce) {
         SCOPED_TRACE("typed '" + typed + "'");
         quarters.clear();
         { std::ofstream(csv()) << "an earlier run"; }
-        auto* entry = widget<QLineEdit>("entry_quarter");
-        QTest::keyClicks(entry, QString::fromStdString(typed));
-        BoxAnswerer answerer;
 
-        submit();
+        const test::Submitted run = submit(typed);
 
         EXPECT_EQ(quarters, std::vector<std::string>{typed});
-        EXPECT_TRUE(entry->text().isEmpty());
+        EXPECT_TRUE(widget<QLineEdit>("entry_quarter")->text().isEmpty());
         std::ostringstream no_rows;
         write_csv(no_rows, {});
         EXPECT_EQ(read_file(csv()), no_rows.str()) << "the stub's course lists nothing";
-        ASSERT_EQ(answerer.seen.size(), 1u);
-        EXPECT_EQ(answerer.seen[0].object_name, "end_message_box");
-        EXPECT_EQ(answerer.seen[0].title, "Finished processing");
-        EXPECT_EQ(answerer.seen[0].text,
-                  "Data collection finished. Please view 'assignments.csv'.");
-        EXPECT_EQ(answerer.seen[0].buttons, 1);
+        ASSERT_EQ(run.boxes.size(), 1u);
+        EXPECT_EQ(run.boxes[0].name, "end_message_box");
+        EXPECT_EQ(run.boxes[0].title, "Finished processing");
+        EXPECT_EQ(run.boxes[0].text, "Data collection finished. Please view 'assignments.csv'.");
+        EXPECT_EQ(run.boxes[0].buttons, 1);
         EXPECT_EQ(browsers_alive, 0) << "the run's course manager is released";
     }
 }
@@ -396,43 +363,37 @@ TEST_F(GuiTest, SubmitWritesTheFileClearsTheEntryAndSaysSoOnce) {
 // What would stop the file being written is said before any browser starts.
 TEST_F(GuiTest, AFolderWhereTheFileGoesIsReportedBeforeTheRunStarts) {
     fs::create_directory(csv());
-    auto* entry = widget<QLineEdit>("entry_quarter");
-    QTest::keyClicks(entry, "Fall 2024");
-    BoxAnswerer answerer;
-    testing::internal::CaptureStderr();
 
-    submit();
+    const test::Submitted run = submit("Fall 2024");
 
-    const std::string error_output = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(quarters.empty()) << "a course manager, and with it a browser, was made";
-    ASSERT_EQ(answerer.seen.size(), 1u);
-    EXPECT_EQ(answerer.seen[0].object_name, "error_box");
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].name, "error_box");
     // The error says what to do, and the box adds no second instruction.
     const std::u8string folder = fs::current_path().u8string();
     const std::string message = "could not write assignments.csv in " +
                                 std::string(folder.begin(), folder.end()) +
                                 ": there is a folder of that name there. Rename or move that "
                                 "folder, then press Submit again";
-    EXPECT_EQ(answerer.seen[0].text,
+    EXPECT_EQ(run.boxes[0].text,
               "The collection stopped:\n\n" + message + "\n\nThe term is still in the entry.");
-    EXPECT_THAT(error_output, testing::HasSubstr("tidewren: the collection stopped: " + message));
-    EXPECT_EQ(entry->text(), "Fall 2024");
+    EXPECT_THAT(run.error_output,
+                testing::HasSubstr("tidewren: the collection stopped: " + message));
+    EXPECT_EQ(widget<QLineEdit>("entry_quarter")->text(), "Fall 2024");
     EXPECT_TRUE(fs::is_directory(csv()));
 }
 
 TEST_F(GuiTest, TheCompletionBoxNamesEachCourseNotReadWholeAndSoDoesStandardError) {
     use_course_managers(StubBrowser::Lms::hidden_assignments);
-    BoxAnswerer answerer;
-    testing::internal::CaptureStderr();
 
-    submit();
+    const test::Submitted run = submit();
 
     const std::string line = "Biology 101: its Assignments page is hidden or empty";
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith(line + "\n"));
-    ASSERT_EQ(answerer.seen.size(), 1u);
-    EXPECT_EQ(answerer.seen[0].object_name, "end_message_box");
-    EXPECT_EQ(answerer.seen[0].title, "Finished processing");
-    EXPECT_EQ(answerer.seen[0].text,
+    EXPECT_THAT(run.error_output, testing::StartsWith(line + "\n"));
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].name, "end_message_box");
+    EXPECT_EQ(run.boxes[0].title, "Finished processing");
+    EXPECT_EQ(run.boxes[0].text,
               "Data collection finished. Please view 'assignments.csv'.\n\n" + line);
     EXPECT_TRUE(fs::exists(csv()));
 }
@@ -458,7 +419,6 @@ TEST_F(GuiTest, TheStatusLineNamesTheLmsAtRestAndSaysWhereTheRunIsDuringIt) {
     EXPECT_EQ(line->text(), "For lms.test");
     EXPECT_EQ(line->toolTip(), "For lms.test");
     StatusLog status;
-    BoxAnswerer answerer;
 
     submit();
 
@@ -484,7 +444,7 @@ TEST_F(GuiTest, DuringARunTheWindowAnswersAndTakesNoInputAndClosingItEndsTheRun)
     auto* entry = widget<QLineEdit>("entry_quarter");
     auto* button = widget<QPushButton>("submit_button");
     QTest::keyClicks(entry, "Fall 2024");
-    BoxAnswerer answerer;
+    test::BoxAnswerer answerer;
 
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return status.texts.size() == 2; }, 10000));
@@ -534,28 +494,22 @@ TEST_F(GuiTest, EverySubmitHasACourseManagerOfItsOwn) {
         EXPECT_EQ(browsers_alive, 1) << "no earlier session is still held";
         return manager;
     });
-    BoxAnswerer answerer;
 
-    submit();
-    submit();
+    const test::Submitted first = submit();
+    const test::Submitted second = submit();
 
     ASSERT_EQ(made.size(), 2u);
-    EXPECT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(first.boxes.size(), 1u);
+    EXPECT_EQ(second.boxes.size(), 1u);
     EXPECT_EQ(browsers_alive, 0);
 }
 
 // A run that fails anywhere is reported, and the window goes on as before.
-struct Failure {
-    const char* name;
+struct Failure : test::NamedCase {
     std::function<std::unique_ptr<Courses>(GuiTest&, const std::string&)> factory;
     const char* reported;          // part of what the error box and standard error say
     const char* advice = nullptr;  // the error's own; without it the box says to press Submit
 };
-
-// CTest names each case with this.
-void PrintTo(const Failure& failure, std::ostream* out) {
-    *out << failure.name;
-}
 
 class GuiFailureTest : public GuiTest, public testing::WithParamInterface<Failure> {};
 
@@ -567,20 +521,16 @@ TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
         });
     { std::ofstream(csv()) << "an earlier run"; }
     auto* entry = widget<QLineEdit>("entry_quarter");
-    QTest::keyClicks(entry, "Fall 2024");
-    BoxAnswerer answerer;
-    testing::internal::CaptureStderr();
 
-    submit();
+    const test::Submitted run = submit("Fall 2024");
 
-    const std::string error_output = testing::internal::GetCapturedStderr();
-    EXPECT_NE(error_output.find(GetParam().reported), std::string::npos) << error_output;
+    EXPECT_NE(run.error_output.find(GetParam().reported), std::string::npos) << run.error_output;
     EXPECT_EQ(entry->text(), "Fall 2024");
     EXPECT_EQ(widget<QLabel>("status")->text(), "For lms.test");
     EXPECT_EQ(read_file(csv()), "an earlier run");
-    ASSERT_EQ(answerer.seen.size(), 1u) << "the error box, and no completion box";
-    EXPECT_EQ(answerer.seen[0].object_name, "error_box");
-    std::string text = answerer.seen[0].text;
+    ASSERT_EQ(run.boxes.size(), 1u) << "the error box, and no completion box";
+    EXPECT_EQ(run.boxes[0].name, "error_box");
+    std::string text = run.boxes[0].text;
     const std::size_t reported = text.find(GetParam().reported);
     ASSERT_NE(reported, std::string::npos) << text;
     // One thing to do: the error's advice when it has one, else the box's.
@@ -600,11 +550,11 @@ TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
 
     // The window still answers: the next Submit runs.
     use_course_managers();
-    submit();
+    const test::Submitted next = submit();
     EXPECT_EQ(quarters, (std::vector<std::string>{"Fall 2024", "Fall 2024"}));
     EXPECT_TRUE(entry->text().isEmpty());
-    ASSERT_EQ(answerer.seen.size(), 2u);
-    EXPECT_EQ(answerer.seen[1].object_name, "end_message_box");
+    ASSERT_EQ(next.boxes.size(), 1u);
+    EXPECT_EQ(next.boxes[0].name, "end_message_box");
 }
 
 std::unique_ptr<Courses> courses_failing_after_sign_in(const std::string& quarter,
@@ -692,7 +642,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"NotAnException",
                 [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> { throw 42; },
                 "unknown kind"}),
-    [](const testing::TestParamInfo<Failure>& failure) { return std::string(failure.param.name); });
+    test::by_name);
 
 // Without a native window system (offscreen, minimal) the colour key has no
 // window to work on and must not try.

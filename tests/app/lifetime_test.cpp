@@ -21,8 +21,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "chrome/driver_download.h"
+#include "driver_download.h"
 #include "fakes/driver_downloads.h"
+#include "support/cases.h"
 #include "support/processes.h"
 #include "support/wait.h"
 
@@ -316,8 +317,7 @@ TEST_F(ClosedMidRun, TheProgramEndsWellAndLeavesNothing) {
 // included. Chrome here is a stand-in, of a version whose driver is neither
 // Debian's nor in the cache, so that the driver is downloaded, from a local
 // stand-in for Chrome for Testing.
-struct StartStep {
-    const char* name;
+struct StartStep : test::NamedCase {
     // What Chrome's --version does: answer, or hang.
     bool chrome_answers;
     // The driver the stand-in serves: one that hangs when asked its version,
@@ -329,10 +329,6 @@ struct StartStep {
     // stand-in was asked for the driver's zip.
     bool child_runs;
 };
-
-void PrintTo(const StartStep& step, std::ostream* out) {
-    *out << step.name;
-}
 
 const std::string chrome_version = "150.0.7000.1";  // no real driver's
 const std::string zip_path = "/cft/dl/chromedriver-linux64.zip";
@@ -422,9 +418,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, ClosedWhileStarting,
                                          StartStep{"DownloadedDriversCheck", true, true, false,
                                                    true},
                                          StartStep{"DriversStart", true, false, true, true}),
-                         [](const testing::TestParamInfo<StartStep>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+                         test::by_name);
 
 // The watcher was killed: the run goes on, fails as runs fail, says so, and the
 // next run gets a watcher of its own.

@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-#include "chrome/chrome_browser.h"
+#include "chrome_browser.h"
 #include "coursetest.h"
 #include "days_left.h"
 #include "support/captured_stdout.h"

@@ -15,6 +15,7 @@
 #include "days_left.h"
 #include "fakes/fake_browser.h"
 #include "support/captured_stdout.h"
+#include "support/cases.h"
 #include "support/printers.h"
 
 namespace tidewren {
@@ -286,16 +287,11 @@ class CourseManagerTest : public testing::Test {
 
 // ---------------------------------------------------------------- the wait
 
-struct WaitCase {
-    const char* name;
+struct WaitCase : test::NamedCase {
     std::vector<std::string> urls;  // one per poll
     bool ends;                      // else the polls run out and the window counts as closed
     int ticker;
 };
-
-void PrintTo(const WaitCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class SignInWait : public CourseManagerTest, public testing::WithParamInterface<WaitCase> {};
 
@@ -590,16 +586,11 @@ TEST_F(CourseManagerTest, RowsThatAppearAfterTheCountAreNotVisited) {
     EXPECT_EQ(browser_->url(), signed_in);
 }
 
-struct LinklessCase {
-    const char* name;
+struct LinklessCase : test::NamedCase {
     std::size_t linkless;  // index of the row without a link
     std::vector<std::string> visited;
     std::vector<MissedCourse> missed;
 };
-
-void PrintTo(const LinklessCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class LinklessRow : public CourseManagerTest, public testing::WithParamInterface<LinklessCase> {};
 
@@ -672,16 +663,11 @@ TEST_F(CourseManagerTest, APageRedrawnAtEveryReadingKeepsTheLastReadingAndIsName
     EXPECT_EQ(out_.lines().size(), 2u);
 }
 
-struct CutCase {
-    const char* name;
+struct CutCase : test::NamedCase {
     std::string after;  // the command after which the page changes
     std::vector<std::string> rows;
     std::vector<MissedCourse> missed;
 };
-
-void PrintTo(const CutCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class VisitCut : public CourseManagerTest, public testing::WithParamInterface<CutCase> {};
 
@@ -925,16 +911,11 @@ TEST_F(CourseManagerTest, ACourseLinkWithoutATitleGivesNoCourseName) {
     EXPECT_THAT(collected_course_names(), ElementsAre(std::nullopt, "Biology 101"));
 }
 
-struct MissingCase {
-    const char* name;
+struct MissingCase : test::NamedCase {
     void (*drop)(FakeCourse&);
     bool named;  // the course is named as not read whole
     std::size_t rows_kept;
 };
-
-void PrintTo(const MissingCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class MissingElement : public CourseManagerTest,
                        public testing::WithParamInterface<std::tuple<MissingCase, bool>> {};
@@ -1119,14 +1100,9 @@ TEST_F(CourseManagerTest, SameNamedAssignmentsEachTakeTheLinkInsideTheirOwnEleme
     EXPECT_EQ(courses_->assignment_list[1].due_date, "Jan 11");
 }
 
-struct UndatedCase {
-    const char* name;
+struct UndatedCase : test::NamedCase {
     std::optional<std::string> due;  // the due item's date text; none: no due item
 };
-
-void PrintTo(const UndatedCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class Undated : public CourseManagerTest, public testing::WithParamInterface<UndatedCase> {};
 
@@ -1149,16 +1125,11 @@ INSTANTIATE_TEST_SUITE_P(Items, Undated,
 
 enum class Kind { own, no_such_element, due_date };
 
-struct BadCase {
-    const char* name;
+struct BadCase : test::NamedCase {
     Node element;
     Kind kind;
     std::string message;
 };
-
-void PrintTo(const BadCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class BadAssignment : public CourseManagerTest, public testing::WithParamInterface<BadCase> {};
 
@@ -1250,17 +1221,12 @@ TEST_F(CourseManagerTest, AGermanCourseIsWalkedByItsStructureWithDaysLeftFromThe
                                      "click all-courses"));
 }
 
-struct UnknownDatesCase {
-    const char* name;
+struct UnknownDatesCase : test::NamedCase {
     std::optional<std::string> answer;  // the script's; none: the script fails
     bool german = true;                 // else the rows are English
     std::vector<std::optional<int>> days_left;
     std::string reason;  // in the course's line of the completion box; empty: none
 };
-
-void PrintTo(const UnknownDatesCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class UnknownDates : public CourseManagerTest,
                      public testing::WithParamInterface<UnknownDatesCase> {};

@@ -11,10 +11,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -37,19 +35,21 @@
 #include <gtest/gtest.h>
 
 #include "app.h"
-#include "chrome/chrome_browser.h"
-#include "chrome/chrome_version.h"
-#include "chrome/driver_download.h"
-#include "chrome/driver_lookup.h"
+#include "chrome_browser.h"
+#include "chrome_version.h"
 #include "coursetest.h"
 #include "csv_rows.h"
+#include "driver_download.h"
+#include "driver_lookup.h"
 #include "fakes/driver_downloads.h"
+#include "open_chrome.h"
 #include "site_model.h"
 #include "site_process.h"
 #include "support/environment.h"
-#include "support/files.h"
 #include "support/forwarding_browser.h"
 #include "support/processes.h"
+#include "support/read_file.h"
+#include "support/student.h"
 #include "support/wait.h"
 
 namespace tidewren {
@@ -185,11 +185,6 @@ std::vector<std::string> split_lines(const std::string& text) {
     return lines;
 }
 
-struct BoxSeen {
-    std::string name;  // "end_message_box", "error_box", ...
-    std::string text;
-};
-
 class EndToEnd : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -294,37 +289,15 @@ class EndToEnd : public ::testing::Test {
 
     QLineEdit* entry() { return main_window()->findChild<QLineEdit*>("entry_quarter"); }
 
-    // Until `timer` stops, every box that shows is noted in boxes_ and answered.
-    void answer_boxes(QTimer& timer) {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(widget);
-                if (box != nullptr && box->isVisible()) {
-                    boxes_.push_back({box->objectName().toStdString(), box->text().toStdString()});
-                    box->button(QMessageBox::Ok)->click();
-                }
-            }
-        });
-        timer.start(100);
-    }
-
     // Types the term, presses Submit and answers whatever box the run shows.
-    // Returns the run's standard output.
+    // Returns the run's standard output; its boxes and standard error are kept.
     std::string submit(const std::string& term) {
-        entry()->setText(QString::fromStdString(term));
-        boxes_.clear();
         browsers_.clear();
-        QTimer answer;
-        answer_boxes(answer);
-        std::ostringstream output;
-        std::streambuf* saved = std::cout.rdbuf(output.rdbuf());
-        main_window()->findChild<QPushButton*>("submit_button")->click();
-        // The run goes on a thread of its own; the window answers meanwhile.
-        const bool ended = QTest::qWaitFor([] { return !run_in_progress(); }, 300'000);
-        std::cout.rdbuf(saved);
-        EXPECT_TRUE(ended) << "the run did not end within 5 minutes";
-        answer.stop();
-        return output.str();
+        test::Submitted run = test::submit_term(term, std::chrono::minutes(5));
+        EXPECT_TRUE(run.ended) << "the run did not end within 5 minutes";
+        boxes_ = std::move(run.boxes);
+        error_output_ = std::move(run.error_output);
+        return std::move(run.output);
     }
 
     // The run ended well: the completion box alone, with nothing to name, and a
@@ -355,7 +328,8 @@ class EndToEnd : public ::testing::Test {
     static inline std::string work_;
     static inline std::unique_ptr<site::SiteProcess> lms_2026_;
 
-    std::vector<BoxSeen> boxes_;
+    std::vector<test::SeenBox> boxes_;
+    std::string error_output_;
     std::vector<WatchedBrowser*> browsers_;  // valid only during a run
 };
 
@@ -538,9 +512,7 @@ TEST_F(EndToEnd, DuringSignInTheWindowIsDrawnWithItsStatusAndClosingItEndsTheRun
     set_status_listener([&status](const std::string& text) { status = text; });
     const std::string old_file = "old,file\r\n";
     std::ofstream(work_ + "/assignments.csv", std::ios::binary) << old_file;
-    boxes_.clear();
-    QTimer answer;
-    answer_boxes(answer);
+    test::BoxAnswerer answerer;
     entry()->setText("Fall 2026");
 
     main_window()->findChild<QPushButton*>("submit_button")->click();
@@ -579,9 +551,8 @@ TEST_F(EndToEnd, DuringSignInTheWindowIsDrawnWithItsStatusAndClosingItEndsTheRun
 
     main_window()->close();
 
-    answer.stop();
     EXPECT_FALSE(run_in_progress());
-    EXPECT_TRUE(boxes_.empty()) << boxes_.front().text;
+    EXPECT_TRUE(answerer.seen.empty()) << answerer.seen.front().text;
     EXPECT_EQ(read_file(work_ + "/assignments.csv"), old_file);
     EXPECT_FALSE(site.served("lms POST /login/saml 302"));
     set_status_listener(nullptr);
@@ -780,11 +751,10 @@ TEST_F(EndToEnd, GradesArrivingLateAreWaitedForAndTheCourseIsReadWhole) {
 TEST_F(EndToEnd, CoursesThatCannotBeReadAreNamedAndTheRestOfTheTermIsWritten) {
     site::SiteProcess& site = lms_2026();
     use_site(site);
-    testing::internal::CaptureStderr();
 
     const std::string output = submit("Spring 2027");
 
-    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string& errors = error_output_;
     const std::string seminar = "Seminar 101: its Assignments page is hidden or empty";
     const std::string zoology =
         "Zoology 300: it has no link on your course list (it is not published yet, or closed to "
@@ -941,11 +911,10 @@ TEST_F(EndToEnd, CoursesWhoseDueDatesCannotBeReadKeepTheirRowsAndAreNamedOnce) {
     site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-de-api-faults.json"));
     const Calendar calendar{site::Language::de, today_in("Europe/Berlin"), site::local_today()};
     use_site(site);
-    testing::internal::CaptureStderr();
 
     const std::string output = submit("Wintersemester 2026/27");
 
-    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string& errors = error_output_;
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].name, "end_message_box");
     const std::string& box = boxes_[0].text;

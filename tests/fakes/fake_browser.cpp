@@ -156,7 +156,8 @@ bool matches(const std::vector<Compound>& selector, const Node& node,
     return want == selector.rend();
 }
 
-std::string origin_of(const std::string& url) {
+// "https://host:port" of an address, for an href from the root; empty without a scheme.
+std::string scheme_and_host(const std::string& url) {
     const auto scheme_end = url.find("://");
     if (scheme_end == std::string::npos) {
         return {};
@@ -172,7 +173,7 @@ std::string resolve_address(const std::string& base, const std::string& href) {
         return href;
     }
     if (!href.empty() && href[0] == '/') {
-        return origin_of(base) + href;
+        return scheme_and_host(base) + href;
     }
     return base.substr(0, base.rfind('/') + 1) + href;
 }

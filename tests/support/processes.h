@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/files.h"
+#include "support/read_file.h"
 
 namespace tidewren::test {
 

@@ -16,7 +16,7 @@
 #include <QtNetwork/QSslConfiguration>
 
 #include "app.h"
-#include "chrome/chrome_browser.h"
+#include "chrome_browser.h"
 #include "coursetest.h"
 
 namespace {

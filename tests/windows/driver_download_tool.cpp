@@ -36,9 +36,9 @@
 #include <QtCore/QThread>
 #include <QtNetwork/QSslCertificate>
 
-#include "chrome/driver_lookup.h"
-#include "chrome/stop.h"
+#include "driver_lookup.h"
 #include "platform/thread_ends.h"
+#include "stop.h"
 #include "support/thread_canary.h"
 
 namespace {

@@ -39,15 +39,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "chrome/chrome_version.h"
-#include "chrome/driver_download.h"
+#include "chrome_version.h"
 #include "csv_rows.h"
+#include "driver_download.h"
 #include "fakes/driver_downloads.h"
 #include "site_model.h"
 #include "site_process.h"
-#include "support/files.h"
 #include "support/portable.h"
 #include "support/processes.h"
+#include "support/read_file.h"
 #include "support/wait.h"
 
 namespace tidewren {

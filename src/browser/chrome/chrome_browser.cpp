@@ -1,5 +1,5 @@
 // Chrome for a run: the driver started, the session opened on it, both taken down.
-#include "chrome/chrome_browser.h"
+#include "chrome_browser.h"
 
 #include <chrono>
 #include <utility>
@@ -8,14 +8,17 @@
 #include <QtCore/QTemporaryDir>
 #include <nlohmann/json.hpp>
 
-#include "chrome/chrome_install.h"
-#include "chrome/driver_cache.h"
-#include "chrome/driver_lookup.h"
-#include "chrome/driver_process.h"
-#include "chrome/driver_words.h"
-#include "chrome/messages.h"
-#include "chrome/stop.h"
-#include "webdriver/session.h"
+#include "chrome_install.h"
+#include "driver_cache.h"
+#include "driver_lookup.h"
+#include "driver_process.h"
+#include "driver_words.h"
+#include "leftovers.h"
+#include "messages.h"
+#include "open_chrome.h"
+#include "process_guard.h"
+#include "session.h"
+#include "stop.h"
 
 namespace tidewren::chrome {
 

@@ -11,19 +11,13 @@
 #include <vector>
 
 #include "browser.h"
-#include "chrome/driver_lookup.h"
-#include "webdriver/session.h"
+#include "driver_lookup.h"
+#include "session.h"
 
 namespace tidewren::chrome {
 
 class DriverProcess;
 class TempFolder;
-
-// Starts ChromeDriver and a new Chrome session: window shown, fresh signed-out
-// profile. `extra_arguments` are added to Chrome's command line (tests only).
-// `stop` ends the start, or the session, as ChromeOptions::stop says.
-std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments = {},
-                                     std::stop_token stop = {});
 
 // How to start a session. Only tests and benchmarks set anything but the defaults.
 struct ChromeOptions {

@@ -1,5 +1,5 @@
 // ChromeDriver in its own terms: its capability fields, and its failures as the port's errors.
-#include "chrome/driver_words.h"
+#include "driver_words.h"
 
 #include <string_view>
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "browser.h"
-#include "webdriver/error.h"
+#include "webdriver_error.h"
 
 namespace tidewren::chrome {
 

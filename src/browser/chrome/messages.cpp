@@ -1,21 +1,19 @@
 // Plain words for what the driver says when Chrome will not start, goes away or
 // cannot load a page.
-#include "chrome/messages.h"
+#include "messages.h"
 
 #include <string_view>
 #include <utility>
 
-#include "chrome/chrome_install.h"
-#include "chrome/driver_words.h"
-#include "webdriver/error.h"
+#include "ascii.h"
+#include "chrome_install.h"
+#include "driver_lookup.h"
+#include "driver_words.h"
+#include "webdriver_error.h"
 
 namespace tidewren::chrome {
 
 namespace {
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The version number that follows `label` in `text`, digits and dots.
 std::optional<std::string> number_after(const std::string& text, std::string_view label) {
@@ -40,8 +38,9 @@ std::optional<std::string> number_after(const std::string& text, std::string_vie
     return number;
 }
 
-// "https://host:port" of an address; the address itself when it has no host.
-std::string origin_of(const std::string& url) {
+// "https://host:port" of an address: all before its path, query or fragment;
+// the address itself when it has no host.
+std::string without_path(const std::string& url) {
     const auto scheme_end = url.find("://");
     if (scheme_end == std::string::npos) {
         return url;
@@ -116,13 +115,9 @@ void throw_session_error(const std::string& code, const std::string& message,
         "(ChromeDriver: " + quoted_detail(code, message) + ")");
 }
 
-BrowserStartError chrome_not_found(const std::string& code) {
-    return BrowserStartError(code, "Chrome was not found.", install_chrome_advice());
-}
-
 std::optional<BrowserError> navigation_error(const std::string& url, const BrowserError& error,
                                              std::chrono::seconds page_load_limit) {
-    const std::string origin = origin_of(url);
+    const std::string origin = without_path(url);
     std::string advice = "Check your internet connection and that " + origin +
                          " opens in Chrome, then press Submit again.";
     if (webdriver::error_code(error.code()) == webdriver::ErrorCode::timeout) {
@@ -169,21 +164,6 @@ BrowserGoneError gone_in_words(const BrowserGoneError& error) {
     return BrowserGoneError(error.code(), "the browser window was closed or Chrome stopped;",
                             "press Submit to start the run again",
                             "(" + std::string(error.what()) + ")");
-}
-
-std::string leftovers_message(const std::vector<std::string>& failed) {
-    if (failed.empty()) {
-        return {};
-    }
-    std::string list;
-    for (const std::string& folder : failed) {
-        list += (list.empty() ? "" : ", ") + folder;
-    }
-    return "An earlier Tidewren run ended without cleaning up, and Tidewren could not remove what "
-           "it left: " +
-           list +
-           ". Such a folder holds a signed-in browser profile: close any Chrome window that "
-           "Tidewren opened, then delete the folder.";
 }
 
 }  // namespace tidewren::chrome

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "browser.h"
 
@@ -15,9 +14,6 @@ namespace tidewren::chrome {
 // when not empty, is what this program knows of why Chrome may not start.
 [[noreturn]] void throw_session_error(const std::string& code, const std::string& message,
                                       const std::string& hint = {});
-
-// Chrome is not installed, and what to do about it on this system.
-BrowserStartError chrome_not_found(const std::string& code);
 
 // Plain words for a navigation to `url` that failed with `error`: a site that
 // did not answer within `page_load_limit`, or one that could not be reached
@@ -35,9 +31,5 @@ std::optional<BrowserError> click_error(const std::optional<std::string>& target
 
 // The browser that went away, in plain words, with what ChromeDriver said of it.
 BrowserGoneError gone_in_words(const BrowserGoneError& error);
-
-// What to do about the folders of an earlier run that could not be removed;
-// empty when there are none.
-std::string leftovers_message(const std::vector<std::string>& failed);
 
 }  // namespace tidewren::chrome

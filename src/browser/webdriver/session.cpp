@@ -1,12 +1,12 @@
 // A W3C WebDriver session over HTTP on a loopback port.
-#include "webdriver/session.h"
+#include "session.h"
 
 #include <atomic>
 #include <cstdint>
 
 #include <httplib.h>
 
-#include "webdriver/wire.h"
+#include "wire.h"
 
 namespace tidewren::webdriver {
 

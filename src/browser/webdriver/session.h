@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "element.h"
-#include "webdriver/error.h"
+#include "webdriver_error.h"
 
 namespace httplib {
 class Client;

@@ -1,7 +1,9 @@
 // The pure parts of the WebDriver wire format: locators, escaping, replies.
-#include "webdriver/wire.h"
+#include "wire.h"
 
 #include <array>
+
+#include "ascii.h"
 
 namespace tidewren::webdriver {
 
@@ -16,10 +18,6 @@ void append_code_point_escape(std::string& out, unsigned char c) {
     }
     out += hex[c & 15];
     out += ' ';
-}
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 bool is_name_char(char c) {

@@ -1,7 +1,8 @@
 // Chrome for a run, and the WebDriver client under it, against Debian's
 // headless Chromium and ChromeDriver.
-#include "chrome/chrome_browser.h"
-#include "chrome/driver_process.h"
+#include "chrome_browser.h"
+#include "driver_process.h"
+#include "open_chrome.h"
 
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -33,7 +34,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include "support/environment.h"
-#include "support/files.h"
+#include "support/read_file.h"
 
 namespace tidewren::chrome {
 namespace {

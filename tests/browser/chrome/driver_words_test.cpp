@@ -1,5 +1,5 @@
 // ChromeDriver's failures as the port's errors, and its own fields of a new session.
-#include "chrome/driver_words.h"
+#include "driver_words.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The student's words for what the driver and Chrome report: a session that
 // would not start, a site that could not be reached.
-#include "chrome/messages.h"
+#include "messages.h"
 
 #include <chrono>
 #include <optional>

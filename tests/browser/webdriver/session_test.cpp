@@ -1,6 +1,6 @@
 // The W3C session and its one transport against a stand-in driver: what goes
 // out, what comes back, and each way a command fails as an Error.
-#include "webdriver/session.h"
+#include "session.h"
 
 #include <chrono>
 #include <map>

@@ -1,5 +1,5 @@
 // The WebDriver wire format without a browser: escaping, locators, replies and their errors.
-#include "webdriver/wire.h"
+#include "wire.h"
 
 #include <chrono>
 #include <functional>

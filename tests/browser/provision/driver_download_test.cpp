@@ -1,5 +1,5 @@
 // Versions, Chrome for Testing's documents and the driver's zip, without a network.
-#include "chrome/driver_download.h"
+#include "driver_download.h"
 
 #include <optional>
 #include <string>
@@ -11,9 +11,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
-#include "chrome/chrome_version.h"
+#include "chrome_version.h"
 #include "fakes/driver_downloads.h"
-#include "support/files.h"
+#include "support/cases.h"
+#include "support/read_file.h"
 
 namespace tidewren::chrome {
 namespace {
@@ -69,8 +70,7 @@ TEST(VersionTest, OrdersByEachPartInTurnAndNamesTheBuild) {
 
 const std::string zip = "https://dl.example/chromedriver-linux64.zip";
 
-struct PickCase {
-    std::string name;
+struct PickCase : test::NamedCase {
     std::string document;
     std::string chrome;
     std::optional<std::string> picked;
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"EntryWithoutDownloads",
                                fake::latest_patch_document("156.0.8078.149", "linux64", zip),
                                "113.0.5672.12", std::nullopt}),
-    [](const auto& row) { return row.param.name; });
+    test::by_name);
 
 class PickKnownGoodTest : public ::testing::TestWithParam<PickCase> {};
 
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "156.0.8078.20", std::nullopt},
         PickCase{"NoneForThePlatform", fake::known_good_document({"156.0.8078.149"}, "win32", zip),
                  "156.0.8078.20", std::nullopt}),
-    [](const auto& row) { return row.param.name; });
+    test::by_name);
 
 TEST(PickTest, ADocumentOfAnotherShapeIsAnError) {
     for (const std::string document :
@@ -218,8 +218,7 @@ TEST(PickTest, AListOfFortyThousandBuildsIsRead) {
     EXPECT_EQ(latest->version, newest);
 }
 
-struct ZipCase {
-    std::string name;
+struct ZipCase : test::NamedCase {
     std::string zip;
     std::optional<std::string> error;  // nullopt: the entry is written
 };
@@ -258,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "holds no chromedriver-linux64/chromedriver"},
                       ZipCase{"DriverAtTheTop", fake::zip_of({{"chromedriver", driver}}),
                               "holds no"}),
-    [](const auto& row) { return row.param.name; });
+    test::by_name);
 
 }  // namespace
 }  // namespace tidewren::chrome

@@ -1,5 +1,5 @@
 // How a WebDriver command fails.
-#include "webdriver/error.h"
+#include "webdriver_error.h"
 
 #include <utility>
 

@@ -9,7 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
-#include "chrome/chrome_version.h"
+#include "chrome_version.h"
 
 namespace tidewren::chrome {
 

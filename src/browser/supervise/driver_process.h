@@ -5,7 +5,7 @@
 #include <stop_token>
 #include <string>
 
-#include "chrome/process_guard.h"
+#include "process_guard.h"
 
 class QProcess;
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "browser.h"
+
 namespace tidewren::chrome {
 
 // Where a driver is looked for and got from. The defaults are the program's;
@@ -31,5 +33,8 @@ struct DriverSearch {
 std::string find_or_obtain_chromedriver(const std::string& chrome_binary = {},
                                         const DriverSearch& search = {},
                                         const std::stop_token& stop = {});
+
+// Chrome is not installed, and what to do about it on this system.
+BrowserStartError chrome_not_found(const std::string& code);
 
 }  // namespace tidewren::chrome

@@ -1,6 +1,6 @@
 // Chrome, ChromeDriver and Tidewren's driver cache on Linux and other POSIX
 // systems; where a session's private folder goes, and what stops Chrome here.
-#include "chrome/chrome_install.h"
+#include "chrome_install.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

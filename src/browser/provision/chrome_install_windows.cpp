@@ -1,7 +1,7 @@
 // Chrome, ChromeDriver and Tidewren's driver cache on Windows.
 #include <windows.h>
 
-#include "chrome/chrome_install.h"
+#include "chrome_install.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
 
-#include "chrome/driver_process.h"
+#include "driver_process.h"
 
 int main(int argc, char** argv) {
     using namespace std::chrono_literals;

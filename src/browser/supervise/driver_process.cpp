@@ -1,11 +1,9 @@
 // Finding and running the ChromeDriver executable.
-#include "chrome/driver_process.h"
+#include "driver_process.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
@@ -13,9 +11,10 @@
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
 
+#include "ascii.h"
 #include "browser.h"
-#include "chrome/stop.h"
-#include "webdriver/session.h"
+#include "session.h"
+#include "stop.h"
 
 namespace tidewren::chrome {
 
@@ -40,8 +39,7 @@ int reported_port(const std::string& output) {
         return 0;
     }
     int port = 0;
-    for (auto i = at + label.size();
-         i < output.size() && std::isdigit(static_cast<unsigned char>(output[i])); ++i) {
+    for (auto i = at + label.size(); i < output.size() && is_digit(output[i]); ++i) {
         port = port * 10 + (output[i] - '0');
         if (port > 65535) {
             return 0;
@@ -153,62 +151,66 @@ bool DriverProcess::start(const std::string& program, const std::string& temp_fo
     guard_->adopt(process_->processId());
 
     std::string output;
-    const auto deadline = std::chrono::steady_clock::now() + start_timeout;
-    while (port_ == 0) {
-        if (stop_.stop_requested()) {
-            stop();
-            throw Stopped();
+    bool port_taken = false;
+    // Read in short waits, so that a stop is seen at once. Ends when the port line
+    // came, or when the driver ended because the port it chose was taken.
+    const auto port_line = [&](std::chrono::milliseconds wait) {
+        if (process_->waitForReadyRead(static_cast<int>(wait.count()))) {
+            append_output(output, process_->readAllStandardOutput());
+            port_ = reported_port(output);
+            return port_ != 0;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left <= 0ms) {
-            stop();
-            throw BrowserStartError("driver not started",
-                                    "ChromeDriver (" + program +
-                                        ") did not report its port within " +
-                                        std::to_string(start_timeout.count()) + " seconds. " +
-                                        printed(output, error_output()));
+        if (process_->state() != QProcess::NotRunning) {
+            return false;
         }
-        // In short waits, so that a stop is seen at once.
-        if (!process_->waitForReadyRead(static_cast<int>(std::min(left, stop_check).count()))) {
-            if (process_->state() == QProcess::NotRunning) {
-                throw_if_stopped(stop_);  // a stop ended it
-                append_output(output, process_->readAllStandardOutput());
-                if (!last_try && output.find("port not available") != std::string::npos) {
-                    return false;
-                }
-                throw BrowserStartError("driver not started",
-                                        "ChromeDriver (" + program +
-                                            ") stopped before it was ready. " +
-                                            printed(output, error_output()));
-            }
-            continue;
-        }
+        throw_if_stopped(stop_);  // a stop ended it
         append_output(output, process_->readAllStandardOutput());
-        port_ = reported_port(output);
+        port_taken = !last_try && output.find("port not available") != std::string::npos;
+        if (port_taken) {
+            return true;
+        }
+        throw BrowserStartError("driver not started", "ChromeDriver (" + program +
+                                                          ") stopped before it was ready. " +
+                                                          printed(output, error_output()));
+    };
+    bool reported = false;
+    try {
+        reported = wait_until(std::chrono::steady_clock::now() + start_timeout, stop_, port_line);
+    } catch (const Stopped&) {
+        stop();
+        throw;
     }
-    return true;
+    if (!reported) {
+        stop();
+        throw BrowserStartError("driver not started",
+                                "ChromeDriver (" + program + ") did not report its port within " +
+                                    std::to_string(start_timeout.count()) + " seconds. " +
+                                    printed(output, error_output()));
+    }
+    return !port_taken;
 }
 
 void DriverProcess::wait_until_ready() {
     webdriver::StatusProbe status(port_);
-    const auto deadline = std::chrono::steady_clock::now() + ready_timeout;
-    while (!status.ready()) {
-        throw_if_stopped(stop_);
+    const bool ready = wait_until(std::chrono::steady_clock::now() + ready_timeout, stop_, [&] {
+        if (status.ready()) {
+            return true;
+        }
         if (!running()) {
+            throw_if_stopped(stop_);  // a stop ended it
             throw BrowserStartError(
                 "driver not started",
                 "ChromeDriver stopped before it was ready. " +
                     printed(process_->readAllStandardOutput().toStdString(), error_output()));
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            throw BrowserStartError("driver not ready",
-                                    "ChromeDriver did not become ready within " +
-                                        std::to_string(ready_timeout.count()) + " seconds;",
-                                    "close other Chrome windows it may be driving and press "
-                                    "Submit again");
-        }
-        std::this_thread::sleep_for(20ms);
+        return false;
+    });
+    if (!ready) {
+        throw BrowserStartError("driver not ready",
+                                "ChromeDriver did not become ready within " +
+                                    std::to_string(ready_timeout.count()) + " seconds;",
+                                "close other Chrome windows it may be driving and press "
+                                "Submit again");
     }
 }
 

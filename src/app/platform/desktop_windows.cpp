@@ -1,6 +1,6 @@
 // Windows: the colour key as a layered window, the light/dark preference from
 // the personalisation settings, a run's progress on the taskbar button.
-#include "platform/appearance.h"
+#include "platform/desktop.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -1,6 +1,6 @@
 // Finding the ChromeDriver that fits the installed Chrome, or downloading it into
 // Tidewren's own cache.
-#include "chrome/driver_lookup.h"
+#include "driver_lookup.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,12 +11,11 @@
 #include <QtCore/QUrl>
 
 #include "browser.h"
-#include "chrome/chrome_install.h"
-#include "chrome/chrome_version.h"
-#include "chrome/driver_cache.h"
-#include "chrome/driver_download.h"
-#include "chrome/messages.h"
+#include "chrome_install.h"
+#include "chrome_version.h"
 #include "config.h"
+#include "driver_cache.h"
+#include "driver_download.h"
 
 namespace tidewren::chrome {
 
@@ -243,6 +242,10 @@ QString obtain(const Version& chrome, const DriverSearch& search, const std::sto
 }
 
 }  // namespace
+
+BrowserStartError chrome_not_found(const std::string& code) {
+    return BrowserStartError(code, "Chrome was not found.", install_chrome_advice());
+}
 
 std::string find_or_obtain_chromedriver(const std::string& chrome_binary,
                                         const DriverSearch& search, const std::stop_token& stop) {

@@ -1,6 +1,6 @@
 // X11 and other freedesktop desktops: the colour key as a window shape, the
 // light/dark preference from the XDG desktop portal.
-#include "platform/appearance.h"
+#include "platform/desktop.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -172,4 +172,4 @@ void show_taskbar_progress(QWidget& /*window*/, int /*done*/, int /*total*/) {
 
 }  // namespace tidewren::platform
 
-#include "appearance_x11.moc"
+#include "desktop_posix.moc"

@@ -11,7 +11,7 @@
 #include <QtCore/QCoreApplication>
 
 #include "browser.h"
-#include "chrome/driver_lookup.h"
+#include "driver_lookup.h"
 #include "fakes/driver_downloads.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 // Linux: tying the driver's processes to this program's life through a watcher
 // process and process groups, ending a leftover browser, and sweeping up after
 // a run that died with its watcher.
-#include "chrome/process_guard.h"
+#include "process_guard.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -29,7 +29,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,7 +36,8 @@
 #include <QtCore/QProcess>
 
 #include "browser.h"
-#include "chrome/messages.h"
+#include "leftovers.h"
+#include "stop.h"
 
 namespace tidewren::chrome {
 
@@ -282,14 +282,8 @@ bool group_runs(pid_t group) {
 }
 
 bool group_ended(pid_t group, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (group_runs(group)) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
+    return wait_until(std::chrono::steady_clock::now() + limit, {},
+                      [group] { return !group_runs(group); });
 }
 
 // As the watcher ends a group, but done once no process of it runs: this
@@ -306,14 +300,8 @@ void end_running_group(pid_t group) noexcept {
 }
 
 bool all_gone(const std::vector<long long>& pids, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::any_of(pids.begin(), pids.end(), alive)) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
+    return wait_until(std::chrono::steady_clock::now() + limit, {},
+                      [&pids] { return std::none_of(pids.begin(), pids.end(), alive); });
 }
 
 // Politely, then surely; whether they are all gone.

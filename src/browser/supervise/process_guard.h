@@ -1,6 +1,6 @@
 // Nothing of the driver's outlives the program: its processes tied to the
-// program's life, ended on signals and at a stopped run, and what a dead run
-// left swept at the next start.
+// program's life, and ended at a stopped run. (The signals and what a dead run
+// left: leftovers.h.)
 #pragma once
 
 #include <memory>
@@ -42,25 +42,6 @@ class ProcessGuard {
 // The name the watcher carries on Linux, so that ending the program by its name
 // (killall) leaves the watcher to clean up after it.
 inline constexpr const char* watcher_name = "tidewren-guard";
-
-// Call once at start, before any thread: SIGTERM, SIGINT and SIGHUP end every
-// guarded driver's processes before the program ends with the signal's usual
-// status, and SIGPIPE is ignored, so that writing to a watcher that was killed
-// fails instead of ending the program. Signals already ignored stay ignored.
-// Nothing to do on Windows, where the job objects see to it.
-void prepare_signals();
-
-// The private temporary folder of a session is named this, then six random
-// characters; it holds a file that names the process that made it.
-inline constexpr const char* temp_folder_prefix = "tidewren-chrome-";
-// Writes into `folder` which process owns it: this one, by its id and start
-// time. Best effort: a folder without the file is never swept.
-void mark_as_ours(const std::string& folder) noexcept;
-// Ends what a run that died with its watcher left (the Chrome processes still
-// using its private folder), then removes that folder, for every folder whose
-// owner is no longer running. Returns what could not be done, in a sentence;
-// empty when all went well or nothing was found.
-std::string sweep_leftovers();
 
 // Ends, and waits a little for, every process that uses the folder `marker` (its
 // command line names it, or it is its TMPDIR), and the process `pid` where

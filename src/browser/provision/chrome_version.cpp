@@ -1,13 +1,14 @@
 // Chrome and ChromeDriver version numbers, and asking programs for theirs.
-#include "chrome/chrome_version.h"
+#include "chrome_version.h"
 
 #include <algorithm>
 #include <memory>
 
 #include <QtCore/QProcess>
 
-#include "chrome/process_guard.h"
-#include "chrome/stop.h"
+#include "ascii.h"
+#include "process_guard.h"
+#include "stop.h"
 
 namespace tidewren::chrome {
 
@@ -48,7 +49,7 @@ std::optional<Version> parse_version(std::string_view text) {
         const std::size_t end = i + 1 < version.parts.size() ? text.find('.') : text.size();
         const std::string_view part = text.substr(0, end);
         if (end == std::string_view::npos || part.empty() || part.size() > max_digits ||
-            !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            !std::all_of(part.begin(), part.end(), is_digit)) {
             return std::nullopt;
         }
         int value = 0;
@@ -105,21 +106,16 @@ std::vector<std::string> version_outputs(const std::vector<QString>& programs,
     std::vector<std::string> outputs;
     for (std::size_t i = 0; i < processes.size(); ++i) {
         QProcess* process = processes[i].get();
-        bool finished = process->state() == QProcess::NotRunning;
+        bool finished = false;
         // In short waits, so that a stop ends them all at once.
-        while (!finished) {
-            if (stop.stop_requested()) {
-                end_all();
-                throw Stopped();
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left <= std::chrono::milliseconds(0)) {
-                break;
-            }
-            finished =
-                process->waitForFinished(static_cast<int>(std::min(left, stop_check).count())) ||
-                process->state() == QProcess::NotRunning;
+        try {
+            finished = wait_until(deadline, stop, [process](std::chrono::milliseconds wait) {
+                return process->waitForFinished(static_cast<int>(wait.count())) ||
+                       process->state() == QProcess::NotRunning;
+            });
+        } catch (const Stopped&) {
+            end_all();
+            throw;
         }
         if (!finished) {
             end_process_group(*process);

@@ -11,7 +11,7 @@
 
 #include <QtCore/QString>
 
-#include "chrome/chrome_version.h"
+#include "chrome_version.h"
 
 namespace tidewren::chrome {
 

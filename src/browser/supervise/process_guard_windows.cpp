@@ -1,7 +1,7 @@
 // The few Windows calls the driver layer needs: tying the driver and its Chrome
 // to this program's life through a job object, and removing what a run that was
 // ended abruptly left in the temporary folder.
-#include "chrome/process_guard.h"
+#include "process_guard.h"
 
 #include <windows.h>
 
@@ -19,7 +19,7 @@
 #include <QtCore/QProcess>
 
 #include "browser.h"
-#include "chrome/messages.h"
+#include "leftovers.h"
 
 namespace tidewren::chrome {
 

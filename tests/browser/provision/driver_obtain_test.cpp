@@ -1,6 +1,6 @@
 // Finding or downloading the driver that fits the installed Chromium, against a
 // local HTTPS stand-in for Chrome for Testing serving Debian's own chromedriver.
-#include "chrome/driver_lookup.h"
+#include "driver_lookup.h"
 
 #include <spawn.h>
 #include <stdlib.h>
@@ -28,14 +28,15 @@
 #include <QtCore/QThread>
 
 #include "browser.h"
-#include "chrome/chrome_browser.h"
-#include "chrome/chrome_install.h"
-#include "chrome/chrome_version.h"
-#include "chrome/driver_download.h"
-#include "chrome/stop.h"
+#include "chrome_browser.h"
+#include "chrome_install.h"
+#include "chrome_version.h"
+#include "driver_download.h"
 #include "fakes/driver_downloads.h"
-#include "support/files.h"
+#include "stop.h"
+#include "support/cases.h"
 #include "support/portable.h"
+#include "support/read_file.h"
 #include "support/wait.h"
 
 extern char** environ;
@@ -190,8 +191,7 @@ TEST_F(DriverObtainTest, NoDriverAnywhereIsDownloadedRunsASessionAndTheNextRunAs
     EXPECT_EQ(downloads.requests().size(), 2u) << "the second run asked the server again";
 }
 
-struct FoundCase {
-    std::string name;
+struct FoundCase : test::NamedCase {
     bool stale_first_on_path;
     enum class Cache { empty, filled, damaged } cache;
     bool build_listed;  // in the per-build document, else only as known-good
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                   FoundCase::Cache::damaged,
                   true,
                   {latest, zip_path}}),
-    [](const auto& row) { return row.param.name; });
+    test::by_name);
 
 // The failures' stand-ins: one server this process trusts, one it does not.
 struct Servers {
@@ -271,8 +271,7 @@ struct Servers {
     }
 };
 
-struct FailCase {
-    std::string name;
+struct FailCase : test::NamedCase {
     std::function<std::string(const Servers&)> setup;  // returns the base address
     std::string code;
     std::string words;
@@ -421,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return s.trusted.base() + "/cft";
                  },
                  "driver download failed", "sent the download round in a loop of redirects"}),
-    [](const auto& row) { return row.param.name; });
+    test::by_name);
 
 TEST_F(DriverObtainTest, TwoProgramsDownloadingAtOnceBothGetTheOneWorkingDriver) {
     fake::DownloadServer downloads(base_ + "/tls/server.pem", base_ + "/tls/server.key");
@@ -461,8 +460,7 @@ TEST_F(DriverObtainTest, ADownloadRemovesWhatAStoppedOneLeftADayAgo) {
     EXPECT_THAT(cache_entries(), ElementsAre(chrome_.text(), recent_partial.filename().string()));
 }
 
-struct NoVersionCase {
-    std::string name;
+struct NoVersionCase : test::NamedCase {
     std::string chrome_binary;
     bool stale_on_path;
     std::string code;  // empty: the driver on PATH is given
@@ -497,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "cannot tell which version your Chrome (/bin/false) is"},
         // The driver then starts Chrome itself, or says why it cannot.
         NoVersionCase{"ChromeSaysNoVersionAndADriverIsOnPath", "/bin/false", true, "", ""}),
-    [](const auto& row) { return row.param.name; });
+    test::by_name);
 
 // ---- Bounds: time, memory, a driver that hangs, a cache that takes nothing ----
 
@@ -717,8 +715,7 @@ struct StopStage {
     }
 };
 
-struct StopCase {
-    std::string name;
+struct StopCase : test::NamedCase {
     // Readies the step; returns the Chrome whose driver is looked for (empty: the installed one).
     std::function<std::string(const StopStage&)> setup;
     // Whether the step is under way: the hanging program's child runs, else the
@@ -807,7 +804,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    return std::string();
                                },
                                true, true}),
-    [](const auto& row) { return row.param.name; });
+    test::by_name);
 
 }  // namespace
 }  // namespace tidewren::chrome

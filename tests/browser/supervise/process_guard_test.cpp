@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <QtCore/QProcess>
 
-#include "chrome/driver_process.h"
+#include "driver_process.h"
 #include "support/portable.h"
 
 namespace tidewren::chrome {

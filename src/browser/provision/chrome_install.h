@@ -9,7 +9,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
 
-#include "chrome/chrome_version.h"
+#include "chrome_version.h"
 
 namespace tidewren::chrome {
 

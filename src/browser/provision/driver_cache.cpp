@@ -1,5 +1,5 @@
 // Tidewren's own cache of downloaded drivers: lookup, staging, placing, setting aside.
-#include "chrome/driver_cache.h"
+#include "driver_cache.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +10,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
-#include "chrome/chrome_install.h"
+#include "chrome_install.h"
 
 namespace tidewren::chrome {
 

@@ -1,6 +1,6 @@
 // ChromeDriver from Chrome for Testing: which download fits a Chrome, fetching it
 // over HTTPS, and taking the driver out of its zip.
-#include "chrome/driver_download.h"
+#include "driver_download.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -23,7 +23,7 @@
 #include <QtNetwork/QSslError>
 #include <nlohmann/json.hpp>
 
-#include "chrome/stop.h"
+#include "stop.h"
 
 namespace tidewren::chrome {
 

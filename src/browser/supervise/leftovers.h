@@ -1,0 +1,34 @@
+// Nothing of a run left behind, however the program ends: the signals that end
+// it end the drivers first, and what a run that died with its watcher left is
+// swept at the next start. What the app calls at its start is here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tidewren::chrome {
+
+// Call once at start, before any thread: SIGTERM, SIGINT and SIGHUP end every
+// guarded driver's processes before the program ends with the signal's usual
+// status, and SIGPIPE is ignored, so that writing to a watcher that was killed
+// fails instead of ending the program. Signals already ignored stay ignored.
+// Nothing to do on Windows, where the job objects see to it.
+void prepare_signals();
+
+// The private temporary folder of a session is named this, then six random
+// characters; it holds a file that names the process that made it.
+inline constexpr const char* temp_folder_prefix = "tidewren-chrome-";
+// Writes into `folder` which process owns it: this one, by its id and start
+// time. Best effort: a folder without the file is never swept.
+void mark_as_ours(const std::string& folder) noexcept;
+// Ends what a run that died with its watcher left (the Chrome processes still
+// using its private folder), then removes that folder, for every folder whose
+// owner is no longer running. Returns what could not be done, in a sentence;
+// empty when all went well or nothing was found.
+std::string sweep_leftovers();
+
+// What to do about the folders of an earlier run that could not be removed;
+// empty when there are none.
+std::string leftovers_message(const std::vector<std::string>& failed);
+
+}  // namespace tidewren::chrome

@@ -1,0 +1,95 @@
+// The student at the window, for the tests that drive it: the term typed,
+// Submit pressed, every box the run shows answered, and what it wrote caught.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QObject>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app.h"
+
+namespace tidewren::test {
+
+// A message box as the student saw it.
+struct SeenBox {
+    std::string name;  // its object name: "end_message_box", "error_box", ...
+    std::string title;
+    std::string text;
+    int buttons = 0;
+};
+
+// While it lives, answers every modal message box that opens by pressing its
+// first button, and keeps what each one showed. A modal box never blocks a
+// test for good.
+class BoxAnswerer {
+  public:
+    BoxAnswerer() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            seen.push_back({box->objectName().toStdString(), box->windowTitle().toStdString(),
+                            box->text().toStdString(), static_cast<int>(box->buttons().size())});
+            box->buttons().constFirst()->click();
+        });
+        timer_.start();
+    }
+
+    std::vector<SeenBox> seen;
+
+  private:
+    QTimer timer_;
+};
+
+// What one Submit showed and wrote.
+struct Submitted {
+    bool ended = false;          // the run ended within the limit
+    std::vector<SeenBox> boxes;  // in the order they showed
+    std::string output;          // the program's standard output
+    std::string error_output;    // and its standard error
+};
+
+// Types `term` into the entry in place of what it held (without one, the entry
+// stays as it is), presses Submit, and answers every box the run shows until
+// the run has ended, `limit` at most.
+inline Submitted submit_term(const std::optional<std::string>& term,
+                             std::chrono::milliseconds limit) {
+    QWidget* window = main_window();
+    auto* entry = window->findChild<QLineEdit*>("entry_quarter");
+    auto* button = window->findChild<QPushButton*>("submit_button");
+    if (term) {
+        entry->clear();
+        QTest::keyClicks(entry, QString::fromStdString(*term));
+    }
+    Submitted run;
+    BoxAnswerer answerer;
+    std::ostringstream output;
+    std::streambuf* const saved = std::cout.rdbuf(output.rdbuf());
+    testing::internal::CaptureStderr();
+    QTest::mouseClick(button, Qt::LeftButton);
+    // The run goes on a thread of its own; the window answers meanwhile.
+    run.ended = QTest::qWaitFor([] { return !run_in_progress(); }, static_cast<int>(limit.count()));
+    run.error_output = testing::internal::GetCapturedStderr();
+    std::cout.rdbuf(saved);
+    run.output = output.str();
+    run.boxes = std::move(answerer.seen);
+    return run;
+}
+
+}  // namespace tidewren::test
