@@ -446,8 +446,12 @@ int run(int argc, char** argv) {
     // and the signed-in profile behind; only failing to remove them is news.
     report_leftovers(chrome::sweep_leftovers());
     main_window()->show();
+    // A signal to end the program (SIGTERM, SIGINT, SIGHUP: logging off sends
+    // them too) ends the run as closing the window does, then the program.
+    chrome::route_end_signals([] { stop_run(); });
     const int status = QApplication::exec();
     close_window();
+    chrome::end_if_signalled();
     return status;
 }
 

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -131,7 +133,8 @@ class ProgramRun {
                                   " 2>/dev/null | head -n 1");
             return !window_.empty();
         });
-        ASSERT_TRUE(shown) << "the program showed no window";
+        ASSERT_TRUE(shown) << "the program showed no window; it " << (running() ? "runs" : "ended")
+                           << " and printed: " << printed_now();
         window_.erase(window_.find_last_not_of('\n') + 1);
     }
 
@@ -170,6 +173,17 @@ class ProgramRun {
             }
         }
         printed_.erase(0, at + text.size());
+    }
+
+    // What the program has printed by now that no wait has consumed.
+    std::string printed_now() {
+        pollfd ready{output_, POLLIN, 0};
+        char buffer[256];
+        ssize_t got = 0;
+        while (::poll(&ready, 1, 0) > 0 && (got = ::read(output_, buffer, sizeof buffer)) > 0) {
+            printed_.append(buffer, static_cast<std::size_t>(got));
+        }
+        return printed_;
     }
 
     // Everything the program printed from the last wait on until its end.
@@ -337,9 +351,16 @@ void PrintTo(const StartStep& step, std::ostream* out) {
 const std::string chrome_version = "150.0.7000.1";  // no real driver's
 const std::string zip_path = "/cft/dl/chromedriver-linux64.zip";
 
-class ClosedWhileStarting : public testing::TestWithParam<StartStep> {
+const StartStep chromes_version{"ChromesVersion", false, false, false, true};
+const StartStep driver_download{"DriverDownload", true, false, false, false};
+const StartStep downloaded_drivers_check{"DownloadedDriversCheck", true, true, false, true};
+const StartStep drivers_start{"DriversStart", true, false, true, true};
+
+// A run of the program with a stand-in Chrome and driver, taken to a step of
+// getting Chrome ready.
+class StartingRun {
   protected:
-    void SetUp() override {
+    void prepare() {
         if (std::getenv("DISPLAY") == nullptr) {
             GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
         }
@@ -351,79 +372,176 @@ class ClosedWhileStarting : public testing::TestWithParam<StartStep> {
     fs::path tls() const { return run.home().parent_path() / "tls"; }
     fs::path cache() const { return run.home().parent_path() / "cache"; }
 
+    // Starts the program, presses Submit and returns once the run is at `step`.
+    void reach(const StartStep& step) {
+        const fs::path root = run.home().parent_path();
+        const fs::path child_file = root / "child";
+        const std::string hangs = "sleep 600 &\necho $! > " + child_file.string() + "\nwait\n";
+        const auto write_program = [](const fs::path& file, const std::string& text) {
+            std::ofstream(file) << text;
+            fs::permissions(file, fs::perms::owner_all);
+        };
+        // The stand-in Chrome and driver first on PATH, no other chromedriver on it.
+        fs::create_directories(root / "bin");
+        fake::link_path_without_chromedriver((root / "path").string());
+        write_program(root / "bin/google-chrome",
+                      step.chrome_answers
+                          ? "#!/bin/sh\necho 'Google Chrome " + chrome_version + "'\n"
+                          : "#!/bin/sh\n" + hangs);
+        if (step.hanging_driver_on_path) {
+            write_program(root / "bin/chromedriver",
+                          "#!/bin/sh\nif [ \"$1\" = --version ]; then\n  echo 'ChromeDriver " +
+                              chrome_version + " (x)'\n  exit 0\nfi\n" + hangs);
+        }
+        downloads_ = std::make_unique<fake::DownloadServer>((tls() / "server.pem").string(),
+                                                            (tls() / "server.key").string());
+        fake::DownloadServer& downloads = *downloads_;
+        downloads.serve("/cft/" + std::string(chrome::latest_patch_document),
+                        {200, fake::latest_patch_document(chrome_version, "linux64",
+                                                          downloads.base() + zip_path)});
+        if (step.driver_hangs) {
+            downloads.serve(zip_path, {200, fake::zip_of({{"chromedriver-linux64/chromedriver",
+                                                           "#!/bin/sh\n" + hangs}})});
+        } else {
+            downloads.serve(
+                zip_path,
+                {200, fake::zip_of({{"chromedriver-linux64/chromedriver", std::string(4096, '#')}}),
+                 std::string::npos, "", 500ms});
+        }
+
+        ASSERT_NO_FATAL_FAILURE(
+            run.start({"PATH=" + (root / "bin").string() + ":" + (root / "path").string(),
+                       "XDG_CACHE_HOME=" + cache().string(),
+                       "TIDEWREN_TEST_DOWNLOADS=" + downloads.base() + "/cft",
+                       "TIDEWREN_TEST_CA=" + (tls() / "ca.pem").string()}));
+        run.submit();
+        const bool under_way = test::wait_until(60s, [&] {
+            if (step.child_runs) {
+                return !test::read_file(child_file).empty();
+            }
+            const auto asked = downloads.requests();
+            return std::find(asked.begin(), asked.end(), zip_path) != asked.end();
+        });
+        ASSERT_TRUE(under_way) << "the run never got there";
+    }
+
+    // Nothing the run started or wrote is left, the driver's cache included.
+    void expect_nothing_left() {
+        run.expect_everything_gone();
+        std::vector<std::string> kept;
+        std::error_code no_cache;
+        for (const auto& entry :
+             fs::directory_iterator(cache() / "tidewren/chromedriver", no_cache)) {
+            kept.push_back(entry.path().filename().string());
+        }
+        EXPECT_THAT(kept, testing::IsEmpty())
+            << "a download, or the folder it was checked in, was left";
+    }
+
     ProgramRun run;
+
+  private:
+    std::unique_ptr<fake::DownloadServer> downloads_;  // goes before the run
+};
+
+class ClosedWhileStarting : public StartingRun, public testing::TestWithParam<StartStep> {
+  protected:
+    void SetUp() override { prepare(); }
 };
 
 TEST_P(ClosedWhileStarting, TheProgramEndsWellAndLeavesNothing) {
-    const StartStep& step = GetParam();
-    const fs::path root = run.home().parent_path();
-    const fs::path child_file = root / "child";
-    const std::string hangs = "sleep 600 &\necho $! > " + child_file.string() + "\nwait\n";
-    const auto write_program = [](const fs::path& file, const std::string& text) {
-        std::ofstream(file) << text;
-        fs::permissions(file, fs::perms::owner_all);
-    };
-    // The stand-in Chrome and driver first on PATH, no other chromedriver on it.
-    fs::create_directories(root / "bin");
-    fake::link_path_without_chromedriver((root / "path").string());
-    write_program(root / "bin/google-chrome",
-                  step.chrome_answers ? "#!/bin/sh\necho 'Google Chrome " + chrome_version + "'\n"
-                                      : "#!/bin/sh\n" + hangs);
-    if (step.hanging_driver_on_path) {
-        write_program(root / "bin/chromedriver",
-                      "#!/bin/sh\nif [ \"$1\" = --version ]; then\n  echo 'ChromeDriver " +
-                          chrome_version + " (x)'\n  exit 0\nfi\n" + hangs);
-    }
-    fake::DownloadServer downloads((tls() / "server.pem").string(),
-                                   (tls() / "server.key").string());
-    downloads.serve(
-        "/cft/" + std::string(chrome::latest_patch_document),
-        {200, fake::latest_patch_document(chrome_version, "linux64", downloads.base() + zip_path)});
-    if (step.driver_hangs) {
-        downloads.serve(
-            zip_path,
-            {200, fake::zip_of({{"chromedriver-linux64/chromedriver", "#!/bin/sh\n" + hangs}})});
-    } else {
-        downloads.serve(
-            zip_path,
-            {200, fake::zip_of({{"chromedriver-linux64/chromedriver", std::string(4096, '#')}}),
-             std::string::npos, "", 500ms});
-    }
-
-    ASSERT_NO_FATAL_FAILURE(
-        run.start({"PATH=" + (root / "bin").string() + ":" + (root / "path").string(),
-                   "XDG_CACHE_HOME=" + cache().string(),
-                   "TIDEWREN_TEST_DOWNLOADS=" + downloads.base() + "/cft",
-                   "TIDEWREN_TEST_CA=" + (tls() / "ca.pem").string()}));
-    run.submit();
-    const bool under_way = test::wait_until(60s, [&] {
-        if (step.child_runs) {
-            return !test::read_file(child_file).empty();
-        }
-        const auto asked = downloads.requests();
-        return std::find(asked.begin(), asked.end(), zip_path) != asked.end();
-    });
-    ASSERT_TRUE(under_way) << "the run never got there";
-
+    ASSERT_NO_FATAL_FAILURE(reach(GetParam()));
     ASSERT_NO_FATAL_FAILURE(close_and_expect_a_good_end(run));
-    run.expect_everything_gone();
-    std::vector<std::string> kept;
-    std::error_code no_cache;
-    for (const auto& entry : fs::directory_iterator(cache() / "tidewren/chromedriver", no_cache)) {
-        kept.push_back(entry.path().filename().string());
-    }
-    EXPECT_THAT(kept, testing::IsEmpty())
-        << "a download, or the folder it was checked in, was left";
+    expect_nothing_left();
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ClosedWhileStarting,
-                         testing::Values(StartStep{"ChromesVersion", false, false, false, true},
-                                         StartStep{"DriverDownload", true, false, false, false},
-                                         StartStep{"DownloadedDriversCheck", true, true, false,
-                                                   true},
-                                         StartStep{"DriversStart", true, false, true, true}),
+                         testing::Values(chromes_version, driver_download, downloaded_drivers_check,
+                                         drivers_start),
                          [](const testing::TestParamInfo<StartStep>& param_info) {
                              return std::string(param_info.param.name);
+                         });
+
+// A signal to end the program (as `kill`, Ctrl-C in a terminal or a log-off
+// sends it) at a step of getting Chrome ready: the run ends what the step
+// started, as closing the window does (a hanging version probe of Chrome with
+// the child it started, say), and then the program ends as the signal says.
+struct SignalAtStep {
+    StartStep step;
+    int signal_number;
+};
+
+std::string name_of(const SignalAtStep& at) {
+    return std::string(sigabbrev_np(at.signal_number)) + "At" + at.step.name;
+}
+
+void PrintTo(const SignalAtStep& at, std::ostream* out) {
+    *out << name_of(at);
+}
+
+// The process group of the process `pid`; 0 when it does not run.
+long long group_of(long long pid) {
+    // "pid (name) state ppid pgrp ...": the name may hold spaces and parentheses.
+    const std::string stat = test::read_file("/proc/" + std::to_string(pid) + "/stat");
+    const auto name_end = stat.rfind(')');
+    std::istringstream rest(
+        stat.substr(name_end == std::string::npos ? stat.size() : name_end + 1));
+    std::string state;
+    long long parent = 0;
+    long long group = 0;
+    return rest >> state >> parent >> group ? group : 0;
+}
+
+// The live processes (zombies have ended) of the process group `group`.
+std::vector<long long> processes_in_group(long long group) {
+    std::vector<long long> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string pid = entry.path().filename();
+        if (pid.find_first_not_of("0123456789") == std::string::npos &&
+            group_of(std::stoll(pid)) == group &&
+            test::read_file(entry.path() / "stat").find(") Z ") == std::string::npos) {
+            found.push_back(std::stoll(pid));
+        }
+    }
+    return found;
+}
+
+class SignalledWhileStarting : public StartingRun, public testing::TestWithParam<SignalAtStep> {
+  protected:
+    void SetUp() override { prepare(); }
+};
+
+TEST_P(SignalledWhileStarting, TheStepEndsWhatItStartedAndTheProgramEndsByTheSignal) {
+    const SignalAtStep& at = GetParam();
+    ASSERT_NO_FATAL_FAILURE(reach(at.step));
+    // The group of the program that started the child, where the step has one.
+    long long group = 0;
+    if (at.step.child_runs) {
+        group = group_of(std::stoll(test::read_file(run.home().parent_path() / "child")));
+        ASSERT_GT(group, 0);
+    }
+
+    const int status = run.end_with(at.signal_number);
+
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == at.signal_number)
+        << "end status " << status;
+    expect_nothing_left();
+    if (group > 0) {
+        EXPECT_THAT(processes_in_group(group), testing::IsEmpty())
+            << "processes of the step's group " << group;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalledWhileStarting,
+                         testing::Values(SignalAtStep{chromes_version, SIGTERM},
+                                         SignalAtStep{chromes_version, SIGINT},
+                                         SignalAtStep{chromes_version, SIGHUP},
+                                         SignalAtStep{driver_download, SIGTERM},
+                                         SignalAtStep{downloaded_drivers_check, SIGTERM},
+                                         SignalAtStep{drivers_start, SIGTERM}),
+                         [](const testing::TestParamInfo<SignalAtStep>& param_info) {
+                             return name_of(param_info.param);
                          });
 
 // The watcher was killed: the run goes on, fails as runs fail, says so, and the

@@ -3,6 +3,7 @@
 // left swept at the next start.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -44,11 +45,22 @@ class ProcessGuard {
 inline constexpr const char* watcher_name = "tidewren-guard";
 
 // Call once at start, before any thread: SIGTERM, SIGINT and SIGHUP end every
-// guarded driver's processes before the program ends with the signal's usual
-// status, and SIGPIPE is ignored, so that writing to a watcher that was killed
-// fails instead of ending the program. Signals already ignored stay ignored.
-// Nothing to do on Windows, where the job objects see to it.
+// guarded driver's processes and every short run's (ShortRunGroup) before the
+// program ends with the signal's usual status, and SIGPIPE is ignored, so that
+// writing to a watcher that was killed fails instead of ending the program.
+// Signals already ignored stay ignored. Nothing to do on Windows, where the job
+// objects see to it.
 void prepare_signals();
+
+// After prepare_signals, once the application object exists: the first of those
+// signals no longer ends the program at once. The application's event loop
+// calls `end_run`, which is to end whatever the run's step started, as closing
+// the window does, and then the program ends with the signal's usual status. A
+// second signal meanwhile ends it at once, as above. Nothing to do on Windows.
+void route_end_signals(std::function<void()> end_run);
+// For where the event loop has ended: a signal routed meanwhile ends the program
+// now, as it asked; without one, returns.
+void end_if_signalled();
 
 // The private temporary folder of a session is named this, then six random
 // characters; it holds a file that names the process that made it.
@@ -74,5 +86,21 @@ void end_processes(long long pid, const std::string& marker) noexcept;
 // only the process itself is ended.
 void lead_own_group(QProcess& process);
 void end_process_group(QProcess& process) noexcept;
+
+// While it lives, a signal that ends the program at once (prepare_signals) ends
+// the process group that `process` leads (lead_own_group) too: made right after
+// the start, dropped once the program is done. Nothing on Windows.
+class ShortRunGroup {
+  public:
+    explicit ShortRunGroup(const QProcess& process);
+    ~ShortRunGroup();
+    ShortRunGroup(ShortRunGroup&& other) noexcept;
+    ShortRunGroup& operator=(ShortRunGroup&&) = delete;
+    ShortRunGroup(const ShortRunGroup&) = delete;
+    ShortRunGroup& operator=(const ShortRunGroup&) = delete;
+
+  private:
+    long long group_ = 0;
+};
 
 }  // namespace tidewren::chrome

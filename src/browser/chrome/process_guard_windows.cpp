@@ -127,6 +127,10 @@ void ProcessGuard::end_all() noexcept {
 
 void prepare_signals() {}
 
+void route_end_signals(std::function<void()> /*end_run*/) {}
+
+void end_if_signalled() {}
+
 void mark_as_ours(const std::string& folder) noexcept {
     try {
         const DWORD self = GetCurrentProcessId();
@@ -170,6 +174,14 @@ std::string sweep_leftovers() {
 }
 
 void lead_own_group(QProcess& /*process*/) {}
+
+ShortRunGroup::ShortRunGroup(const QProcess& /*process*/) {}
+
+ShortRunGroup::~ShortRunGroup() = default;
+
+ShortRunGroup::ShortRunGroup(ShortRunGroup&& other) noexcept : group_(other.group_) {
+    other.group_ = 0;
+}
 
 void end_process_group(QProcess& process) noexcept {
     process.kill();
