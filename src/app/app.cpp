@@ -122,14 +122,13 @@ void report_start_up_failure(const std::string& what) {
     }
 }
 
+// Said where it keeps nobody waiting: no box before the window is even usable.
 void report_leftovers(const std::string& what) {
     if (what.empty()) {
         return;
     }
     std::cerr << "tidewren: " << what << std::endl;
-    if (has_display()) {
-        show_box(QMessageBox::Warning, "leftovers_box", "Tidewren", QString::fromStdString(what));
-    }
+    show_status(QString::fromStdString(what));
 }
 
 void end_run_if_done();

@@ -2,9 +2,11 @@
 // ended by a signal or its window closed while it waits for the student to
 // sign in, and its window closed while the run gets Chrome ready.
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -213,6 +216,17 @@ class ProgramRun {
         pid_ = -1;
         window_.clear();
         return status;
+    }
+
+    // The program's visible windows on the display.
+    std::vector<std::string> windows() const {
+        std::istringstream found(run_command("xdotool search --onlyvisible --pid " +
+                                             std::to_string(pid_) + " 2>/dev/null"));
+        std::vector<std::string> ids;
+        for (std::string id; std::getline(found, id);) {
+            ids.push_back(id);
+        }
+        return ids;
     }
 
     // The program's watcher, which carries a name of its own; 0 when there is none.
@@ -543,6 +557,72 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalledWhileStarting,
                          [](const testing::TestParamInfo<SignalAtStep>& param_info) {
                              return name_of(param_info.param);
                          });
+
+// Makes the file `file` one that this process cannot remove: immutable as root,
+// who may remove anything else, else in a folder without write permission. The
+// return undoes it; empty when neither works here.
+std::function<void()> make_unremovable(const fs::path& file) {
+    std::ofstream(file) << "cookies";
+    if (::geteuid() != 0) {
+        const fs::path folder = file.parent_path();
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        return [folder] { fs::permissions(folder, fs::perms::owner_all); };
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    if (fd < 0 || ::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
+        ::close(fd);
+        return {};
+    }
+    flags |= FS_IMMUTABLE_FL;
+    const bool set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    if (!set) {
+        return {};
+    }
+    return [file] {
+        const int again = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        int now = 0;
+        if (again >= 0 && ::ioctl(again, FS_IOC_GETFLAGS, &now) == 0) {
+            now &= ~FS_IMMUTABLE_FL;
+            ::ioctl(again, FS_IOC_SETFLAGS, &now);
+        }
+        ::close(again);
+    };
+}
+
+// What a run that died left and the next start cannot remove keeps nobody
+// waiting: standard error names it, and the window shows with no box.
+TEST(StartUpSweep, ALeftoverThatCannotBeRemovedIsSaidOnStandardErrorWithoutABox) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
+    }
+    ProgramRun run;
+    const fs::path leftover = run.temp() / "tidewren-chrome-Dead01";
+    fs::create_directories(leftover / "Default");
+    std::ofstream(leftover / ".tidewren-owner") << "2147483647 1\n";  // beyond any process id
+    const std::function<void()> undo = make_unremovable(leftover / "Default/Cookies");
+    if (!undo) {
+        GTEST_SKIP() << "no way here to make a file that cannot be removed";
+    }
+    struct Undo {
+        std::function<void()> undo;
+        ~Undo() { undo(); }
+    } undone_at_the_end{undo};
+
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    ASSERT_NO_FATAL_FAILURE(run.wait_for_output(
+        "tidewren: An earlier Tidewren run ended without cleaning up, and Tidewren could not "
+        "remove what it left: " +
+        leftover.string() + " ("));
+
+    // The one window is the program's own, of its fixed size.
+    const std::vector<std::string> windows = run.windows();
+    ASSERT_EQ(windows.size(), 1u) << "a box beside the window";
+    ASSERT_THAT(run_command("xdotool getwindowgeometry " + windows[0]), HasSubstr("600x440"))
+        << "a box before the window";
+    ASSERT_NO_FATAL_FAILURE(close_and_expect_a_good_end(run));
+}
 
 // The watcher was killed: the run goes on, fails as runs fail, says so, and the
 // next run gets a watcher of its own.

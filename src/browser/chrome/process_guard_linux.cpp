@@ -368,6 +368,35 @@ bool end_all_of(const std::vector<long long>& pids) {
 
 constexpr const char* owner_file = ".tidewren-owner";
 
+bool gone(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory;
+}
+
+// Removes `path` with all it holds, following no link. Whatever is gone already,
+// or goes meanwhile, counts as removed: another start sweeping the same folder,
+// or the dead run's watcher, may be removing it at the same moment.
+std::error_code remove_tree(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error) {
+        return gone(error) ? std::error_code() : error;
+    }
+    if (fs::is_directory(status)) {
+        fs::directory_iterator entry(path, error);
+        for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+            if (const std::error_code failed = remove_tree(entry->path())) {
+                return failed;
+            }
+        }
+        if (error && !gone(error)) {
+            return error;
+        }
+    }
+    fs::remove(path, error);  // one already gone is no error
+    return error && !gone(error) ? error : std::error_code();
+}
+
 // The owner a folder's file names, as "<pid> <start time>"; empty when there is
 // no such file or it says something else.
 std::pair<long long, std::string> owner_of(const std::string& folder) {
@@ -584,9 +613,8 @@ std::string sweep_leftovers() {
                 continue;  // not marked, or its run still goes on
             }
             const bool ended = end_all_of(processes_using(folder));
-            std::error_code error;
-            std::filesystem::remove_all(folder, error);
-            if (error && std::filesystem::exists(folder)) {
+            const std::error_code error = remove_tree(folder);
+            if (error && ::lstat(folder.c_str(), &info) == 0) {
                 failed.push_back(folder + " (" + error.message() + ")");
             } else if (!ended) {
                 failed.push_back(folder + " (a Chrome that used it would not end)");

@@ -166,8 +166,15 @@ std::string sweep_leftovers() {
             continue;
         }
         mark.close();
-        if (!QDir(folder.absoluteFilePath()).removeRecursively()) {
-            failed.push_back(QDir::toNativeSeparators(folder.absoluteFilePath()).toStdString());
+        // What is gone already, or goes meanwhile (another start sweeping it
+        // too), counts as removed; a pass that found part of it gone goes again.
+        const QString path = folder.absoluteFilePath();
+        bool removed = false;
+        for (int pass = 0; pass < 3 && !removed; ++pass) {
+            removed = QDir(path).removeRecursively() || !QFileInfo::exists(path);
+        }
+        if (!removed) {
+            failed.push_back(QDir::toNativeSeparators(path).toStdString());
         }
     }
     return leftovers_message(failed);
