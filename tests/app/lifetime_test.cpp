@@ -1,6 +1,7 @@
 // Nothing of a run outlives the program: the program, on the test display,
 // ended by a signal or its window closed while it waits for the student to
-// sign in, and its window closed while the run gets Chrome ready.
+// sign in, or while the run gets Chrome ready, or while its completion box is
+// up; and what a run that died left is swept at the next start.
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <poll.h>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -28,6 +30,7 @@
 
 #include "chrome/driver_download.h"
 #include "fakes/driver_downloads.h"
+#include "site/site_process.h"
 #include "support/processes.h"
 #include "support/wait.h"
 
@@ -105,9 +108,14 @@ class ProgramRun {
         variables.push_back("HOME=" + home().string());
         variables.push_back("TMPDIR=" + temp().string());
         variables.push_back("XDG_RUNTIME_DIR=" + runtime().string());
-        // A page that loads at once and never signs in: the run stays in its wait.
-        variables.push_back("TIDEWREN_TEST_LMS=data:text/html,<p>LMS</p>");
-        variables.push_back("TIDEWREN_TEST_IDP=https://idp.invalid");
+        // Unless `extra` names an LMS: a page that loads at once and never signs
+        // in, so that the run stays in its wait.
+        for (const char* lms : {"TIDEWREN_TEST_LMS=data:text/html,<p>LMS</p>",
+                                "TIDEWREN_TEST_IDP=https://idp.invalid"}) {
+            if (!replaced(lms)) {
+                variables.emplace_back(lms);
+            }
+        }
         std::vector<char*> envp;
         for (auto& variable : variables) {
             envp.push_back(variable.data());
@@ -213,6 +221,17 @@ class ProgramRun {
     int wait_for_end() {
         int status = 0;
         ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        window_.clear();
+        return status;
+    }
+
+    // The program's end status once it has ended, if it does within `limit`.
+    std::optional<int> wait_for_end_within(std::chrono::seconds limit) {
+        int status = 0;
+        if (!test::wait_until(limit, [&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; })) {
+            return std::nullopt;
+        }
         pid_ = -1;
         window_.clear();
         return status;
@@ -557,6 +576,57 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalledWhileStarting,
                          [](const testing::TestParamInfo<SignalAtStep>& param_info) {
                              return name_of(param_info.param);
                          });
+
+// A run against the demo site that ends: its Chrome, driver and signed-in
+// profile are gone before the completion box shows, and closing the window
+// while the box is up ends the program as closing it at any other time does.
+class FinishedRun : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
+        }
+        const fs::path root = run.home().parent_path();
+        const std::string make_ca = std::string(TIDEWREN_SOURCE_DIR) + "/scripts/make-test-ca.sh " +
+                                    (root / "tls").string() + " >/dev/null";
+        ASSERT_EQ(std::system(make_ca.c_str()), 0) << make_ca;
+        // Chrome trusts the site through the NSS database in the run's HOME.
+        fs::copy(root / "tls/home/.pki", run.home() / ".pki", fs::copy_options::recursive);
+        // One course, which the walk passes over at once: its row has no link.
+        std::ofstream(root / "scenario.json") << R"({"auto_sign_in_ms": 500, "courses": [
+            {"id": 9101, "name": "Art 101", "term": "Fall 2026", "published": false}]})";
+        site = std::make_unique<site::SiteProcess>(TIDEWREN_SITE, (root / "tls").string(),
+                                                   (root / "scenario.json").string());
+    }
+
+    ProgramRun run;
+    std::unique_ptr<site::SiteProcess> site;
+};
+
+TEST_F(FinishedRun, TheBrowserEndsBeforeTheBoxAndClosingTheWindowThenEndsTheProgram) {
+    ASSERT_NO_FATAL_FAILURE(
+        run.start({"TIDEWREN_TEST_LMS=" + site->lms(), "TIDEWREN_TEST_IDP=" + site->idp()}));
+    run.submit();
+    std::string box;
+    const bool shown = test::wait_until(120s, [&] {
+        box = run_command(
+            "xdotool search --onlyvisible --name '^Finished processing$' "
+            "2>/dev/null | head -n 1");
+        return !box.empty();
+    });
+    ASSERT_TRUE(shown) << "no completion box";
+    EXPECT_TRUE(fs::exists(run.work() / "assignments.csv"));
+
+    // Nothing of the browser while the box is up: only the program runs.
+    run.expect_everything_gone(run.pid());
+
+    ASSERT_NO_FATAL_FAILURE(run.close_window());
+    const std::optional<int> status = run.wait_for_end_within(30s);
+    ASSERT_TRUE(status.has_value()) << "the program went on after its window was closed";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "end status " << *status;
+    EXPECT_THAT(run.rest_of_output(), HasSubstr("tidewren: ended normally"));
+    run.expect_everything_gone();
+}
 
 // Makes the file `file` one that this process cannot remove: immutable as root,
 // who may remove anything else, else in a folder without write permission. The
