@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,8 @@ StatusListener& status_listener() {
 
 // A box is open: the end of a run waits until it is answered.
 bool box_showing = false;
+// The box that is open, which closing the window closes.
+QMessageBox* open_box = nullptr;
 
 bool has_display() {
     const QString platform = QGuiApplication::platformName();
@@ -97,16 +100,31 @@ void show_lms() {
     show_status("For " + QUrl(QString::fromStdString(origins().lms)).host());
 }
 
-// Every box of the program: modal, one button, its text never read as markup,
-// since it may quote a web page or a course's name.
+// Every box of the program: one button, its text never read as markup, since
+// it may quote a web page or a course's name. Until it is answered the window
+// takes no input, but it is not modal: a window that a modal box blocks cannot
+// be closed, and closing the window ends the program (and the box) at any time.
 void show_box(QMessageBox::Icon icon, const QString& object_name, const QString& title,
               const QString& text) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, main_window());
     box.setObjectName(object_name);
     box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::NonModal);
+    const bool took_input = window && window->submit_button->isEnabled();
+    if (window) {
+        window->take_input(false);
+    }
+    QEventLoop answered;
+    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
     box_showing = true;
-    box.exec();
+    open_box = &box;
+    box.show();
+    answered.exec();
+    open_box = nullptr;
     box_showing = false;
+    if (window && took_input) {
+        window->take_input(true);
+    }
 }
 
 void show_error_box(const QString& object_name, const QString& title, const QString& text) {
@@ -121,14 +139,13 @@ void report_start_up_failure(const std::string& what) {
     }
 }
 
+// Said where it keeps nobody waiting: no box before the window is even usable.
 void report_leftovers(const std::string& what) {
     if (what.empty()) {
         return;
     }
     std::cerr << "tidewren: " << what << std::endl;
-    if (has_display()) {
-        show_box(QMessageBox::Warning, "leftovers_box", "Tidewren", QString::fromStdString(what));
-    }
+    show_status(QString::fromStdString(what));
 }
 
 void end_run_if_done();
@@ -215,15 +232,6 @@ class SubmitRun {
     SubmitRun(const SubmitRun&) = delete;
     SubmitRun& operator=(const SubmitRun&) = delete;
 
-    // The completion box was answered: the run may let its browser go.
-    void release() {
-        {
-            const std::lock_guard lock(mutex_);
-            released_ = true;
-        }
-        wake_.notify_all();
-    }
-
     // Ends the run as soon as it can, with no box and no file written. The stop
     // reaches whatever the run waits on: its pauses, Chrome's version, the
     // driver's download and check, the driver's and Chrome's start, the browser's
@@ -240,22 +248,28 @@ class SubmitRun {
     void work() {
         try {
             on_window_thread([] { show_status(QString("Starting Chrome") + QChar(0x2026)); });
-            const std::unique_ptr<Courses> course_manager = make_course_manager(
-                quarter_, [this](std::chrono::milliseconds time) { pause(time); }, stop_.get_token());
-            course_manager->report_progress_to([](const Progress& progress) {
-                on_window_thread([progress] { show_progress(progress); });
-            });
+            std::vector<MissedCourse> missed;
+            {
+                const std::unique_ptr<Courses> course_manager = make_course_manager(
+                    quarter_, [this](std::chrono::milliseconds time) { pause(time); },
+                    stop_.get_token());
+                course_manager->report_progress_to([](const Progress& progress) {
+                    on_window_thread([progress] { show_progress(progress); });
+                });
+                throw_if_stopping();
+                course_manager->start_program();
+                const std::vector<AssignmentRow> assignments =
+                    course_manager->get_all_assignments();
+                // A window closed now keeps the old file as it was.
+                throw_if_stopping();
+                on_window_thread([] { show_status("Writing assignments.csv"); });
+                create_csv(assignments);
+                missed = course_manager->missed_courses;
+            }
+            // The run's browser has ended (its session, its driver, its signed-in
+            // profile) before the box shows, as it has before an error box.
             throw_if_stopping();
-            course_manager->start_program();
-            const std::vector<AssignmentRow> assignments = course_manager->get_all_assignments();
-            // A window closed now keeps the old file as it was.
-            throw_if_stopping();
-            on_window_thread([] { show_status("Writing assignments.csv"); });
-            create_csv(assignments);
-            on_window_thread([missed = course_manager->missed_courses] { finish_run(missed); });
-            // Chrome stays open until the student has answered the box.
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, stop_.get_token(), [this] { return released_; });
+            on_window_thread([missed = std::move(missed)] { finish_run(missed); });
         } catch (const RunStopped&) {
         } catch (const std::exception& error) {
             if (!stopping()) {
@@ -287,8 +301,7 @@ class SubmitRun {
     const std::string quarter_;
     std::stop_source stop_;
     std::mutex mutex_;
-    std::condition_variable_any wake_;  // woken by the stop too
-    bool released_ = false;
+    std::condition_variable_any wake_;  // woken by the stop
     std::unique_ptr<QThread> thread_;
 };
 
@@ -302,9 +315,7 @@ void finish_run(const std::vector<MissedCourse>& missed) {
     show_lms();
     window->entry_quarter->clear();
     display_end_message(missed);
-    if (current_run) {
-        current_run->release();
-    }
+    end_run_if_done();
 }
 
 // The window as it is between runs: taking input, the LMS in the status line.
@@ -353,6 +364,9 @@ class StopRunOnClose final : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Close) {
             stop_run();
+            if (open_box != nullptr) {
+                open_box->reject();
+            }
         }
         return false;
     }
@@ -444,8 +458,12 @@ int run(int argc, char** argv) {
     // and the signed-in profile behind; only failing to remove them is news.
     report_leftovers(chrome::sweep_leftovers());
     main_window()->show();
+    // A signal to end the program (SIGTERM, SIGINT, SIGHUP: logging off sends
+    // them too) ends the run as closing the window does, then the program.
+    chrome::route_end_signals([] { stop_run(); });
     const int status = QApplication::exec();
     close_window();
+    chrome::end_if_signalled();
     return status;
 }
 

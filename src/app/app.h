@@ -40,13 +40,15 @@ void build_window();
 void start_collection();
 // From Submit until the run has ended and its box has been answered.
 bool run_in_progress();
-// The modal "Finished processing" box, with a line for each course not read
-// whole (also written to standard error); returns when the user dismisses it.
+// The "Finished processing" box, with a line for each course not read whole
+// (also written to standard error); returns when the user dismisses it, or when
+// the window is closed, which closes it.
 void display_end_message(const std::vector<MissedCourse>& missed = {});
 
 // The window `app` that build_window made, or nullptr before it; it owns the
 // other widgets, found by their object names. Errors of a Submit run are shown
-// in a modal box named "error_box", the completion box is "end_message_box".
+// in a box named "error_box", the completion box is "end_message_box"; the
+// window takes no input while one shows.
 QWidget* main_window();
 // Stops a run that is going on, then deletes the window and its pictures, which
 // must go before the application object; run() does this when the event loop

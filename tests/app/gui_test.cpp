@@ -161,7 +161,9 @@ class StubBrowser final : public Browser {
     int polls_ = 0;
 };
 
+using test::BoxAnswerer;
 using test::read_file;
+using test::shown_box;
 
 fs::path make_temporary_folder() {
     return test::make_temporary_folder("tidewren-gui-");
@@ -381,6 +383,59 @@ TEST_F(GuiTest, AFolderWhereTheFileGoesIsReportedBeforeTheRunStarts) {
                 testing::HasSubstr("tidewren: the collection stopped: " + message));
     EXPECT_EQ(widget<QLineEdit>("entry_quarter")->text(), "Fall 2024");
     EXPECT_TRUE(fs::is_directory(csv()));
+}
+
+// A box takes no input from the window while it is up, though it does not block
+// the window's closing: no second run starts behind it.
+TEST_F(GuiTest, WhileABoxIsUpTheWindowTakesNoInput) {
+    fs::create_directory(csv());
+    BoxAnswerer answerer;
+
+    submit();
+
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].name, "error_box");
+    EXPECT_FALSE(answerer.seen[0].window_took_input);
+    EXPECT_TRUE(widget<QPushButton>("submit_button")->isEnabled()) << "once it is answered";
+    EXPECT_TRUE(widget<QLineEdit>("entry_quarter")->isEnabled());
+}
+
+// The run's browser ends with the run, before the completion box shows; and
+// closing the window while the box is up closes the box and ends the run, as
+// closing it ends the program at any other time (tests/app/lifetime_test.cpp
+// shows the program ending).
+TEST_F(GuiTest, TheBrowserEndsBeforeTheCompletionBoxAndClosingTheWindowClosesTheBox) {
+    int alive_at_box = -1;
+    bool run_at_box = false;
+    int outlived_the_window = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QMessageBox* box = shown_box();
+        if (box == nullptr) {
+            return;
+        }
+        if (alive_at_box < 0) {
+            alive_at_box = browsers_alive;
+            run_at_box = run_in_progress();
+            main_window()->close();
+        } else {
+            ++outlived_the_window;
+            box->buttons().constFirst()->click();
+        }
+    });
+    watch.start();
+
+    QTest::mouseClick(widget<QPushButton>("submit_button"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alive_at_box >= 0 && shown_box() == nullptr; }, 30000))
+        << "no completion box";
+
+    EXPECT_EQ(alive_at_box, 0) << "the run's browser was held while the box was up";
+    EXPECT_TRUE(run_at_box) << "the run ends once its box is answered";
+    EXPECT_EQ(outlived_the_window, 0) << "the box stayed up after the window closed";
+    EXPECT_FALSE(run_in_progress());
+    EXPECT_FALSE(main_window()->isVisible());
+    EXPECT_TRUE(fs::exists(csv()));
 }
 
 TEST_F(GuiTest, TheCompletionBoxNamesEachCourseNotReadWholeAndSoDoesStandardError) {

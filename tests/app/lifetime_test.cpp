@@ -1,10 +1,13 @@
 // Nothing of a run outlives the program: the program, on the test display,
 // ended by a signal or its window closed while it waits for the student to
-// sign in, and its window closed while the run gets Chrome ready.
+// sign in, or while the run gets Chrome ready, or while its completion box is
+// up; and what a run that died left is swept at the next start.
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +16,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +30,7 @@
 
 #include "driver_download.h"
 #include "fakes/driver_downloads.h"
+#include "site/site_process.h"
 #include "support/cases.h"
 #include "support/processes.h"
 #include "support/wait.h"
@@ -101,9 +109,14 @@ class ProgramRun {
         variables.push_back("HOME=" + home().string());
         variables.push_back("TMPDIR=" + temp().string());
         variables.push_back("XDG_RUNTIME_DIR=" + runtime().string());
-        // A page that loads at once and never signs in: the run stays in its wait.
-        variables.push_back("TIDEWREN_TEST_LMS=data:text/html,<p>LMS</p>");
-        variables.push_back("TIDEWREN_TEST_IDP=https://idp.invalid");
+        // Unless `extra` names an LMS: a page that loads at once and never signs
+        // in, so that the run stays in its wait.
+        for (const char* lms : {"TIDEWREN_TEST_LMS=data:text/html,<p>LMS</p>",
+                                "TIDEWREN_TEST_IDP=https://idp.invalid"}) {
+            if (!replaced(lms)) {
+                variables.emplace_back(lms);
+            }
+        }
         std::vector<char*> envp;
         for (auto& variable : variables) {
             envp.push_back(variable.data());
@@ -132,7 +145,8 @@ class ProgramRun {
                                   " 2>/dev/null | head -n 1");
             return !window_.empty();
         });
-        ASSERT_TRUE(shown) << "the program showed no window";
+        ASSERT_TRUE(shown) << "the program showed no window; it " << (running() ? "runs" : "ended")
+                           << " and printed: " << printed_now();
         window_.erase(window_.find_last_not_of('\n') + 1);
     }
 
@@ -173,6 +187,17 @@ class ProgramRun {
         printed_.erase(0, at + text.size());
     }
 
+    // What the program has printed by now that no wait has consumed.
+    std::string printed_now() {
+        pollfd ready{output_, POLLIN, 0};
+        char buffer[256];
+        ssize_t got = 0;
+        while (::poll(&ready, 1, 0) > 0 && (got = ::read(output_, buffer, sizeof buffer)) > 0) {
+            printed_.append(buffer, static_cast<std::size_t>(got));
+        }
+        return printed_;
+    }
+
     // Everything the program printed from the last wait on until its end.
     std::string rest_of_output() {
         char buffer[256];
@@ -200,6 +225,28 @@ class ProgramRun {
         pid_ = -1;
         window_.clear();
         return status;
+    }
+
+    // The program's end status once it has ended, if it does within `limit`.
+    std::optional<int> wait_for_end_within(std::chrono::seconds limit) {
+        int status = 0;
+        if (!test::wait_until(limit, [&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; })) {
+            return std::nullopt;
+        }
+        pid_ = -1;
+        window_.clear();
+        return status;
+    }
+
+    // The program's visible windows on the display.
+    std::vector<std::string> windows() const {
+        std::istringstream found(run_command("xdotool search --onlyvisible --pid " +
+                                             std::to_string(pid_) + " 2>/dev/null"));
+        std::vector<std::string> ids;
+        for (std::string id; std::getline(found, id);) {
+            ids.push_back(id);
+        }
+        return ids;
     }
 
     // The program's watcher, which carries a name of its own; 0 when there is none.
@@ -333,9 +380,16 @@ struct StartStep : test::NamedCase {
 const std::string chrome_version = "150.0.7000.1";  // no real driver's
 const std::string zip_path = "/cft/dl/chromedriver-linux64.zip";
 
-class ClosedWhileStarting : public testing::TestWithParam<StartStep> {
+const StartStep chromes_version{"ChromesVersion", false, false, false, true};
+const StartStep driver_download{"DriverDownload", true, false, false, false};
+const StartStep downloaded_drivers_check{"DownloadedDriversCheck", true, true, false, true};
+const StartStep drivers_start{"DriversStart", true, false, true, true};
+
+// A run of the program with a stand-in Chrome and driver, taken to a step of
+// getting Chrome ready.
+class StartingRun {
   protected:
-    void SetUp() override {
+    void prepare() {
         if (std::getenv("DISPLAY") == nullptr) {
             GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
         }
@@ -347,78 +401,294 @@ class ClosedWhileStarting : public testing::TestWithParam<StartStep> {
     fs::path tls() const { return run.home().parent_path() / "tls"; }
     fs::path cache() const { return run.home().parent_path() / "cache"; }
 
+    // Starts the program, presses Submit and returns once the run is at `step`.
+    void reach(const StartStep& step) {
+        const fs::path root = run.home().parent_path();
+        const fs::path child_file = root / "child";
+        const std::string hangs = "sleep 600 &\necho $! > " + child_file.string() + "\nwait\n";
+        const auto write_program = [](const fs::path& file, const std::string& text) {
+            std::ofstream(file) << text;
+            fs::permissions(file, fs::perms::owner_all);
+        };
+        // The stand-in Chrome and driver first on PATH, no other chromedriver on it.
+        fs::create_directories(root / "bin");
+        fake::link_path_without_chromedriver((root / "path").string());
+        write_program(root / "bin/google-chrome",
+                      step.chrome_answers
+                          ? "#!/bin/sh\necho 'Google Chrome " + chrome_version + "'\n"
+                          : "#!/bin/sh\n" + hangs);
+        if (step.hanging_driver_on_path) {
+            write_program(root / "bin/chromedriver",
+                          "#!/bin/sh\nif [ \"$1\" = --version ]; then\n  echo 'ChromeDriver " +
+                              chrome_version + " (x)'\n  exit 0\nfi\n" + hangs);
+        }
+        downloads_ = std::make_unique<fake::DownloadServer>((tls() / "server.pem").string(),
+                                                            (tls() / "server.key").string());
+        fake::DownloadServer& downloads = *downloads_;
+        downloads.serve("/cft/" + std::string(chrome::latest_patch_document),
+                        {200, fake::latest_patch_document(chrome_version, "linux64",
+                                                          downloads.base() + zip_path)});
+        if (step.driver_hangs) {
+            downloads.serve(zip_path, {200, fake::zip_of({{"chromedriver-linux64/chromedriver",
+                                                           "#!/bin/sh\n" + hangs}})});
+        } else {
+            downloads.serve(
+                zip_path,
+                {200, fake::zip_of({{"chromedriver-linux64/chromedriver", std::string(4096, '#')}}),
+                 std::string::npos, "", 500ms});
+        }
+
+        ASSERT_NO_FATAL_FAILURE(
+            run.start({"PATH=" + (root / "bin").string() + ":" + (root / "path").string(),
+                       "XDG_CACHE_HOME=" + cache().string(),
+                       "TIDEWREN_TEST_DOWNLOADS=" + downloads.base() + "/cft",
+                       "TIDEWREN_TEST_CA=" + (tls() / "ca.pem").string()}));
+        run.submit();
+        const bool under_way = test::wait_until(60s, [&] {
+            if (step.child_runs) {
+                return !test::read_file(child_file).empty();
+            }
+            const auto asked = downloads.requests();
+            return std::find(asked.begin(), asked.end(), zip_path) != asked.end();
+        });
+        ASSERT_TRUE(under_way) << "the run never got there";
+    }
+
+    // Nothing the run started or wrote is left, the driver's cache included.
+    void expect_nothing_left() {
+        run.expect_everything_gone();
+        std::vector<std::string> kept;
+        std::error_code no_cache;
+        for (const auto& entry :
+             fs::directory_iterator(cache() / "tidewren/chromedriver", no_cache)) {
+            kept.push_back(entry.path().filename().string());
+        }
+        EXPECT_THAT(kept, testing::IsEmpty())
+            << "a download, or the folder it was checked in, was left";
+    }
+
     ProgramRun run;
+
+  private:
+    std::unique_ptr<fake::DownloadServer> downloads_;  // goes before the run
+};
+
+class ClosedWhileStarting : public StartingRun, public testing::TestWithParam<StartStep> {
+  protected:
+    void SetUp() override { prepare(); }
 };
 
 TEST_P(ClosedWhileStarting, TheProgramEndsWellAndLeavesNothing) {
-    const StartStep& step = GetParam();
-    const fs::path root = run.home().parent_path();
-    const fs::path child_file = root / "child";
-    const std::string hangs = "sleep 600 &\necho $! > " + child_file.string() + "\nwait\n";
-    const auto write_program = [](const fs::path& file, const std::string& text) {
-        std::ofstream(file) << text;
-        fs::permissions(file, fs::perms::owner_all);
-    };
-    // The stand-in Chrome and driver first on PATH, no other chromedriver on it.
-    fs::create_directories(root / "bin");
-    fake::link_path_without_chromedriver((root / "path").string());
-    write_program(root / "bin/google-chrome",
-                  step.chrome_answers ? "#!/bin/sh\necho 'Google Chrome " + chrome_version + "'\n"
-                                      : "#!/bin/sh\n" + hangs);
-    if (step.hanging_driver_on_path) {
-        write_program(root / "bin/chromedriver",
-                      "#!/bin/sh\nif [ \"$1\" = --version ]; then\n  echo 'ChromeDriver " +
-                          chrome_version + " (x)'\n  exit 0\nfi\n" + hangs);
-    }
-    fake::DownloadServer downloads((tls() / "server.pem").string(),
-                                   (tls() / "server.key").string());
-    downloads.serve(
-        "/cft/" + std::string(chrome::latest_patch_document),
-        {200, fake::latest_patch_document(chrome_version, "linux64", downloads.base() + zip_path)});
-    if (step.driver_hangs) {
-        downloads.serve(
-            zip_path,
-            {200, fake::zip_of({{"chromedriver-linux64/chromedriver", "#!/bin/sh\n" + hangs}})});
-    } else {
-        downloads.serve(
-            zip_path,
-            {200, fake::zip_of({{"chromedriver-linux64/chromedriver", std::string(4096, '#')}}),
-             std::string::npos, "", 500ms});
-    }
-
-    ASSERT_NO_FATAL_FAILURE(
-        run.start({"PATH=" + (root / "bin").string() + ":" + (root / "path").string(),
-                   "XDG_CACHE_HOME=" + cache().string(),
-                   "TIDEWREN_TEST_DOWNLOADS=" + downloads.base() + "/cft",
-                   "TIDEWREN_TEST_CA=" + (tls() / "ca.pem").string()}));
-    run.submit();
-    const bool under_way = test::wait_until(60s, [&] {
-        if (step.child_runs) {
-            return !test::read_file(child_file).empty();
-        }
-        const auto asked = downloads.requests();
-        return std::find(asked.begin(), asked.end(), zip_path) != asked.end();
-    });
-    ASSERT_TRUE(under_way) << "the run never got there";
-
+    ASSERT_NO_FATAL_FAILURE(reach(GetParam()));
     ASSERT_NO_FATAL_FAILURE(close_and_expect_a_good_end(run));
-    run.expect_everything_gone();
-    std::vector<std::string> kept;
-    std::error_code no_cache;
-    for (const auto& entry : fs::directory_iterator(cache() / "tidewren/chromedriver", no_cache)) {
-        kept.push_back(entry.path().filename().string());
-    }
-    EXPECT_THAT(kept, testing::IsEmpty())
-        << "a download, or the folder it was checked in, was left";
+    expect_nothing_left();
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ClosedWhileStarting,
-                         testing::Values(StartStep{"ChromesVersion", false, false, false, true},
-                                         StartStep{"DriverDownload", true, false, false, false},
-                                         StartStep{"DownloadedDriversCheck", true, true, false,
-                                                   true},
-                                         StartStep{"DriversStart", true, false, true, true}),
-                         test::by_name);
+                         testing::Values(chromes_version, driver_download, downloaded_drivers_check,
+                                         drivers_start),
+                         [](const testing::TestParamInfo<StartStep>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
+// A signal to end the program (as `kill`, Ctrl-C in a terminal or a log-off
+// sends it) at a step of getting Chrome ready: the run ends what the step
+// started, as closing the window does (a hanging version probe of Chrome with
+// the child it started, say), and then the program ends as the signal says.
+struct SignalAtStep {
+    StartStep step;
+    int signal_number;
+};
+
+std::string name_of(const SignalAtStep& at) {
+    return std::string(sigabbrev_np(at.signal_number)) + "At" + at.step.name;
+}
+
+void PrintTo(const SignalAtStep& at, std::ostream* out) {
+    *out << name_of(at);
+}
+
+// The process group of the process `pid`; 0 when it does not run.
+long long group_of(long long pid) {
+    // "pid (name) state ppid pgrp ...": the name may hold spaces and parentheses.
+    const std::string stat = test::read_file("/proc/" + std::to_string(pid) + "/stat");
+    const auto name_end = stat.rfind(')');
+    std::istringstream rest(
+        stat.substr(name_end == std::string::npos ? stat.size() : name_end + 1));
+    std::string state;
+    long long parent = 0;
+    long long group = 0;
+    return rest >> state >> parent >> group ? group : 0;
+}
+
+// The live processes (zombies have ended) of the process group `group`.
+std::vector<long long> processes_in_group(long long group) {
+    std::vector<long long> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string pid = entry.path().filename();
+        if (pid.find_first_not_of("0123456789") == std::string::npos &&
+            group_of(std::stoll(pid)) == group &&
+            test::read_file(entry.path() / "stat").find(") Z ") == std::string::npos) {
+            found.push_back(std::stoll(pid));
+        }
+    }
+    return found;
+}
+
+class SignalledWhileStarting : public StartingRun, public testing::TestWithParam<SignalAtStep> {
+  protected:
+    void SetUp() override { prepare(); }
+};
+
+TEST_P(SignalledWhileStarting, TheStepEndsWhatItStartedAndTheProgramEndsByTheSignal) {
+    const SignalAtStep& at = GetParam();
+    ASSERT_NO_FATAL_FAILURE(reach(at.step));
+    // The group of the program that started the child, where the step has one.
+    long long group = 0;
+    if (at.step.child_runs) {
+        group = group_of(std::stoll(test::read_file(run.home().parent_path() / "child")));
+        ASSERT_GT(group, 0);
+    }
+
+    const int status = run.end_with(at.signal_number);
+
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == at.signal_number)
+        << "end status " << status;
+    expect_nothing_left();
+    if (group > 0) {
+        EXPECT_THAT(processes_in_group(group), testing::IsEmpty())
+            << "processes of the step's group " << group;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalledWhileStarting,
+                         testing::Values(SignalAtStep{chromes_version, SIGTERM},
+                                         SignalAtStep{chromes_version, SIGINT},
+                                         SignalAtStep{chromes_version, SIGHUP},
+                                         SignalAtStep{driver_download, SIGTERM},
+                                         SignalAtStep{downloaded_drivers_check, SIGTERM},
+                                         SignalAtStep{drivers_start, SIGTERM}),
+                         [](const testing::TestParamInfo<SignalAtStep>& param_info) {
+                             return name_of(param_info.param);
+                         });
+
+// A run against the demo site that ends: its Chrome, driver and signed-in
+// profile are gone before the completion box shows, and closing the window
+// while the box is up ends the program as closing it at any other time does.
+class FinishedRun : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
+        }
+        const fs::path root = run.home().parent_path();
+        const std::string make_ca = std::string(TIDEWREN_SOURCE_DIR) + "/scripts/make-test-ca.sh " +
+                                    (root / "tls").string() + " >/dev/null";
+        ASSERT_EQ(std::system(make_ca.c_str()), 0) << make_ca;
+        // Chrome trusts the site through the NSS database in the run's HOME.
+        fs::copy(root / "tls/home/.pki", run.home() / ".pki", fs::copy_options::recursive);
+        // One course, which the walk passes over at once: its row has no link.
+        std::ofstream(root / "scenario.json") << R"({"auto_sign_in_ms": 500, "courses": [
+            {"id": 9101, "name": "Art 101", "term": "Fall 2026", "published": false}]})";
+        site = std::make_unique<site::SiteProcess>(TIDEWREN_SITE, (root / "tls").string(),
+                                                   (root / "scenario.json").string());
+    }
+
+    ProgramRun run;
+    std::unique_ptr<site::SiteProcess> site;
+};
+
+TEST_F(FinishedRun, TheBrowserEndsBeforeTheBoxAndClosingTheWindowThenEndsTheProgram) {
+    ASSERT_NO_FATAL_FAILURE(
+        run.start({"TIDEWREN_TEST_LMS=" + site->lms(), "TIDEWREN_TEST_IDP=" + site->idp()}));
+    run.submit();
+    std::string box;
+    const bool shown = test::wait_until(120s, [&] {
+        box = run_command(
+            "xdotool search --onlyvisible --name '^Finished processing$' "
+            "2>/dev/null | head -n 1");
+        return !box.empty();
+    });
+    ASSERT_TRUE(shown) << "no completion box";
+    EXPECT_TRUE(fs::exists(run.work() / "assignments.csv"));
+
+    // Nothing of the browser while the box is up: only the program runs.
+    run.expect_everything_gone(run.pid());
+
+    ASSERT_NO_FATAL_FAILURE(run.close_window());
+    const std::optional<int> status = run.wait_for_end_within(30s);
+    ASSERT_TRUE(status.has_value()) << "the program went on after its window was closed";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "end status " << *status;
+    EXPECT_THAT(run.rest_of_output(), HasSubstr("tidewren: ended normally"));
+    run.expect_everything_gone();
+}
+
+// Makes the file `file` one that this process cannot remove: immutable as root,
+// who may remove anything else, else in a folder without write permission. The
+// return undoes it; empty when neither works here.
+std::function<void()> make_unremovable(const fs::path& file) {
+    std::ofstream(file) << "cookies";
+    if (::geteuid() != 0) {
+        const fs::path folder = file.parent_path();
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        return [folder] { fs::permissions(folder, fs::perms::owner_all); };
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    if (fd < 0 || ::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
+        ::close(fd);
+        return {};
+    }
+    flags |= FS_IMMUTABLE_FL;
+    const bool set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    if (!set) {
+        return {};
+    }
+    return [file] {
+        const int again = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        int now = 0;
+        if (again >= 0 && ::ioctl(again, FS_IOC_GETFLAGS, &now) == 0) {
+            now &= ~FS_IMMUTABLE_FL;
+            ::ioctl(again, FS_IOC_SETFLAGS, &now);
+        }
+        ::close(again);
+    };
+}
+
+// What a run that died left and the next start cannot remove keeps nobody
+// waiting: standard error names it, and the window shows with no box.
+TEST(StartUpSweep, ALeftoverThatCannotBeRemovedIsSaidOnStandardErrorWithoutABox) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "needs a display; scripts/test.sh makes one";
+    }
+    ProgramRun run;
+    const fs::path leftover = run.temp() / "tidewren-chrome-Dead01";
+    fs::create_directories(leftover / "Default");
+    std::ofstream(leftover / ".tidewren-owner") << "2147483647 1\n";  // beyond any process id
+    const std::function<void()> undo = make_unremovable(leftover / "Default/Cookies");
+    if (!undo) {
+        GTEST_SKIP() << "no way here to make a file that cannot be removed";
+    }
+    struct Undo {
+        std::function<void()> undo;
+        ~Undo() { undo(); }
+    } undone_at_the_end{undo};
+
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    ASSERT_NO_FATAL_FAILURE(run.wait_for_output(
+        "tidewren: An earlier Tidewren run ended without cleaning up, and Tidewren could not "
+        "remove what it left: " +
+        leftover.string() + " ("));
+
+    // The one window is the program's own, of its fixed size.
+    const std::vector<std::string> windows = run.windows();
+    ASSERT_EQ(windows.size(), 1u) << "a box beside the window";
+    ASSERT_THAT(run_command("xdotool getwindowgeometry " + windows[0]), HasSubstr("600x440"))
+        << "a box before the window";
+    ASSERT_NO_FATAL_FAILURE(close_and_expect_a_good_end(run));
+}
 
 // The watcher was killed: the run goes on, fails as runs fail, says so, and the
 // next run gets a watcher of its own.

@@ -30,22 +30,36 @@ struct SeenBox {
     std::string title;
     std::string text;
     int buttons = 0;
+    bool window_took_input = false;  // its Submit button, while the box was up
 };
 
-// While it lives, answers every modal message box that opens by pressing its
-// first button, and keeps what each one showed. A modal box never blocks a
-// test for good.
+// The message box that shows, if any.
+inline QMessageBox* shown_box() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box != nullptr && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+// While it lives, answers every message box that opens by pressing its first
+// button, and keeps what each one showed. A box never blocks a test for good.
 class BoxAnswerer {
   public:
     BoxAnswerer() {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
+            QMessageBox* box = shown_box();
+            if (box == nullptr) {
                 return;
             }
+            const auto* submit =
+                main_window() ? main_window()->findChild<QPushButton*>("submit_button") : nullptr;
             seen.push_back({box->objectName().toStdString(), box->windowTitle().toStdString(),
-                            box->text().toStdString(), static_cast<int>(box->buttons().size())});
+                            box->text().toStdString(), static_cast<int>(box->buttons().size()),
+                            submit != nullptr && submit->isEnabled()});
             box->buttons().constFirst()->click();
         });
         timer_.start();

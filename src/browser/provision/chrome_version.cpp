@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <QtCore/QProcess>
 
@@ -86,6 +87,8 @@ std::vector<std::string> version_outputs(const std::vector<QString>& programs,
                                          const std::stop_token& stop) {
     throw_if_stopped(stop);
     std::vector<std::unique_ptr<QProcess>> processes;
+    // Known to a signal that ends the program at once, each until it is done.
+    std::vector<std::optional<ShortRunGroup>> groups;
     for (const QString& program : programs) {
         auto& process = processes.emplace_back(std::make_unique<QProcess>());
         process->setProgram(program);
@@ -94,6 +97,7 @@ std::vector<std::string> version_outputs(const std::vector<QString>& programs,
         // A program that hangs may have started others: they go with it.
         lead_own_group(*process);
         process->start(QIODevice::ReadOnly);
+        groups.emplace_back(std::in_place, *process);
     }
     const auto end_all = [&processes] {
         for (const auto& process : processes) {
@@ -119,12 +123,14 @@ std::vector<std::string> version_outputs(const std::vector<QString>& programs,
         }
         if (!finished) {
             end_process_group(*process);
+            groups[i].reset();
             outputs.emplace_back();
             if (unanswered != nullptr) {
                 unanswered->push_back(programs[i]);
             }
             continue;
         }
+        groups[i].reset();
         // Each short wait that ran out left Timedout as the process's error.
         const bool ran = (process->error() == QProcess::UnknownError ||
                           process->error() == QProcess::Timedout) &&

@@ -3,17 +3,29 @@
 // swept at the next start. What the app calls at its start is here.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace tidewren::chrome {
 
 // Call once at start, before any thread: SIGTERM, SIGINT and SIGHUP end every
-// guarded driver's processes before the program ends with the signal's usual
-// status, and SIGPIPE is ignored, so that writing to a watcher that was killed
-// fails instead of ending the program. Signals already ignored stay ignored.
-// Nothing to do on Windows, where the job objects see to it.
+// guarded driver's processes and every short run's (ShortRunGroup) before the
+// program ends with the signal's usual status, and SIGPIPE is ignored, so that
+// writing to a watcher that was killed fails instead of ending the program.
+// Signals already ignored stay ignored. Nothing to do on Windows, where the job
+// objects see to it.
 void prepare_signals();
+
+// After prepare_signals, once the application object exists: the first of those
+// signals no longer ends the program at once. The application's event loop
+// calls `end_run`, which is to end whatever the run's step started, as closing
+// the window does, and then the program ends with the signal's usual status. A
+// second signal meanwhile ends it at once, as above. Nothing to do on Windows.
+void route_end_signals(std::function<void()> end_run);
+// For where the event loop has ended: a signal routed meanwhile ends the program
+// now, as it asked; without one, returns.
+void end_if_signalled();
 
 // The private temporary folder of a session is named this, then six random
 // characters; it holds a file that names the process that made it.

@@ -56,4 +56,20 @@ void end_processes(long long pid, const std::string& marker) noexcept;
 void lead_own_group(QProcess& process);
 void end_process_group(QProcess& process) noexcept;
 
+// While it lives, a signal that ends the program at once (prepare_signals) ends
+// the process group that `process` leads (lead_own_group) too: made right after
+// the start, dropped once the program is done. Nothing on Windows.
+class ShortRunGroup {
+  public:
+    explicit ShortRunGroup(const QProcess& process);
+    ~ShortRunGroup();
+    ShortRunGroup(ShortRunGroup&& other) noexcept;
+    ShortRunGroup& operator=(ShortRunGroup&&) = delete;
+    ShortRunGroup(const ShortRunGroup&) = delete;
+    ShortRunGroup& operator=(const ShortRunGroup&) = delete;
+
+  private:
+    long long group_ = 0;
+};
+
 }  // namespace tidewren::chrome

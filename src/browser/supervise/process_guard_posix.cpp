@@ -32,8 +32,10 @@
 #include <utility>
 #include <vector>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
+#include <QtCore/QSocketNotifier>
 
 #include "browser.h"
 #include "leftovers.h"
@@ -146,11 +148,14 @@ using Record = long long;
     ::_exit(0);
 }
 
-// The process groups of this program's drivers, for the termination handler.
-std::array<std::atomic<pid_t>, 16> guarded_groups{};
+// Process groups for the termination handler: this program's drivers', and
+// those of the short runs going on (ShortRunGroup).
+using Groups = std::array<std::atomic<pid_t>, 16>;
+Groups guarded_groups{};
+Groups short_run_groups{};
 
-void remember_group(pid_t group) {
-    for (auto& slot : guarded_groups) {
+void remember_group(Groups& groups, pid_t group) {
+    for (auto& slot : groups) {
         pid_t empty = 0;
         if (slot.compare_exchange_strong(empty, group)) {
             return;
@@ -158,26 +163,57 @@ void remember_group(pid_t group) {
     }
 }
 
-void forget_group(pid_t group) {
-    for (auto& slot : guarded_groups) {
+void forget_group(Groups& groups, pid_t group) {
+    for (auto& slot : groups) {
         pid_t expected = group;
         slot.compare_exchange_strong(expected, 0);
     }
 }
 
+// The way of an end signal to the event loop (route_end_signals): the handler
+// writes a byte here, which wakes the loop.
+int signal_pipe[2] = {-1, -1};
+std::atomic<bool> signals_routed{false};
+// The signal that asked the program to end; the first one only is routed.
+std::atomic<int> routed_signal{0};
+
+// With the signal's usual action: the program ends as the signal says.
+[[noreturn]] void end_as_signalled(int signal_number) {
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    ::sigaction(signal_number, &usual, nullptr);
+    sigset_t just_this;
+    sigemptyset(&just_this);
+    sigaddset(&just_this, signal_number);
+    ::pthread_sigmask(SIG_UNBLOCK, &just_this, nullptr);
+    ::raise(signal_number);
+    ::_exit(128 + signal_number);  // not reached: the usual action ends the process
+}
+
 extern "C" void end_drivers_and_die(int signal_number) {
     const int saved = errno;
+    int none = 0;
+    if (signals_routed.load() && routed_signal.compare_exchange_strong(none, signal_number)) {
+        const char byte = 1;
+        if (::write(signal_pipe[1], &byte, 1) == 1) {
+            errno = saved;
+            return;  // the event loop ends the run, then the program
+        }
+    }
     for (auto& slot : guarded_groups) {
         if (const pid_t group = slot.load(); group > 0) {
             ::kill(-group, SIGTERM);
         }
     }
+    // A short run's program has nothing to save; what it started goes with it.
+    for (auto& slot : short_run_groups) {
+        if (const pid_t group = slot.load(); group > 0) {
+            ::kill(-group, SIGKILL);
+        }
+    }
     // The watchers finish the job once this process is gone.
-    struct sigaction usual {};
-    usual.sa_handler = SIG_DFL;
-    ::sigaction(signal_number, &usual, nullptr);
     errno = saved;
-    ::raise(signal_number);
+    end_as_signalled(signal_number);
 }
 
 std::string proc_file(long long pid, const char* name) {
@@ -320,6 +356,35 @@ bool end_all_of(const std::vector<long long>& pids) {
 
 constexpr const char* owner_file = ".tidewren-owner";
 
+bool gone(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory;
+}
+
+// Removes `path` with all it holds, following no link. Whatever is gone already,
+// or goes meanwhile, counts as removed: another start sweeping the same folder,
+// or the dead run's watcher, may be removing it at the same moment.
+std::error_code remove_tree(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error) {
+        return gone(error) ? std::error_code() : error;
+    }
+    if (fs::is_directory(status)) {
+        fs::directory_iterator entry(path, error);
+        for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+            if (const std::error_code failed = remove_tree(entry->path())) {
+                return failed;
+            }
+        }
+        if (error && !gone(error)) {
+            return error;
+        }
+    }
+    fs::remove(path, error);  // one already gone is no error
+    return error && !gone(error) ? error : std::error_code();
+}
+
 // The owner a folder's file names, as "<pid> <start time>"; empty when there is
 // no such file or it says something else.
 std::pair<long long, std::string> owner_of(const std::string& folder) {
@@ -412,7 +477,7 @@ void ProcessGuard::adopt(long long pid) {
         return;
     }
     state_->group = static_cast<pid_t>(pid);
-    remember_group(state_->group);
+    remember_group(guarded_groups, state_->group);
     const Record group = pid;
     if (::write(state_->to_watcher, &group, sizeof group) < 0) {
         // Without its watcher the group is still ended by end_all and on signals.
@@ -422,7 +487,7 @@ void ProcessGuard::adopt(long long pid) {
 void ProcessGuard::end_all() noexcept {
     if (const pid_t group = state_->group.load(); group > 0) {
         end_running_group(group);
-        forget_group(group);
+        forget_group(guarded_groups, group);
         state_->group = 0;
     }
 }
@@ -434,6 +499,10 @@ void prepare_signals() {
         ignore.sa_handler = SIG_IGN;
         ::sigaction(SIGPIPE, &ignore, nullptr);
     }
+    // Without the pipe, every signal ends the program at once.
+    if (signal_pipe[0] < 0 && ::pipe2(signal_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        signal_pipe[0] = signal_pipe[1] = -1;
+    }
     for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
         struct sigaction current {};
         if (::sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) {
@@ -443,6 +512,30 @@ void prepare_signals() {
         handler.sa_handler = end_drivers_and_die;
         sigemptyset(&handler.sa_mask);
         ::sigaction(signal_number, &handler, nullptr);
+    }
+}
+
+void route_end_signals(std::function<void()> end_run) {
+    if (signal_pipe[0] < 0 || QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    auto* notifier =
+        new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [notifier, end_run = std::move(end_run)] {
+                         notifier->setEnabled(false);
+                         char byte = 0;
+                         while (::read(signal_pipe[0], &byte, 1) > 0) {
+                         }
+                         end_run();
+                         end_as_signalled(routed_signal.load());
+                     });
+    signals_routed = true;
+}
+
+void end_if_signalled() {
+    if (const int signal_number = routed_signal.load(); signal_number != 0) {
+        end_as_signalled(signal_number);
     }
 }
 
@@ -508,9 +601,8 @@ std::string sweep_leftovers() {
                 continue;  // not marked, or its run still goes on
             }
             const bool ended = end_all_of(processes_using(folder));
-            std::error_code error;
-            std::filesystem::remove_all(folder, error);
-            if (error && std::filesystem::exists(folder)) {
+            const std::error_code error = remove_tree(folder);
+            if (error && ::lstat(folder.c_str(), &info) == 0) {
                 failed.push_back(folder + " (" + error.message() + ")");
             } else if (!ended) {
                 failed.push_back(folder + " (a Chrome that used it would not end)");
@@ -525,6 +617,22 @@ void lead_own_group(QProcess& process) {
         ::setpgid(0, 0);
         restore_broken_pipe_signal();
     });
+}
+
+ShortRunGroup::ShortRunGroup(const QProcess& process) : group_(process.processId()) {
+    if (group_ > 0) {
+        remember_group(short_run_groups, static_cast<pid_t>(group_));
+    }
+}
+
+ShortRunGroup::~ShortRunGroup() {
+    if (group_ > 0) {
+        forget_group(short_run_groups, static_cast<pid_t>(group_));
+    }
+}
+
+ShortRunGroup::ShortRunGroup(ShortRunGroup&& other) noexcept : group_(other.group_) {
+    other.group_ = 0;
 }
 
 void end_process_group(QProcess& process) noexcept {

@@ -127,6 +127,10 @@ void ProcessGuard::end_all() noexcept {
 
 void prepare_signals() {}
 
+void route_end_signals(std::function<void()> /*end_run*/) {}
+
+void end_if_signalled() {}
+
 void mark_as_ours(const std::string& folder) noexcept {
     try {
         const DWORD self = GetCurrentProcessId();
@@ -162,14 +166,29 @@ std::string sweep_leftovers() {
             continue;
         }
         mark.close();
-        if (!QDir(folder.absoluteFilePath()).removeRecursively()) {
-            failed.push_back(QDir::toNativeSeparators(folder.absoluteFilePath()).toStdString());
+        // What is gone already, or goes meanwhile (another start sweeping it
+        // too), counts as removed; a pass that found part of it gone goes again.
+        const QString path = folder.absoluteFilePath();
+        bool removed = false;
+        for (int pass = 0; pass < 3 && !removed; ++pass) {
+            removed = QDir(path).removeRecursively() || !QFileInfo::exists(path);
+        }
+        if (!removed) {
+            failed.push_back(QDir::toNativeSeparators(path).toStdString());
         }
     }
     return leftovers_message(failed);
 }
 
 void lead_own_group(QProcess& /*process*/) {}
+
+ShortRunGroup::ShortRunGroup(const QProcess& /*process*/) {}
+
+ShortRunGroup::~ShortRunGroup() = default;
+
+ShortRunGroup::ShortRunGroup(ShortRunGroup&& other) noexcept : group_(other.group_) {
+    other.group_ = 0;
+}
 
 void end_process_group(QProcess& process) noexcept {
     process.kill();

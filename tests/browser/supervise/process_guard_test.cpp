@@ -1,14 +1,18 @@
 // The driver's processes live no longer than the program, however it ends, and
 // ending them never touches a process that is not theirs.
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <QtCore/QProcess>
 
 #include "driver_process.h"
+#include "leftovers.h"
 #include "support/portable.h"
 
 namespace tidewren::chrome {
@@ -64,6 +68,61 @@ TEST(EndProcesses, LeaveAProcessAloneThatIsNotTheBrowsers) {
     stranger.kill();
     stranger.waitForFinished();
 }
+
+#ifndef _WIN32
+// What a run that died with its watcher left in `base`: its folder, marked as
+// made by a process that no longer runs, holding a profile's worth of files.
+fs::path make_leftover(const fs::path& base) {
+    std::string pattern = (base / temp_folder_prefix).string() + "XXXXXX";
+    const fs::path folder = ::mkdtemp(pattern.data());
+    std::ofstream(folder / ".tidewren-owner") << "2147483647 1\n";  // beyond any process id
+    for (int i = 0; i < 64; ++i) {
+        const fs::path part = folder / ("Default" + std::to_string(i));
+        fs::create_directory(part);
+        for (int j = 0; j < 16; ++j) {
+            std::ofstream(part / std::to_string(j)) << "cache";
+        }
+    }
+    return folder;
+}
+
+// Two starts of the program at once, or a start while the dead run's watcher
+// removes the folder: each removes what it can, and what another removes
+// meanwhile counts as removed, not as a failure to report.
+TEST(SweepLeftovers, SaysNothingOfAFolderRemovedMeanwhile) {
+    const fs::path base = test::make_temporary_folder("tidewren-sweep-");
+    const char* const previous = std::getenv("TMPDIR");
+    const std::string kept = previous != nullptr ? previous : "";
+    ::setenv("TMPDIR", base.c_str(), 1);
+    for (int round = 0; round < 5; ++round) {
+        const fs::path folder = make_leftover(base);
+        std::vector<std::string> said(2);
+        std::vector<std::thread> removing;
+        for (std::string& words : said) {
+            removing.emplace_back([&words] { words = sweep_leftovers(); });
+        }
+        removing.emplace_back([&folder] {
+            std::error_code ignored;  // as the watcher's rm -rf, which says nothing
+            fs::remove_all(folder, ignored);
+        });
+        for (std::thread& thread : removing) {
+            thread.join();
+        }
+        for (const std::string& words : said) {
+            // Only this test's folders: /tmp, which is swept too, is shared.
+            EXPECT_EQ(words.find(base.string()), std::string::npos) << words;
+        }
+        EXPECT_FALSE(fs::exists(folder));
+    }
+    if (previous != nullptr) {
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+    std::error_code ignored;
+    fs::remove_all(base, ignored);
+}
+#endif
 
 }  // namespace
 }  // namespace tidewren::chrome
