@@ -37,7 +37,7 @@
 
 #include "browser.h"
 #include "leftovers.h"
-#include "stop.h"
+#include "wait_until.h"
 
 namespace tidewren::chrome {
 
