@@ -10,6 +10,7 @@
 #include "ascii.h"
 #include "process_guard.h"
 #include "stop.h"
+#include "wait_until.h"
 
 namespace tidewren::chrome {
 

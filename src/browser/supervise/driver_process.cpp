@@ -15,6 +15,7 @@
 #include "browser.h"
 #include "session.h"
 #include "stop.h"
+#include "wait_until.h"
 
 namespace tidewren::chrome {
 

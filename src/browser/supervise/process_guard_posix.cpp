@@ -39,7 +39,7 @@
 
 #include "browser.h"
 #include "leftovers.h"
-#include "stop.h"
+#include "wait_until.h"
 
 namespace tidewren::chrome {
 
