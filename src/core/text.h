@@ -11,7 +11,6 @@
 namespace tidewren::text {
 
 bool is_space(char c);
-bool is_digit(char c);
 
 // The text split at every "\n"; empty lines stay, nothing is trimmed.
 std::vector<std::string> split_lines(const std::string& text);

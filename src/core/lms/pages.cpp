@@ -4,6 +4,7 @@
 #include <regex>
 #include <sstream>
 
+#include "ascii.h"
 #include "lms_scripts.h"
 #include "text.h"
 
@@ -21,7 +22,7 @@ std::optional<std::chrono::year_month_day> iso_day(const std::string& text) {
         return std::nullopt;
     }
     for (const std::size_t k : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u}) {
-        if (!text::is_digit(text[k])) {
+        if (!is_digit(text[k])) {
             return std::nullopt;
         }
     }
