@@ -114,6 +114,11 @@ if [ -z "${qt:-}" ]; then
     else
         cmake -DOUTPUT="$generated/config.h" -P cmake/WriteConfig.cmake
     fi
+    # The scripts the walk runs in the LMS's pages, compiled in as the build does.
+    mapfile -t lms_scripts < <(ls src/core/lms/*.js)
+    lms_scripts_list=$(IFS=';'; echo "${lms_scripts[*]}")
+    cmake -DFILES="$lms_scripts_list" -DOUTPUT="$generated/lms_scripts.h" \
+        -DNAMESPACE=tidewren::lms::scripts -P cmake/EmbedFiles.cmake
     includes=(-isystem "$qt_tree/include" -isystem "$qt_tree/mkspecs/win32-g++")
     for module in QtCore QtGui QtWidgets QtNetwork QtTest; do
         includes+=(-isystem "$qt_tree/include/$module")
