@@ -761,15 +761,10 @@ Node before_grades(const std::string& name, int id) {
     return row;
 }
 
-struct LateCase {
-    const char* name;
+struct LateCase : test::NamedCase {
     FakeCourse biology;
     std::string reason;
 };
-
-void PrintTo(const LateCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class LatePage : public CourseManagerTest, public testing::WithParamInterface<LateCase> {};
 
@@ -808,13 +803,16 @@ FakeCourse rows_never_drawn() {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, LatePage,
-    testing::Values(LateCase{"a page that never finishes loading", loading_forever(),
+    testing::Values(LateCase{{"a page that never finishes loading"},
+                             loading_forever(),
                              "its Assignments page did not finish loading within 60 s; its rows "
                              "are as the page showed them"},
-                    LateCase{"grades that never come", grades_never_come(),
+                    LateCase{{"grades that never come"},
+                             grades_never_come(),
                              "its grades did not arrive within 60 s; the Points shown may be the "
                              "points possible"},
-                    LateCase{"a row of the record that is never drawn", rows_never_drawn(),
+                    LateCase{{"a row of the record that is never drawn"},
+                             rows_never_drawn(),
                              "its Assignments page did not show all of its assignments within "
                              "60 s; its rows are as the page showed them"}));
 
