@@ -51,6 +51,7 @@
 #include "support/read_file.h"
 #include "support/student.h"
 #include "support/wait.h"
+#include "text.h"
 
 namespace tidewren {
 namespace {
@@ -175,15 +176,7 @@ chr::year_month_day today_in(const std::string& zone) {
 
 const std::string finished = "Data collection finished. Please view 'assignments.csv'.";
 
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
+using text::split_lines;
 
 class EndToEnd : public ::testing::Test {
   protected:

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "script_value_json.h"
+
 namespace tidewren::fake {
 namespace {
 
@@ -457,35 +459,6 @@ std::optional<std::string> FakeBrowser::property(const Element& element, const s
 
 namespace {
 
-ScriptValue script_value(const nlohmann::json& value) {
-    switch (value.type()) {
-        case nlohmann::json::value_t::boolean:
-            return ScriptValue::of(value.get<bool>());
-        case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned:
-        case nlohmann::json::value_t::number_float:
-            return ScriptValue::of(value.get<double>());
-        case nlohmann::json::value_t::string:
-            return ScriptValue::of(value.get<std::string>());
-        case nlohmann::json::value_t::array: {
-            std::vector<ScriptValue> items;
-            for (const auto& item : value) {
-                items.push_back(script_value(item));
-            }
-            return ScriptValue::array(std::move(items));
-        }
-        case nlohmann::json::value_t::object: {
-            ScriptValue object = ScriptValue::object();
-            for (const auto& [key, member] : value.items()) {
-                object.with(key, script_value(member));
-            }
-            return object;
-        }
-        default:
-            return {};
-    }
-}
-
 // Whether `node` or a node under it satisfies `test`.
 template <typename Test>
 bool any_of_tree(const Node& node, Test&& test) {
@@ -510,7 +483,7 @@ void each_node(const Node& node, Visit&& visit, bool inside_list = false) {
 }  // namespace
 
 void FakeBrowser::answer_script(const std::string& url, const std::string& answer) {
-    script_answers_[url] = script_value(nlohmann::json::parse(answer));
+    script_answers_[url] = script_value_of(nlohmann::json::parse(answer));
 }
 
 ScriptValue FakeBrowser::page_state() const {

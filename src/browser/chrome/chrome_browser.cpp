@@ -17,6 +17,7 @@
 #include "messages.h"
 #include "open_chrome.h"
 #include "process_guard.h"
+#include "script_value_json.h"
 #include "session.h"
 #include "stop.h"
 
@@ -278,43 +279,8 @@ void ChromeBrowser::click(const Element& element) {
                });
 }
 
-namespace {
-
-// A script's value as the port carries it; a JSON number is a double there, as
-// it is in the page.
-ScriptValue script_value(const nlohmann::json& value) {
-    switch (value.type()) {
-        case nlohmann::json::value_t::boolean:
-            return ScriptValue::of(value.get<bool>());
-        case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned:
-        case nlohmann::json::value_t::number_float:
-            return ScriptValue::of(value.get<double>());
-        case nlohmann::json::value_t::string:
-            return ScriptValue::of(value.get<std::string>());
-        case nlohmann::json::value_t::array: {
-            std::vector<ScriptValue> items;
-            for (const nlohmann::json& item : value) {
-                items.push_back(script_value(item));
-            }
-            return ScriptValue::array(std::move(items));
-        }
-        case nlohmann::json::value_t::object: {
-            ScriptValue object = ScriptValue::object();
-            for (const auto& [key, member] : value.items()) {
-                object.with(key, script_value(member));
-            }
-            return object;
-        }
-        default:
-            return {};
-    }
-}
-
-}  // namespace
-
 ScriptValue ChromeBrowser::run_script(const std::string& script) {
-    return script_value(
+    return script_value_of(
         in_session([&](webdriver::Session& session) { return session.run_script(script); }));
 }
 
