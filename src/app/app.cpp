@@ -8,15 +8,20 @@
 #include <exception>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <utility>
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
@@ -30,6 +35,7 @@
 #include "platform/desktop.h"
 #include "platform/thread_ends.h"
 #include "window.h"
+#include "words.h"
 
 namespace tidewren {
 namespace {
@@ -72,6 +78,11 @@ StatusListener& status_listener() {
     return listener;
 }
 
+FileOpener& file_opener() {
+    static FileOpener opener;
+    return opener;
+}
+
 // ---- Reporting, on the window's thread ----
 
 // A box is open: the end of a run waits until it is answered.
@@ -97,19 +108,35 @@ void show_status(const QString& text) {
 // The status line while no run goes on: which LMS this copy of the program is
 // for, since each institution's is built for its own.
 void show_lms() {
-    show_status("For " + QUrl(QString::fromStdString(origins().lms)).host());
+    show_status(Words::for_lms(QUrl(QString::fromStdString(origins().lms)).host()));
 }
 
-// Every box of the program: one button, its text never read as markup, since
-// it may quote a web page or a course's name. Until it is answered the window
-// takes no input, but it is not modal: a window that a modal box blocks cannot
-// be closed, and closing the window ends the program (and the box) at any time.
-void show_box(QMessageBox::Icon icon, const QString& object_name, const QString& title,
-              const QString& text) {
+// A box's button besides OK.
+struct BoxButton {
+    const char* object_name;
+    QString text;
+};
+
+// Every box of the program: OK and at most one button more, its text never
+// read as markup, since it may quote a web page or a course's name. Until it is
+// answered the window takes no input, but it is not modal: a window that a modal
+// box blocks cannot be closed, and closing the window ends the program (and the
+// box) at any time. True when the other button was pressed.
+bool show_box(QMessageBox::Icon icon, const QString& object_name, const QString& title,
+              const QString& text, const std::optional<BoxButton>& other = std::nullopt) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, main_window());
     box.setObjectName(object_name);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::NonModal);
+    QPushButton* other_button = nullptr;
+    if (other) {
+        // The reset role puts it on the left in every system's button order, so
+        // OK stays where it is, at the bottom right, and Enter and Escape press OK.
+        other_button = box.addButton(other->text, QMessageBox::ResetRole);
+        other_button->setObjectName(other->object_name);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
     const bool took_input = window && window->submit_button->isEnabled();
     if (window) {
         window->take_input(false);
@@ -125,6 +152,7 @@ void show_box(QMessageBox::Icon icon, const QString& object_name, const QString&
     if (window && took_input) {
         window->take_input(true);
     }
+    return other_button != nullptr && box.clickedButton() == other_button;
 }
 
 void show_error_box(const QString& object_name, const QString& title, const QString& text) {
@@ -135,7 +163,8 @@ void report_start_up_failure(const std::string& what) {
     std::cerr << "tidewren: cannot start: " << what << std::endl;
     // Without a screen nobody could answer the box, and it would never return.
     if (has_display()) {
-        show_error_box("start_up_error_box", "Tidewren cannot start", QString::fromStdString(what));
+        show_error_box("start_up_error_box", Words::cannot_start_title(),
+                       QString::fromStdString(what));
     }
 }
 
@@ -164,12 +193,12 @@ RunFailure failure_of(const std::exception& error) {
 void report_run_failure(const RunFailure& failure) {
     std::cerr << "tidewren: the collection stopped: " << failure.text << std::endl;
     show_lms();
+    // A run writes the file whole or not at all: one there now is the earlier one.
+    const bool earlier_file_kept = QFileInfo(QDir::current().filePath("assignments.csv")).isFile();
     // One thing to do: an error that advises one says it; the others get it here.
-    show_error_box("error_box", "Collection stopped",
-                   "The collection stopped:\n\n" + QString::fromStdString(failure.text) +
-                       (failure.says_what_to_do
-                            ? "\n\nThe term is still in the entry."
-                            : "\n\nThe term is still in the entry; press Submit to try again."));
+    show_error_box("error_box", Words::stopped_title(),
+                   Words::stopped(QString::fromStdString(failure.text), failure.says_what_to_do,
+                                  earlier_file_kept));
     end_run_if_done();
 }
 
@@ -179,14 +208,12 @@ void show_progress(const Progress& progress) {
     }
     switch (progress.stage) {
         case Progress::Stage::waiting_for_sign_in:
-            show_status("Sign in to " + QUrl(QString::fromStdString(progress.lms)).host() +
-                        " in the Chrome window");
+            show_status(Words::sign_in(QUrl(QString::fromStdString(progress.lms)).host()));
             break;
         case Progress::Stage::reading_course:
-            show_status(QString("Reading course %1 of %2: %3")
-                            .arg(progress.course)
-                            .arg(progress.courses)
-                            .arg(QString::fromStdString(progress.course_name)));
+            show_status(Words::reading_course(static_cast<qsizetype>(progress.course),
+                                              static_cast<qsizetype>(progress.courses),
+                                              QString::fromStdString(progress.course_name)));
             platform::show_taskbar_progress(*window->app, static_cast<int>(progress.course) - 1,
                                             static_cast<int>(progress.courses));
             break;
@@ -247,7 +274,7 @@ class SubmitRun {
   private:
     void work() {
         try {
-            on_window_thread([] { show_status(QString("Starting Chrome") + QChar(0x2026)); });
+            on_window_thread([] { show_status(Words::starting_chrome()); });
             std::vector<MissedCourse> missed;
             {
                 const std::unique_ptr<Courses> course_manager = make_course_manager(
@@ -262,7 +289,7 @@ class SubmitRun {
                     course_manager->get_all_assignments();
                 // A window closed now keeps the old file as it was.
                 throw_if_stopping();
-                on_window_thread([] { show_status("Writing assignments.csv"); });
+                on_window_thread([] { show_status(Words::writing_file()); });
                 create_csv(assignments);
                 missed = course_manager->missed_courses;
             }
@@ -277,7 +304,8 @@ class SubmitRun {
             }
         } catch (...) {
             if (!stopping()) {
-                on_window_thread([] { report_run_failure({"an error of unknown kind"}); });
+                on_window_thread(
+                    [] { report_run_failure({Words::unknown_error().toStdString()}); });
             }
         }
     }
@@ -387,6 +415,10 @@ void set_status_listener(StatusListener listener) {
     status_listener() = std::move(listener);
 }
 
+void set_file_opener(FileOpener opener) {
+    file_opener() = std::move(opener);
+}
+
 bool run_in_progress() {
     return current_run != nullptr;
 }
@@ -427,16 +459,27 @@ void start_collection() {
 }
 
 void display_end_message(const std::vector<MissedCourse>& missed) {
-    QString text = "Data collection finished. Please view 'assignments.csv'.";
-    if (!missed.empty()) {
-        text += "\n";
-    }
+    QStringList lines;
     for (const MissedCourse& course : missed) {
         const std::string line = course.name + ": " + course.reason;
         std::cerr << line << std::endl;
-        text += "\n" + QString::fromStdString(line);
+        lines.append(QString::fromStdString(line));
     }
-    show_box(QMessageBox::Information, "end_message_box", "Finished processing", text);
+    // Where create_csv wrote it.
+    const QString file = QDir::current().absoluteFilePath("assignments.csv");
+    const bool open =
+        show_box(QMessageBox::Information, "end_message_box", Words::finished_title(),
+                 Words::finished(QDir::toNativeSeparators(QDir::currentPath()), lines),
+                 BoxButton{"open_file_button", Words::open_file()});
+    if (!open) {
+        return;
+    }
+    const QUrl address = QUrl::fromLocalFile(file);
+    const bool opened = file_opener() ? file_opener()(address) : QDesktopServices::openUrl(address);
+    if (!opened) {
+        show_box(QMessageBox::Warning, "open_failed_box", "Tidewren",
+                 Words::open_failed(QDir::toNativeSeparators(file)));
+    }
 }
 
 int run(int argc, char** argv) {
@@ -444,6 +487,7 @@ int run(int argc, char** argv) {
     // Ending the program by a signal must not leave its browser behind.
     chrome::prepare_signals();
     QApplication application(argc, argv);
+    use_language(QLocale::system().uiLanguages());
     try {
         build_window();
     } catch (const std::exception& error) {

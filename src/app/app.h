@@ -10,6 +10,7 @@
 
 #include "coursetest.h"
 
+class QUrl;
 class QWidget;
 
 namespace tidewren {
@@ -31,6 +32,12 @@ void set_course_manager_factory(CourseManagerFactory factory);
 using StatusListener = std::function<void(const std::string& text)>;
 void set_status_listener(StatusListener listener);
 
+// Opens a file in the program the system has for it, as the completion box's
+// Open button asks; false when none took it. By default QDesktopServices::openUrl;
+// tests listen instead of starting a program.
+using FileOpener = std::function<bool(const QUrl& file)>;
+void set_file_opener(FileOpener opener);
+
 // Start-up up to the event loop: appearance, then the window with its Submit
 // run. Throws when a picture is missing or unreadable.
 void build_window();
@@ -40,15 +47,17 @@ void build_window();
 void start_collection();
 // From Submit until the run has ended and its box has been answered.
 bool run_in_progress();
-// The "Finished processing" box, with a line for each course not read whole
-// (also written to standard error); returns when the user dismisses it, or when
-// the window is closed, which closes it.
+// The "Finished processing" box: the folder assignments.csv is in, a line for
+// each course not read whole (also written to standard error), and a button
+// that opens the file; returns when the user dismisses it, or when the window
+// is closed, which closes it.
 void display_end_message(const std::vector<MissedCourse>& missed = {});
 
 // The window `app` that build_window made, or nullptr before it; it owns the
 // other widgets, found by their object names. Errors of a Submit run are shown
-// in a box named "error_box", the completion box is "end_message_box"; the
-// window takes no input while one shows.
+// in a box named "error_box", the completion box is "end_message_box" (its
+// Open button "open_file_button"), and a file that no program opened is said in
+// "open_failed_box"; the window takes no input while one shows.
 QWidget* main_window();
 // Stops a run that is going on, then deletes the window and its pictures, which
 // must go before the application object; run() does this when the event loop

@@ -22,6 +22,7 @@
 
 #include "error.h"
 #include "platform/desktop.h"
+#include "words.h"
 
 namespace tidewren {
 namespace {
@@ -86,17 +87,11 @@ QImage load_picture(const std::string& relative_path) {
     QImage picture = reader.read();
     if (picture.isNull()) {
         const QFileInfo where(path);
-        if (where.isFile()) {
-            throw Error("The picture '" + where.fileName().toStdString() + "' in the folder '" +
-                        QDir::toNativeSeparators(where.absolutePath()).toStdString() +
-                        "' is damaged and cannot be read (" + reader.errorString().toStdString() +
-                        "). Put back the pictures that came with Tidewren, then start it again.");
-        }
-        throw Error("Cannot load the picture '" + where.fileName().toStdString() +
-                    "' from the folder '" +
-                    QDir::toNativeSeparators(where.absolutePath()).toStdString() +
-                    "': " + reader.errorString().toStdString() +
-                    ". Start Tidewren from the folder that holds its 'assets' folder.");
+        const QString folder = QDir::toNativeSeparators(where.absolutePath());
+        throw Error((where.isFile()
+                         ? Words::picture_damaged(where.fileName(), folder, reader.errorString())
+                         : Words::picture_missing(where.fileName(), folder, reader.errorString()))
+                        .toStdString());
     }
     return picture;
 }
@@ -124,6 +119,8 @@ MainWindow::MainWindow(std::function<void()> submit) {
     label->setObjectName("label");
     label->setPixmap(*bg_image);
     label->setFixedSize(bg_image->deviceIndependentSize().toSize());
+    label->setAccessibleName(Words::background_name());
+    label->setAccessibleDescription(Words::background_description());
     auto* layout = new QVBoxLayout(app.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -149,15 +146,19 @@ MainWindow::MainWindow(std::function<void()> submit) {
 
     entry_quarter = new QLineEdit(frame);
     entry_quarter->setObjectName("entry_quarter");
-    entry_quarter->setPlaceholderText("Enter Your Quarter");
+    entry_quarter->setPlaceholderText(Words::entry_placeholder());
+    entry_quarter->setAccessibleName(Words::entry_name());
+    entry_quarter->setAccessibleDescription(Words::entry_description());
     entry_quarter->setFixedWidth(220);
     entry_quarter->setStyleSheet(
         "QLineEdit#entry_quarter { border: 2px solid #B2B2B2; border-radius: 6px;"
         " background-color: #F8F8F8; color: #696969; padding: 4px 6px; }");
     entry_quarter->move(55, 135);
 
-    submit_button = new QPushButton("Submit", frame);
+    submit_button = new QPushButton(Words::submit(), frame);
     submit_button->setObjectName("submit_button");
+    submit_button->setAccessibleName(Words::submit());
+    submit_button->setAccessibleDescription(Words::submit_description());
     submit_button->setFixedWidth(220);
     submit_button->setCursor(Qt::PointingHandCursor);
     submit_button->setStyleSheet(
@@ -167,7 +168,10 @@ MainWindow::MainWindow(std::function<void()> submit) {
         // Dimmed while a run goes on, when it takes no clicks.
         " QPushButton#submit_button:disabled { background-color: #F2A2A2; }");
     submit_button->move(55, 180);
-    QObject::connect(submit_button, &QPushButton::clicked, std::move(submit));
+    // Enter in the entry does what the button does; a run going on ignores both.
+    QObject::connect(submit_button, &QPushButton::clicked, submit);
+    QObject::connect(entry_quarter, &QLineEdit::returnPressed, std::move(submit));
+    QWidget::setTabOrder(entry_quarter, submit_button);
 
     QImage logo = load_picture(asset("cvlogo.png"))
                       .scaled(100, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -177,6 +181,8 @@ MainWindow::MainWindow(std::function<void()> submit) {
     cvimg = new PictureLabel(app.get());
     cvimg->setObjectName("cvimg");
     cvimg->setPixmap(*cvlogo);
+    cvimg->setAccessibleName(Words::logo_name());
+    cvimg->setAccessibleDescription(Words::logo_description());
     QPalette logo_colours = cvimg->palette();
     logo_colours.setColor(QPalette::Window, Qt::white);
     cvimg->setPalette(logo_colours);
@@ -188,6 +194,7 @@ MainWindow::MainWindow(std::function<void()> submit) {
     status->setObjectName("status");
     status->setAlignment(Qt::AlignCenter);
     status->setGeometry(15, 216, 300, 20);
+    status->setAccessibleDescription(Words::status_description());
     // The card is white in light and dark mode alike: the entry's grey reads on it in both.
     QPalette status_colours = status->palette();
     status_colours.setColor(QPalette::WindowText, QColor("#696969"));
@@ -196,12 +203,18 @@ MainWindow::MainWindow(std::function<void()> submit) {
 
 void MainWindow::show_status(const QString& text) {
     status->setToolTip(text);
+    // Read out whole by assistive technology, where the card shortens it.
+    status->setAccessibleName(text);
     status->setText(status->fontMetrics().elidedText(text, Qt::ElideRight, status->width()));
 }
 
 void MainWindow::take_input(bool enabled) {
     entry_quarter->setEnabled(enabled);
     submit_button->setEnabled(enabled);
+    if (enabled) {
+        // Disabled, the entry lost the keyboard; the next term is typed there.
+        entry_quarter->setFocus();
+    }
 }
 
 MainWindow::~MainWindow() = default;

@@ -25,7 +25,8 @@ std::string resource_path(const std::string& relative_path);
 class MainWindow {
   public:
     // Loads the pictures from the working folder's "assets" and calls `submit`
-    // when Submit is pressed. Throws when a picture is missing or unreadable.
+    // when Submit is pressed or Enter in the entry. Throws when a picture is
+    // missing or unreadable. The words are those of the language in use.
     explicit MainWindow(std::function<void()> submit);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
@@ -43,7 +44,8 @@ class MainWindow {
     // Under the button: where a run is, in plain words; between runs, the LMS's host.
     QLabel* status = nullptr;
 
-    // Shows `text` in the status line, shortened to fit.
+    // Shows `text` in the status line, shortened to fit; its tooltip and its
+    // name for assistive technology hold it whole.
     void show_status(const QString& text);
     // Takes input (the entry and Submit) or not, while a run goes on.
     void take_input(bool enabled);

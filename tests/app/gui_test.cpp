@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 #include <cctype>
@@ -37,6 +40,7 @@
 #include "support/read_file.h"
 #include "support/student.h"
 #include "window.h"
+#include "words.h"
 
 namespace fs = std::filesystem;
 
@@ -180,11 +184,17 @@ class GuiTest : public testing::Test {
         fs::current_path(folder_);
         set_origins(test_origins);
         use_course_managers();
+        // No test starts a program to open the file.
+        set_file_opener([this](const QUrl& file) {
+            opened.push_back(file);
+            return opener_succeeds;
+        });
         build_window();
         main_window()->show();
     }
 
     void TearDown() override {
+        set_file_opener(nullptr);
         set_course_manager_factory(nullptr);
         set_origins(default_origins());
         fs::current_path(previous_folder_);
@@ -209,17 +219,26 @@ class GuiTest : public testing::Test {
     }
 
     // Types `term` when one is given, presses Submit, answers the run's boxes
-    // and waits until the run has ended.
-    test::Submitted submit(const std::optional<std::string>& term = std::nullopt) {
-        test::Submitted run = test::submit_term(term, std::chrono::seconds(30));
+    // (by OK, or by the button named `press`) and waits until the run has ended.
+    test::Submitted submit(const std::optional<std::string>& term = std::nullopt,
+                           const char* press = nullptr) {
+        test::Submitted run = test::submit_term(term, std::chrono::seconds(30), press);
         EXPECT_TRUE(run.ended) << "the run did not end";
         return run;
     }
 
     fs::path csv() const { return folder_ / "assignments.csv"; }
 
+    // The working folder as the completion box names it.
+    std::string folder_shown() const {
+        return QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+    }
+
     std::vector<std::string> quarters;
     int browsers_alive = 0;
+    // The addresses the completion box's Open button gave the opener, and its answer.
+    std::vector<QUrl> opened;
+    bool opener_succeeds = true;
 
   private:
     fs::path folder_;
@@ -356,8 +375,13 @@ TEST_F(GuiTest, SubmitWritesTheFileClearsTheEntryAndSaysSoOnce) {
         ASSERT_EQ(run.boxes.size(), 1u);
         EXPECT_EQ(run.boxes[0].name, "end_message_box");
         EXPECT_EQ(run.boxes[0].title, "Finished processing");
-        EXPECT_EQ(run.boxes[0].text, "Data collection finished. Please view 'assignments.csv'.");
-        EXPECT_EQ(run.boxes[0].buttons, 1);
+        EXPECT_EQ(run.boxes[0].text,
+                  "Data collection finished. Please view 'assignments.csv'.\n"
+                  "It is in this folder: " +
+                      folder_shown());
+        ASSERT_EQ(run.boxes[0].button_texts.size(), 2u) << "OK and Open";
+        EXPECT_EQ(run.boxes[0].button_texts[1], "Open assignments.csv");
+        EXPECT_TRUE(opened.empty()) << "OK opens nothing";
         EXPECT_EQ(browsers_alive, 0) << "the run's course manager is released";
     }
 }
@@ -449,8 +473,103 @@ TEST_F(GuiTest, TheCompletionBoxNamesEachCourseNotReadWholeAndSoDoesStandardErro
     EXPECT_EQ(run.boxes[0].name, "end_message_box");
     EXPECT_EQ(run.boxes[0].title, "Finished processing");
     EXPECT_EQ(run.boxes[0].text,
-              "Data collection finished. Please view 'assignments.csv'.\n\n" + line);
+              "Data collection finished. Please view 'assignments.csv'.\nIt is in this folder: " +
+                  folder_shown() + "\n\n" + line);
     EXPECT_TRUE(fs::exists(csv()));
+}
+
+// The Open button gives the system the address of the file the run wrote, and a
+// box says so when no program took it.
+TEST_F(GuiTest, TheCompletionBoxsOpenButtonOpensTheFileItNames) {
+    for (const bool succeeds : {true, false}) {
+        SCOPED_TRACE(succeeds ? "a program opened it" : "no program took it");
+        opened.clear();
+        opener_succeeds = succeeds;
+
+        const test::Submitted run = submit(std::nullopt, "open_file_button");
+
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_TRUE(opened[0].isLocalFile()) << opened[0].toString().toStdString();
+        EXPECT_EQ(fs::path(opened[0].toLocalFile().toStdString()), csv());
+        EXPECT_TRUE(fs::is_regular_file(csv()));
+        ASSERT_EQ(run.boxes.size(), succeeds ? 1u : 2u);
+        EXPECT_EQ(run.boxes[0].name, "end_message_box");
+        if (!succeeds) {
+            EXPECT_EQ(run.boxes[1].name, "open_failed_box");
+            EXPECT_EQ(
+                run.boxes[1].text,
+                "No program on this computer opened " +
+                    QDir::toNativeSeparators(QString::fromStdString(csv().string())).toStdString() +
+                    ". Open it from its folder with a spreadsheet program.");
+        }
+    }
+}
+
+// A run writes the file whole or not at all: after an error the box says that
+// the earlier file is kept, when there is one.
+TEST_F(GuiTest, TheErrorBoxSaysTheEarlierFileIsKeptOnlyWhenThereIsOne) {
+    set_course_manager_factory(
+        [](const std::string&, Pause, std::stop_token) -> std::unique_ptr<Courses> {
+            throw BrowserStartError("session not created", "chromedriver was not found");
+        });
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "an earlier file" : "no earlier file");
+        if (earlier) {
+            std::ofstream(csv()) << "an earlier run";
+        }
+
+        const test::Submitted run = submit();
+
+        ASSERT_EQ(run.boxes.size(), 1u);
+        EXPECT_EQ(run.boxes[0].title, "Collection stopped");
+        EXPECT_EQ(run.boxes[0].text,
+                  std::string("The collection stopped:\n\nchromedriver was not found") +
+                      (earlier ? "\n\nYour earlier assignments.csv was left as it was." : "") +
+                      "\n\nThe term is still in the entry; press Submit to try again.");
+    }
+}
+
+// Enter in the entry is Submit: the term as typed, the same checks, the same
+// run; afterwards the keyboard is back in the entry for the next term.
+TEST_F(GuiTest, EnterInTheEntrySubmitsAsTheButtonDoes) {
+    auto* entry = widget<QLineEdit>("entry_quarter");
+    main_window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_window()));
+    auto press = [&](Qt::Key key) {
+        QTest::keyClick(entry, key);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !run_in_progress(); }, 30000))
+            << "the run did not end";
+    };
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter on the keypad");
+        quarters.clear();
+        QTest::keyClicks(entry, " Fall 2024");
+        BoxAnswerer answerer;
+
+        press(key);
+
+        EXPECT_EQ(quarters, std::vector<std::string>{" Fall 2024"});
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].name, "end_message_box");
+        EXPECT_TRUE(fs::is_regular_file(csv()));
+        EXPECT_TRUE(entry->text().isEmpty());
+        EXPECT_EQ(main_window()->focusWidget(), entry);
+    }
+
+    // What would stop the file being written is said before any browser starts.
+    fs::remove(csv());
+    fs::create_directory(csv());
+    quarters.clear();
+    QTest::keyClicks(entry, "Fall 2024");
+    BoxAnswerer answerer;
+
+    press(Qt::Key_Return);
+
+    EXPECT_TRUE(quarters.empty()) << "a course manager, and with it a browser, was made";
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].name, "error_box");
+    EXPECT_EQ(entry->text(), "Fall 2024");
+    EXPECT_EQ(main_window()->focusWidget(), entry);
 }
 
 // Every text the status line shows, in order, while the test lives.
@@ -557,6 +676,87 @@ TEST_F(GuiTest, EverySubmitHasACourseManagerOfItsOwn) {
     EXPECT_EQ(first.boxes.size(), 1u);
     EXPECT_EQ(second.boxes.size(), 1u);
     EXPECT_EQ(browsers_alive, 0);
+}
+
+// Enter during a run starts no second one, even where the entry takes keys.
+TEST_F(GuiTest, EnterDuringARunStartsNoSecondRun) {
+    StatusLog status;
+    int made = 0;
+    set_course_manager_factory([&](const std::string& quarter, Pause pause, std::stop_token) {
+        ++made;
+        return std::make_unique<Courses>(
+            quarter,
+            std::make_unique<StubBrowser>(browsers_alive, StubBrowser::Lms::never_signed_in),
+            std::move(pause), test_origins);
+    });
+    auto* entry = widget<QLineEdit>("entry_quarter");
+    QTest::keyClicks(entry, "Fall 2024");
+    BoxAnswerer answerer;
+
+    QTest::keyClick(entry, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.texts.size() == 2; }, 10000));
+    EXPECT_FALSE(entry->isEnabled());
+    entry->setEnabled(true);
+    QTest::keyClick(entry, Qt::Key_Return);
+    QTest::keyClick(entry, Qt::Key_Enter);
+    QTest::qWait(200);
+
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(run_in_progress());
+    EXPECT_EQ(status.texts.size(), 2u) << "the run waits for its sign-in still";
+    main_window()->close();
+    EXPECT_FALSE(run_in_progress());
+    EXPECT_EQ(browsers_alive, 0);
+    EXPECT_TRUE(answerer.seen.empty());
+}
+
+// What assistive technology reads: each widget's name and what it is for; the
+// status line by what it says, whole where the card shortens it.
+TEST_F(GuiTest, TheWidgetsHaveNamesAndDescriptionsForAssistiveTechnology) {
+    struct Named {
+        const char* object_name;
+        const char* name;
+        const char* description;
+    };
+    const Named widgets[] = {
+        {"entry_quarter", "Quarter",
+         "The term to collect, as your LMS names it (for example Fall 2024). Enter starts the "
+         "collection."},
+        {"submit_button", "Submit",
+         "Collects the assignments of the term in the entry into assignments.csv."},
+        {"status", "For lms.test", "Which LMS Tidewren is for, and how far a run has come."},
+        {"label", "Background", "A pink sky over waves, for decoration."},
+        {"cvimg", "Tidewren logo", "Two white waves on a red disc."},
+    };
+    for (const Named& expected : widgets) {
+        SCOPED_TRACE(expected.object_name);
+        QAccessibleInterface* read =
+            QAccessible::queryAccessibleInterface(widget<QWidget>(expected.object_name));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->text(QAccessible::Name).toStdString(), expected.name);
+        EXPECT_EQ(read->text(QAccessible::Description).toStdString(), expected.description);
+    }
+
+    // Tab goes from the entry, which has the keyboard first, to Submit and back.
+    auto* entry = widget<QLineEdit>("entry_quarter");
+    auto* button = widget<QPushButton>("submit_button");
+    main_window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_window()));
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+    QTest::keyClick(entry, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+
+    // A host too long for the card.
+    const std::string host = "assignments-and-grades.learning.university-of-somewhere.example.edu";
+    set_origins({"https://" + host, test_origins.idp});
+    build_window();
+    main_window()->show();
+    auto* status = widget<QLabel>("status");
+    EXPECT_NE(status->text().toStdString(), "For " + host) << "not shortened";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name).toStdString(),
+              "For " + host);
 }
 
 // A run that fails anywhere is reported, and the window goes on as before.
@@ -699,6 +899,102 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown kind"}),
     test::by_name);
 
+#if TIDEWREN_TRANSLATIONS
+// Start-up's choice among the student's languages, most wanted first, and the
+// words it gives; each choice replaces the one before.
+TEST(Language, IsTheFirstOfTheStudentsThatTidewrenHasAndEnglishOtherwise) {
+    struct Case {
+        QStringList ui_languages;
+        const char* chosen;
+        const char* submit;
+    };
+    const Case cases[] = {
+        {{"de-DE", "en-US"}, "de", "Absenden"},
+        {{"en-US", "de-DE"}, "en", "Submit"},
+        {{"es-MX"}, "es", "Enviar"},
+        {{"fr-CA", "fr"}, "fr", "Valider"},
+        {{"pt-BR"}, "pt_BR", "Enviar"},
+        // European Portuguese is not Brazil's, and a language it lacks is passed over.
+        {{"pt-PT"}, "en", "Submit"},
+        {{"ja-JP", "de-AT"}, "de", "Absenden"},
+        {{"C"}, "en", "Submit"},
+        {{}, "en", "Submit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ui_languages.join(",").toStdString());
+        EXPECT_EQ(use_language(c.ui_languages).toStdString(), c.chosen);
+        EXPECT_EQ(Words::submit().toStdString(), c.submit);
+    }
+    use_language({});
+}
+
+// The window as a student whose system speaks German sees it: its own words
+// German, Qt's too, what the core reports in its own words.
+class GermanGuiTest : public GuiTest {
+  protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        ASSERT_EQ(use_language({"de-DE", "de"}), "de");
+        build_window();
+        main_window()->show();
+    }
+    void TearDown() override {
+        use_language({});
+        GuiTest::TearDown();
+    }
+};
+
+TEST_F(GermanGuiTest, TheWindowTheStatusLineAndTheCompletionBoxSpeakGerman) {
+    EXPECT_EQ(main_window()->windowTitle(), "Tidewren");
+    auto* entry = widget<QLineEdit>("entry_quarter");
+    EXPECT_EQ(entry->placeholderText().toStdString(), "Ihr Semester eingeben");
+    EXPECT_EQ(widget<QPushButton>("submit_button")->text().toStdString(), "Absenden");
+    EXPECT_EQ(widget<QLabel>("status")->text().toStdString(), "Für lms.test");
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(entry);
+    EXPECT_EQ(read->text(QAccessible::Name).toStdString(), "Semester");
+    EXPECT_THAT(read->text(QAccessible::Description).toStdString(),
+                testing::StartsWith("Das Semester, dessen Aufgaben gesammelt werden"));
+    // Qt's own words, as on the boxes' buttons.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Abbrechen");
+    StatusLog status;
+
+    const test::Submitted run = submit();
+
+    EXPECT_THAT(status.texts,
+                testing::ElementsAre("Chrome wird gestartet\u2026",
+                                     "Melden Sie sich im Chrome-Fenster bei lms.test an",
+                                     "Kurs 1 von 1 wird gelesen: Biology 101",
+                                     "assignments.csv wird geschrieben", "Für lms.test"));
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].title, "Verarbeitung abgeschlossen");
+    EXPECT_EQ(run.boxes[0].text,
+              "Die Datensammlung ist abgeschlossen. Bitte sehen Sie sich 'assignments.csv' an.\n"
+              "Die Datei liegt in diesem Ordner: " +
+                  folder_shown());
+    ASSERT_EQ(run.boxes[0].button_texts.size(), 2u);
+    EXPECT_EQ(run.boxes[0].button_texts[1], "assignments.csv öffnen");
+}
+
+TEST_F(GermanGuiTest, AnErrorBoxSaysItsOwnSentencesInGermanAndQuotesTheError) {
+    set_course_manager_factory(
+        [](const std::string&, Pause, std::stop_token) -> std::unique_ptr<Courses> {
+            throw BrowserStartError("session not created", "chromedriver was not found");
+        });
+    std::ofstream(csv()) << "an earlier run";
+
+    const test::Submitted run = submit();
+
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].name, "error_box");
+    EXPECT_EQ(run.boxes[0].title, "Sammlung abgebrochen");
+    EXPECT_EQ(run.boxes[0].text,
+              "Die Sammlung wurde abgebrochen:\n\nchromedriver was not found\n\n"
+              "Ihre bisherige assignments.csv ist unverändert geblieben.\n\n"
+              "Das Semester steht noch im Eingabefeld; klicken Sie auf „Absenden“, um es "
+              "erneut zu versuchen.");
+}
+#endif
+
 // Without a native window system (offscreen, minimal) the colour key has no
 // window to work on and must not try.
 TEST(ColourKey, IsLeftAloneWithoutANativeWindow) {
@@ -753,7 +1049,8 @@ TEST(StartUp, FailsBeforeTheEventLoopWithoutItsPictures) {
         const char* name;
         std::vector<std::pair<const char*, const char*>> files;  // copied from assets, or written
         const char* named;
-        const char* advice;  // a missing file is the folder's fault, a broken one is not
+        const char* advice;           // a missing file is the folder's fault, a broken one is not
+        const char* language = "en";  // of the system it starts in
     };
     const char* wrong_folder = "Start Tidewren from the folder that holds its 'assets' folder";
     const char* damaged = "is damaged and cannot be read";
@@ -765,6 +1062,13 @@ TEST(StartUp, FailsBeforeTheEventLoopWithoutItsPictures) {
          "hwbg3.png",
          damaged},
         {"no logo", {{"hwbg3.png", nullptr}}, "cvlogo.png", wrong_folder},
+#if TIDEWREN_TRANSLATIONS && !defined(_WIN32)
+        {"no logo, on a German system",
+         {{"hwbg3.png", nullptr}},
+         "cvlogo.png",
+         "Starten Sie Tidewren aus dem Ordner, der seinen Ordner 'assets' enthält",
+         "de"},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -784,6 +1088,10 @@ TEST(StartUp, FailsBeforeTheEventLoopWithoutItsPictures) {
         program.setWorkingDirectory(QString::fromStdString(folder.string()));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("LANGUAGE", c.language);
+        if (std::string(c.language) == "de") {
+            environment.insert("LANG", "de_DE.UTF-8");
+        }
         program.setProcessEnvironment(environment);
         program.start(TIDEWREN_PROGRAM, {});
         // A program that reached its event loop would never end by itself.

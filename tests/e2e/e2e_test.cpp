@@ -174,7 +174,12 @@ chr::year_month_day today_in(const std::string& zone) {
     return chr::year(year) / chr::month(month) / chr::day(day);
 }
 
-const std::string finished = "Data collection finished. Please view 'assignments.csv'.";
+// The completion box's first lines: the sentence students know, then the
+// folder the file is in, the working folder.
+std::string finished() {
+    return "Data collection finished. Please view 'assignments.csv'.\nIt is in this folder: " +
+           fs::current_path().string();
+}
 
 using text::split_lines;
 
@@ -298,7 +303,7 @@ class EndToEnd : public ::testing::Test {
     void expect_plain_finish(const std::string& output, std::size_t visits) {
         ASSERT_EQ(boxes_.size(), 1u);
         EXPECT_EQ(boxes_[0].name, "end_message_box") << boxes_[0].text;
-        EXPECT_EQ(boxes_[0].text, finished);
+        EXPECT_EQ(boxes_[0].text, finished());
         EXPECT_EQ(lines_of(output).size(), 2 + visits) << output;
     }
 
@@ -336,7 +341,7 @@ TEST_F(EndToEnd, OlderDrawingSubmitWritesEveryAssignmentOfTheTermsCourses) {
 
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].name, "end_message_box");
-    EXPECT_EQ(boxes_[0].text, "Data collection finished. Please view 'assignments.csv'.");
+    EXPECT_EQ(boxes_[0].text, finished());
     EXPECT_EQ(entry()->text(), "");
 
     const auto out = lines_of(output);
@@ -754,7 +759,7 @@ TEST_F(EndToEnd, CoursesThatCannotBeReadAreNamedAndTheRestOfTheTermIsWritten) {
         "students)";
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].name, "end_message_box");
-    EXPECT_EQ(boxes_[0].text, finished + "\n\n" + seminar + "\n" + zoology);
+    EXPECT_EQ(boxes_[0].text, finished() + "\n\n" + seminar + "\n" + zoology);
     EXPECT_THAT(errors, HasSubstr(seminar + "\n" + zoology + "\n"));
     EXPECT_EQ(entry()->text(), "");
     EXPECT_EQ(lines_of(output).size(), 5u) << "three visits: " << output;
@@ -911,8 +916,8 @@ TEST_F(EndToEnd, CoursesWhoseDueDatesCannotBeReadKeepTheirRowsAndAreNamedOnce) {
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].name, "end_message_box");
     const std::string& box = boxes_[0].text;
-    ASSERT_EQ(box.rfind(finished + "\n\n", 0), 0u) << box;
-    const auto named = split_lines(box.substr(finished.size() + 2));
+    ASSERT_EQ(box.rfind(finished() + "\n\n", 0), 0u) << box;
+    const auto named = split_lines(box.substr(finished().size() + 2));
     EXPECT_EQ(named.size(), 4u) << box;
     for (const std::string course : {"Biologie I", "Chemie I", "Lineare Algebra", "Physik I"}) {
         const auto lines = std::count_if(named.begin(), named.end(), [&](const std::string& line) {

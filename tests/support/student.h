@@ -30,7 +30,8 @@ struct SeenBox {
     std::string title;
     std::string text;
     int buttons = 0;
-    bool window_took_input = false;  // its Submit button, while the box was up
+    std::vector<std::string> button_texts;  // OK first
+    bool window_took_input = false;         // its Submit button, while the box was up
 };
 
 // The message box that shows, if any.
@@ -45,22 +46,28 @@ inline QMessageBox* shown_box() {
 }
 
 // While it lives, answers every message box that opens by pressing its first
-// button, and keeps what each one showed. A box never blocks a test for good.
+// button (OK), or the button named `press` where a box has one, and keeps what
+// each one showed. A box never blocks a test for good.
 class BoxAnswerer {
   public:
-    BoxAnswerer() {
+    explicit BoxAnswerer(const char* press = nullptr) {
         timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QObject::connect(&timer_, &QTimer::timeout, [this, press] {
             QMessageBox* box = shown_box();
             if (box == nullptr) {
                 return;
             }
             const auto* submit =
                 main_window() ? main_window()->findChild<QPushButton*>("submit_button") : nullptr;
+            std::vector<std::string> texts;
+            for (const QAbstractButton* button : box->buttons()) {
+                texts.push_back(button->text().toStdString());
+            }
             seen.push_back({box->objectName().toStdString(), box->windowTitle().toStdString(),
                             box->text().toStdString(), static_cast<int>(box->buttons().size()),
-                            submit != nullptr && submit->isEnabled()});
-            box->buttons().constFirst()->click();
+                            std::move(texts), submit != nullptr && submit->isEnabled()});
+            auto* named = press == nullptr ? nullptr : box->findChild<QAbstractButton*>(press);
+            (named != nullptr ? named : box->buttons().constFirst())->click();
         });
         timer_.start();
     }
@@ -81,9 +88,9 @@ struct Submitted {
 
 // Types `term` into the entry in place of what it held (without one, the entry
 // stays as it is), presses Submit, and answers every box the run shows until
-// the run has ended, `limit` at most.
+// the run has ended, `limit` at most: by OK, or by the button named `press`.
 inline Submitted submit_term(const std::optional<std::string>& term,
-                             std::chrono::milliseconds limit) {
+                             std::chrono::milliseconds limit, const char* press = nullptr) {
     QWidget* window = main_window();
     auto* entry = window->findChild<QLineEdit*>("entry_quarter");
     auto* button = window->findChild<QPushButton*>("submit_button");
@@ -92,7 +99,7 @@ inline Submitted submit_term(const std::optional<std::string>& term,
         QTest::keyClicks(entry, QString::fromStdString(*term));
     }
     Submitted run;
-    BoxAnswerer answerer;
+    BoxAnswerer answerer(press);
     std::ostringstream output;
     std::streambuf* const saved = std::cout.rdbuf(output.rdbuf());
     testing::internal::CaptureStderr();

@@ -1,0 +1,194 @@
+// The window's own words and the choice of their language.
+#include "words.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+namespace tidewren {
+namespace {
+
+// The translations in use, owned by the application object.
+QPointer<QTranslator> app_translation;
+QPointer<QTranslator> qt_translation;
+
+void remove(QPointer<QTranslator>& translation) {
+    if (translation) {
+        QCoreApplication::removeTranslator(translation);
+        delete translation;
+    }
+}
+
+// Installs `prefix`_<language>.qm from `folder` for `locale`, trying the
+// locale's more general names too (de_CH, then de); false when none is there.
+bool install(QPointer<QTranslator>& translation, const QLocale& locale, const QString& prefix,
+             const QString& folder) {
+    auto* loaded = new QTranslator(QCoreApplication::instance());
+    if (!loaded->load(locale, prefix, "_", folder)) {
+        delete loaded;
+        return false;
+    }
+    QCoreApplication::installTranslator(loaded);
+    translation = loaded;
+    return true;
+}
+
+}  // namespace
+
+QString use_language(const QStringList& ui_languages) {
+    remove(app_translation);
+    remove(qt_translation);
+    for (const QString& name : ui_languages) {
+        const QLocale locale(name);
+        if (locale.language() == QLocale::English) {
+            break;
+        }
+        // The program's own, compiled into it (src/app/translations).
+        if (!install(app_translation, locale, "tidewren", ":/i18n")) {
+            continue;
+        }
+        // Qt's, from where Qt keeps them: Debian's qt6-translations-l10n. The
+        // Windows build's Qt is built without them; its buttons stay English.
+        install(qt_translation, locale, "qtbase",
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        return app_translation->language();
+    }
+    return "en";
+}
+
+QString Words::entry_placeholder() {
+    return tr("Enter Your Quarter");
+}
+
+QString Words::submit() {
+    //: The button that starts a run; the other sentences name it too.
+    return tr("Submit");
+}
+
+QString Words::entry_name() {
+    //: What a screen reader calls the entry for the term.
+    return tr("Quarter");
+}
+
+QString Words::entry_description() {
+    return tr(
+        "The term to collect, as your LMS names it (for example Fall 2024). Enter starts "
+        "the collection.");
+}
+
+QString Words::submit_description() {
+    return tr("Collects the assignments of the term in the entry into assignments.csv.");
+}
+
+QString Words::status_description() {
+    return tr("Which LMS Tidewren is for, and how far a run has come.");
+}
+
+QString Words::background_name() {
+    return tr("Background");
+}
+
+QString Words::background_description() {
+    return tr("A pink sky over waves, for decoration.");
+}
+
+QString Words::logo_name() {
+    return tr("Tidewren logo");
+}
+
+QString Words::logo_description() {
+    return tr("Two white waves on a red disc.");
+}
+
+QString Words::for_lms(const QString& host) {
+    //: The status line between runs. %1 is the LMS's host, as canvas.example.edu.
+    return tr("For %1").arg(host);
+}
+
+QString Words::sign_in(const QString& host) {
+    //: %1 is the LMS's host, as canvas.example.edu.
+    return tr("Sign in to %1 in the Chrome window").arg(host);
+}
+
+QString Words::reading_course(qsizetype course, qsizetype courses, const QString& name) {
+    //: %1 and %2 count the term's courses, %3 is the course's name.
+    return tr("Reading course %1 of %2: %3")
+        .arg(QString::number(course), QString::number(courses), name);
+}
+
+QString Words::starting_chrome() {
+    return tr("Starting Chrome…");
+}
+
+QString Words::writing_file() {
+    return tr("Writing assignments.csv");
+}
+
+QString Words::finished_title() {
+    return tr("Finished processing");
+}
+
+QString Words::finished(const QString& folder, const QStringList& missed) {
+    QString text = tr("Data collection finished. Please view 'assignments.csv'.");
+    //: %1 is the folder assignments.csv was written in.
+    text += '\n' + tr("It is in this folder: %1").arg(folder);
+    if (!missed.isEmpty()) {
+        text += "\n\n" + missed.join('\n');
+    }
+    return text;
+}
+
+QString Words::open_file() {
+    //: The completion box's button that opens the file in the program the system has for it.
+    return tr("Open assignments.csv");
+}
+
+QString Words::open_failed(const QString& file) {
+    //: %1 is the whole path of assignments.csv.
+    return tr("No program on this computer opened %1. Open it from its folder with a spreadsheet "
+              "program.")
+        .arg(file);
+}
+
+QString Words::stopped_title() {
+    return tr("Collection stopped");
+}
+
+QString Words::stopped(const QString& error, bool says_what_to_do, bool earlier_file_kept) {
+    //: The error follows after an empty line, in English.
+    QString text = tr("The collection stopped:") + "\n\n" + error;
+    if (earlier_file_kept) {
+        text += "\n\n" + tr("Your earlier assignments.csv was left as it was.");
+    }
+    text += "\n\n" + (says_what_to_do
+                          //: After an error that says what to do and to press Submit again.
+                          ? tr("The term is still in the entry.")
+                          : tr("The term is still in the entry; press Submit to try again."));
+    return text;
+}
+
+QString Words::unknown_error() {
+    //: Quoted as the error when a run failed in a way the program does not know.
+    return tr("an error of unknown kind");
+}
+
+QString Words::cannot_start_title() {
+    return tr("Tidewren cannot start");
+}
+
+QString Words::picture_damaged(const QString& file, const QString& folder, const QString& reason) {
+    //: %1 is a picture's file name, %2 its folder, %3 what Qt said of it.
+    return tr("The picture '%1' in the folder '%2' is damaged and cannot be read (%3). Put back "
+              "the pictures that came with Tidewren, then start it again.")
+        .arg(file, folder, reason);
+}
+
+QString Words::picture_missing(const QString& file, const QString& folder, const QString& reason) {
+    //: %1 is a picture's file name, %2 its folder, %3 what Qt said of it.
+    return tr("Cannot load the picture '%1' from the folder '%2': %3. Start Tidewren from the "
+              "folder that holds its 'assets' folder.")
+        .arg(file, folder, reason);
+}
+
+}  // namespace tidewren
