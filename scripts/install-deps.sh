@@ -15,6 +15,8 @@ expect_arguments "$usage" 1 "$@"
 build=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libcpp-httplib-dev nlohmann-json3-dev libssl-dev
+    # the window's translations: lrelease and lupdate, and CMake's Qt6LinguistTools for them
+    qt6-l10n-tools qt6-tools-dev
     libgtest-dev libgmock-dev
     # the zip that ChromeDriver downloads come in
     libarchive-dev
@@ -25,6 +27,8 @@ build=(
 run=(
     # the browser and its driver
     chromium chromium-driver
+    # Qt's own words (the boxes' buttons) in the student's language
+    qt6-translations-l10n
     # the demo site's throwaway CA, trusted through an NSS database
     openssl libnss3-tools
     # the demo site's clock in a student's time zone (tests/site/scenarios/*.json)
