@@ -129,7 +129,7 @@ if [ -z "${qt:-}" ]; then
                -I src/browser/supervise -I src/browser/provision -I src/browser/chrome -I src/app
                -I tests -I "$generated")
     defines=(-DUNICODE -D_UNICODE -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_TESTLIB_LIB
-             -DQT_NO_DEBUG -DTIDEWREN_SOURCE_DIR=\"x\" -DTIDEWREN_PROGRAM=\"x\" -DTIDEWREN_GUARD_TOOL=\"x\")
+             -DQT_NO_DEBUG -DTIDEWREN_SOURCE_DIR=\"x\" -DTIDEWREN_PROGRAM=\"x\" -DTIDEWREN_GUARD_TOOL=\"x\" -DTIDEWREN_TRANSLATIONS=1)
     # The product's sources but the other systems' own, and the tests that run on Windows.
     mapfile -t units < <(find src -name '*.cpp' ! -name '*_posix.cpp' | sort
                          printf '%s\n' "${windows_tests[@]}")
