@@ -211,6 +211,19 @@ class GuiTest : public testing::Test {
         });
     }
 
+    // Runs whose sign-in never comes, each counted in `made`; their pauses are
+    // real, so that closing the window is what ends them.
+    void use_runs_that_wait_for_a_sign_in(int& made) {
+        set_course_manager_factory([this, &made](const std::string& quarter, Pause pause,
+                                                 std::stop_token) {
+            ++made;
+            return std::make_unique<Courses>(
+                quarter,
+                std::make_unique<StubBrowser>(browsers_alive, StubBrowser::Lms::never_signed_in),
+                std::move(pause), test_origins);
+        });
+    }
+
     template <typename Widget>
     Widget* widget(const char* name) {
         auto* found = main_window()->findChild<Widget*>(name);
@@ -607,13 +620,7 @@ TEST_F(GuiTest, TheStatusLineNamesTheLmsAtRestAndSaysWhereTheRunIsDuringIt) {
 TEST_F(GuiTest, DuringARunTheWindowAnswersAndTakesNoInputAndClosingItEndsTheRun) {
     StatusLog status;
     int made = 0;
-    set_course_manager_factory([&](const std::string& quarter, Pause pause, std::stop_token) {
-        ++made;
-        return std::make_unique<Courses>(
-            quarter,
-            std::make_unique<StubBrowser>(browsers_alive, StubBrowser::Lms::never_signed_in),
-            std::move(pause), test_origins);
-    });
+    use_runs_that_wait_for_a_sign_in(made);
     { std::ofstream(csv()) << "an earlier run"; }
     auto* entry = widget<QLineEdit>("entry_quarter");
     auto* button = widget<QPushButton>("submit_button");
@@ -682,13 +689,7 @@ TEST_F(GuiTest, EverySubmitHasACourseManagerOfItsOwn) {
 TEST_F(GuiTest, EnterDuringARunStartsNoSecondRun) {
     StatusLog status;
     int made = 0;
-    set_course_manager_factory([&](const std::string& quarter, Pause pause, std::stop_token) {
-        ++made;
-        return std::make_unique<Courses>(
-            quarter,
-            std::make_unique<StubBrowser>(browsers_alive, StubBrowser::Lms::never_signed_in),
-            std::move(pause), test_origins);
-    });
+    use_runs_that_wait_for_a_sign_in(made);
     auto* entry = widget<QLineEdit>("entry_quarter");
     QTest::keyClicks(entry, "Fall 2024");
     BoxAnswerer answerer;
