@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -99,16 +100,23 @@ class MeteredBrowser : public test::ForwardingBrowser {
 };
 
 // How long one course's pages take to be ready, as a bare client that looks
-// every 20 ms sees it: the course's page, its Assignments page until the lists
-// are drawn by date with the grades, and the course list again.
+// every 20 ms sees it on the walk's way: the course's page, its Assignments
+// page until the lists are drawn by date with the grades, the Courses tray
+// (drawn a moment after its button is clicked) and the course list again.
 double pages_ready_seconds(Browser& raw, const std::string& lms, int course) {
+    const auto look = [] { sleep_for(std::chrono::milliseconds(20)); };
     const auto start = Clock::now();
     raw.navigate(lms + "/courses/" + std::to_string(course));
     raw.click(raw.find_element(By::css_selector, lms::assignments_tab));
     while (!lms::read_page_state(raw).by_date) {
-        sleep_for(std::chrono::milliseconds(20));
+        look();
     }
-    raw.navigate(lms + "/courses");
+    raw.click(raw.find_element(By::id, lms::courses_button_id));
+    std::vector<Element> all_courses;
+    while ((all_courses = raw.find_elements(By::css_selector, lms::all_courses_link)).empty()) {
+        look();
+    }
+    raw.click(all_courses[0]);
     return seconds_since(start);
 }
 
@@ -219,7 +227,7 @@ int run(const std::string& site_program, const std::string& source_dir) {
                 walk / course_count);
     std::printf(
         "the pages' own ready time     %8.2f s per course (course page, Assignments page with "
-        "its grades, course list; the site sends grades %d ms after drawing)\n",
+        "its grades, Courses tray, course list; the site sends grades %d ms after drawing)\n",
         ready, grades_ms);
     std::printf(
         "  rest                        %8.2f s (%.3f s per course, %.1f ms per assignment)\n",
