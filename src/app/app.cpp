@@ -181,24 +181,29 @@ void end_run_if_done();
 
 // What the error box needs of a failed run, taken on the run's thread.
 struct RunFailure {
-    std::string text;
-    bool says_what_to_do = false;  // the error's own advice ends in pressing Submit
+    std::optional<Error> ours;  // one of our errors, said in the student's language
+    std::string other;          // any other failure, as it described itself
 };
 
 RunFailure failure_of(const std::exception& error) {
-    const auto* ours = dynamic_cast<const Error*>(&error);
-    return {error.what(), ours != nullptr && !ours->advice().empty()};
+    if (const auto* ours = dynamic_cast<const Error*>(&error)) {
+        return {*ours, {}};
+    }
+    return {std::nullopt, error.what()};
 }
 
 void report_run_failure(const RunFailure& failure) {
-    std::cerr << "tidewren: the collection stopped: " << failure.text << std::endl;
+    std::cerr << "tidewren: the collection stopped: "
+              << (failure.ours ? failure.ours->what() : failure.other) << std::endl;
     show_lms();
     // A run writes the file whole or not at all: one there now is the earlier one.
     const bool earlier_file_kept = QFileInfo(QDir::current().filePath("assignments.csv")).isFile();
     // One thing to do: an error that advises one says it; the others get it here.
+    const bool says_what_to_do = failure.ours && !failure.ours->advice().empty();
     show_error_box("error_box", Words::stopped_title(),
-                   Words::stopped(QString::fromStdString(failure.text), failure.says_what_to_do,
-                                  earlier_file_kept));
+                   Words::stopped(failure.ours ? Words::error(*failure.ours)
+                                               : QString::fromStdString(failure.other),
+                                  says_what_to_do, earlier_file_kept));
     end_run_if_done();
 }
 
@@ -213,7 +218,7 @@ void show_progress(const Progress& progress) {
         case Progress::Stage::reading_course:
             show_status(Words::reading_course(static_cast<qsizetype>(progress.course),
                                               static_cast<qsizetype>(progress.courses),
-                                              QString::fromStdString(progress.course_name)));
+                                              Words::said(progress.course_name)));
             platform::show_taskbar_progress(*window->app, static_cast<int>(progress.course) - 1,
                                             static_cast<int>(progress.courses));
             break;
@@ -305,7 +310,7 @@ class SubmitRun {
         } catch (...) {
             if (!stopping()) {
                 on_window_thread(
-                    [] { report_run_failure({Words::unknown_error().toStdString()}); });
+                    [] { report_run_failure({std::nullopt, Words::unknown_error().toStdString()}); });
             }
         }
     }
@@ -461,9 +466,8 @@ void start_collection() {
 void display_end_message(const std::vector<MissedCourse>& missed) {
     QStringList lines;
     for (const MissedCourse& course : missed) {
-        const std::string line = course.name + ": " + course.reason;
-        std::cerr << line << std::endl;
-        lines.append(QString::fromStdString(line));
+        std::cerr << course.name.english() << ": " << course.reason.english() << std::endl;
+        lines.append(Words::missed_course(course.name, course.reason));
     }
     // Where create_csv wrote it.
     const QString file = QDir::current().absoluteFilePath("assignments.csv");

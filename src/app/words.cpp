@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <string>
+#include <vector>
+
 namespace tidewren {
 namespace {
 
@@ -34,6 +37,27 @@ bool install(QPointer<QTranslator>& translation, const QLocale& locale, const QS
     return true;
 }
 
+// `said` in the language in use, as UTF-8.
+std::string say(const Said& said) {
+    switch (said.kind()) {
+        case Said::Kind::nothing:
+            return {};
+        case Said::Kind::fact:
+            return said.text();
+        case Said::Kind::ordinal:
+            // English says "3rd"; a translated sentence puts the number its own way.
+            return app_translation ? said.text() : said.english();
+        case Said::Kind::sentence:
+            break;
+    }
+    std::vector<std::string> facts;
+    facts.reserve(said.facts().size());
+    for (const Said& fact : said.facts()) {
+        facts.push_back(say(fact));
+    }
+    return fill(QCoreApplication::translate(sentences_scope, said.pattern()).toStdString(), facts);
+}
+
 }  // namespace
 
 QString use_language(const QStringList& ui_languages) {
@@ -55,6 +79,19 @@ QString use_language(const QStringList& ui_languages) {
         return app_translation->language();
     }
     return "en";
+}
+
+QString Words::said(const Said& said) {
+    return QString::fromStdString(say(said));
+}
+
+QString Words::error(const Error& error) {
+    return QString::fromStdString(error.text(say));
+}
+
+QString Words::missed_course(const Said& course, const Said& reason) {
+    //: A line of the completion box: %1 is a course, %2 why it was not read whole.
+    return tr("%1: %2").arg(said(course), said(reason));
 }
 
 QString Words::entry_placeholder() {

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "error.h"
+#include "said.h"
+
 namespace tidewren {
 
 // Installs the translation of the first of `ui_languages` (most wanted first,
@@ -16,11 +19,19 @@ namespace tidewren {
 QString use_language(const QStringList& ui_languages);
 
 // The sentences, in the language in use. What the core and the browser library
-// report comes in their own words and is quoted in these.
+// report comes as what it says (said.h), put in words here too.
 class Words {
     Q_DECLARE_TR_FUNCTIONS(Words)
 
   public:
+    // ---- What the core and the browser side said ----
+    static QString said(const Said& said);
+    // An error as the student reads it: where, what, what to do, and the
+    // detail as it was quoted.
+    static QString error(const Error& error);
+    // A line of the completion box for a course not read whole.
+    static QString missed_course(const Said& course, const Said& reason);
+
     // ---- The window ----
     static QString entry_placeholder();
     static QString submit();

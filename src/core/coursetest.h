@@ -53,16 +53,15 @@ struct Progress {
     Stage stage = Stage::waiting_for_sign_in;
     std::size_t course = 0;
     std::size_t courses = 0;
-    std::string course_name;  // its title, or its place in the term
+    Said course_name;         // its title, or its place in the term
     std::string lms;          // the LMS's origin, where the student signs in
 };
 using ProgressSink = std::function<void(const Progress&)>;
 
-// A course of the term that the walk could not read whole, and why, in words
-// for the student.
+// A course of the term that the walk could not read whole, and why.
 struct MissedCourse {
-    std::string name;
-    std::string reason;
+    Said name;
+    Said reason;
 
     friend bool operator==(const MissedCourse&, const MissedCourse&) = default;
 };

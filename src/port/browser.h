@@ -19,8 +19,7 @@ namespace tidewren {
 // The advice and the detail are as for Error.
 class BrowserError : public Error {
   public:
-    BrowserError(std::string code, std::string message, std::string advice = {},
-                 std::string_view detail = {})
+    BrowserError(std::string code, Said message, Said advice = {}, std::string_view detail = {})
         : Error(std::move(message), std::move(advice), detail), code_(std::move(code)) {}
 
     const std::string& code() const noexcept { return code_; }

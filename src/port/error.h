@@ -1,43 +1,74 @@
 // The root of every error this program raises, with room for where it happened
-// and for what the student should do about it.
+// and for what the student should do about it, kept as what it says (said.h)
+// so that the app can tell the student in their language.
 #pragma once
 
 #include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "said.h"
 
 namespace tidewren {
 
 class Error : public std::exception {
   public:
-    // The text shown is the message, then the advice, then the detail, each
-    // after a space: "Chrome could not start. Check that Chrome opens by itself
-    // on this computer, then press Submit again. (ChromeDriver: ...)". The
-    // detail is what the advice rests on, quoted for whoever looks into it.
-    explicit Error(std::string message, std::string advice = {}, std::string_view detail = {})
-        : text_(std::move(message)), advice_(std::move(advice)) {
-        for (const std::string_view part : {std::string_view(advice_), detail}) {
-            if (!part.empty()) {
-                text_.append(" ").append(part);
-            }
-        }
+    // The text shown is the places, then the message, then the advice, then the
+    // detail: "opening course 'Biology': Chrome could not start. Check that
+    // Chrome opens by itself on this computer, then press Submit again.
+    // (ChromeDriver: ...)". The detail is what the advice rests on, quoted for
+    // whoever looks into it, in no language of ours.
+    explicit Error(Said message, Said advice = {}, std::string_view detail = {})
+        : message_(std::move(message)), advice_(std::move(advice)), detail_(detail) {
+        text_ = text(english);
     }
 
+    // In English.
     const char* what() const noexcept override { return text_.c_str(); }
 
+    // The text with each of its parts said by `say`, which puts it in a language.
+    template <typename Say>
+    std::string text(Say&& say) const {
+        std::string text;
+        for (const Said& place : places_) {
+            text += say(place) + ": ";
+        }
+        text += say(message_);
+        for (const std::string& part : {say(advice_), detail_}) {
+            if (!part.empty()) {
+                text.append(" ").append(part);
+            }
+        }
+        return text;
+    }
+
+    // Where it happened, the outermost first: "reading the assignments of
+    // course 'Biology'", then "the due date of assignment 'Lab 1'".
+    const std::vector<Said>& places() const noexcept { return places_; }
+    const Said& message() const noexcept { return message_; }
     // What the student should do and then press Submit again, as the text says
-    // it; empty when the text does not say to press Submit, and whoever shows it
-    // says that trying again is what there is to do.
-    const std::string& advice() const noexcept { return advice_; }
+    // it; nothing when the text does not say to press Submit, and whoever shows
+    // it says that trying again is what there is to do.
+    const Said& advice() const noexcept { return advice_; }
+    const std::string& detail() const noexcept { return detail_; }
 
     // Puts where the failure happened in front of the text. Callers catch by
-    // reference, add context and rethrow with `throw;`, so the dynamic type survives.
-    void add_context(std::string_view where) { text_.insert(0, std::string(where) + ": "); }
+    // reference, add the place and rethrow with `throw;`, so the dynamic type survives.
+    void add_context(Said where) {
+        places_.insert(places_.begin(), std::move(where));
+        text_ = text(english);
+    }
 
   private:
+    static std::string english(const Said& said) { return said.english(); }
+
+    std::vector<Said> places_;
+    Said message_;
+    Said advice_;
+    std::string detail_;
     std::string text_;
-    std::string advice_;
 };
 
 }  // namespace tidewren

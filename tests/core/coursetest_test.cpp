@@ -977,7 +977,7 @@ TEST_F(CourseManagerTest, ALookupOnChromesErrorPageSaysTheLmsCouldNotBeReached) 
                                          "Chrome shows its own error page"));
         EXPECT_THAT(e.what(), HasSubstr("press Submit again. (Detail: the course page of course "
                                         "\"Chemistry 110\" has no Assignments tab)"));
-        EXPECT_EQ(e.advice(),
+        EXPECT_EQ(e.advice().english(),
                   "Check your internet connection and that https://lms.test opens in "
                   "Chrome, then press Submit again.");
     }
@@ -1263,7 +1263,7 @@ TEST_P(UnknownDates, LeaveDaysLeftEmptyKeepEveryRowAndNameTheCourseOnce) {
         ASSERT_EQ(courses_->missed_courses.size(), 1u);
         EXPECT_EQ(courses_->missed_courses[0].name, "Biology 101");
         EXPECT_THAT(
-            courses_->missed_courses[0].reason,
+            courses_->missed_courses[0].reason.english(),
             testing::AllOf(StartsWith("its due dates could not be read ("), HasSubstr(c.reason)));
     }
 }

@@ -312,7 +312,7 @@ TEST_F(CreateCsv, AFolderInTheFilesPlaceIsFoundAtSubmit) {
         EXPECT_THAT(error.what(),
                     testing::HasSubstr("could not write assignments.csv in " + folder_.string() +
                                        ": there is a folder of that name there"));
-        EXPECT_EQ(error.advice(), "Rename or move that folder, then press Submit again");
+        EXPECT_EQ(error.advice().english(), "Rename or move that folder, then press Submit again");
     }
     EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
 }

@@ -52,15 +52,15 @@ TEST(SessionErrorTest, AdvisesInTheWordsOfThisSystemOnly) {
         "session not created: This version of ChromeDriver only supports Chrome "
         "version 114\nCurrent browser version is 116.0.5845.96");
     const BrowserStartError missing = start_error("session not created: cannot find Chrome binary");
-    EXPECT_THAT(mismatch.advice(), HasSubstr(own));
-    EXPECT_THAT(missing.advice(), HasSubstr(install));
+    EXPECT_THAT(mismatch.advice().english(), HasSubstr(own));
+    EXPECT_THAT(missing.advice().english(), HasSubstr(install));
     for (const BrowserStartError& error : {mismatch, missing}) {
         const std::string text = error.what();
         SCOPED_TRACE(text);
         EXPECT_THAT(text, Not(HasSubstr(other)));
         EXPECT_THAT(text, Not(HasSubstr("start again")));
         EXPECT_EQ(text.find("Submit"), text.rfind("Submit")) << "more than one instruction";
-        EXPECT_THAT(text, EndsWith(" " + error.advice())) << "the instruction is its advice";
+        EXPECT_THAT(text, EndsWith(" " + error.advice().english())) << "the instruction is its advice";
         EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << "more than one line";
     }
 }
@@ -87,7 +87,7 @@ TEST(SessionErrorTest, SaysWhatIsKnownOfWhyChromeCouldNotStart) {
     } catch (const BrowserStartError& error) {
         EXPECT_THAT(error.what(), HasSubstr("Chrome could not start. There is no display."));
         EXPECT_THAT(error.what(), HasSubstr("Chrome instance exited"));
-        EXPECT_EQ(error.advice(),
+        EXPECT_EQ(error.advice().english(),
                   "Check that Chrome opens by itself on this computer, then press Submit again.");
     }
 }
@@ -124,7 +124,7 @@ TEST(NavigationErrorTest, SaysWhatHappenedToTheSiteInPlainWords) {
         if (plain) {
             EXPECT_EQ(plain->code(), c.code);
             EXPECT_THAT(plain->what(), HasSubstr(*c.words));
-            EXPECT_EQ(plain->advice(),
+            EXPECT_EQ(plain->advice().english(),
                       "Check your internet connection and that "
                       "https://lms.example.edu opens in Chrome, then press "
                       "Submit again.");
@@ -174,7 +174,7 @@ TEST(GoneBrowserTest, SaysWhatToDoAndKeepsWhatChromeDriverSaid) {
     EXPECT_STREQ(plain.what(),
                  "the browser window was closed or Chrome stopped; press Submit to start the run "
                  "again (ChromeDriver: no such window: closed)");
-    EXPECT_EQ(plain.advice(), "press Submit to start the run again");
+    EXPECT_EQ(plain.advice().english(), "press Submit to start the run again");
 }
 
 }  // namespace

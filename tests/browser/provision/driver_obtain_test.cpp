@@ -301,10 +301,10 @@ TEST_P(DriverNotObtainedTest, SaysWhatHappenedAndKeepsNothing) {
         }
         // What to do ends the text; a download refused leaves only trying again to the box.
         if (error.code() == "driver download refused") {
-            EXPECT_EQ(error.advice(), "");
+            EXPECT_EQ(error.advice().english(), "");
         } else {
-            EXPECT_THAT(error.what(), EndsWith(". " + error.advice()));
-            EXPECT_THAT(error.advice(), HasSubstr("ress Submit again"));
+            EXPECT_THAT(error.what(), EndsWith(". " + error.advice().english()));
+            EXPECT_THAT(error.advice().english(), HasSubstr("ress Submit again"));
         }
     }
     EXPECT_THAT(cache_entries(), IsEmpty()) << "a cache entry or a temporary folder was left";
