@@ -309,8 +309,9 @@ class SubmitRun {
             }
         } catch (...) {
             if (!stopping()) {
-                on_window_thread(
-                    [] { report_run_failure({std::nullopt, Words::unknown_error().toStdString()}); });
+                on_window_thread([] {
+                    report_run_failure({std::nullopt, Words::unknown_error().toStdString()});
+                });
             }
         }
     }

@@ -9,18 +9,19 @@
 
 #include "config.h"
 #include "days_left.h"
+#include "sentences.h"
 #include "text.h"
 
 namespace tidewren {
 namespace {
 
-using text::ordinal;
 using text::quoted;
+namespace say = sentences;
 
 // Runs `step`; an error of ours leaving it gets `where` in front of its
 // message and goes on as the same type, so a stale element stays catchable.
 template <typename Step>
-auto in_context(const std::string& where, Step&& step) -> decltype(step()) {
+auto in_context(const Said& where, Step&& step) -> decltype(step()) {
     try {
         return step();
     } catch (Error& e) {
@@ -32,7 +33,7 @@ auto in_context(const std::string& where, Step&& step) -> decltype(step()) {
 // A lookup of the first match: says what was missing when nothing matched,
 // and what was being looked for when anything else went wrong.
 template <typename Lookup>
-Element find_or_explain(const std::string& missing, const std::string& looking, Lookup&& lookup) {
+Element find_or_explain(const Said& missing, const Said& looking, Lookup&& lookup) {
     try {
         return lookup();
     } catch (NoSuchElementError& e) {
@@ -45,16 +46,16 @@ Element find_or_explain(const std::string& missing, const std::string& looking, 
 }
 
 // The course as a student finds it in the list: by its title, else by place.
-std::string describe_course(const std::optional<std::string>& name, std::size_t index) {
+Said describe_course(const std::optional<std::string>& name, std::size_t index) {
     if (name) {
-        return "course " + quoted(*name);
+        return {say::course_named, {quoted(*name)}};
     }
-    return "the " + ordinal(index + 1) + " course of the term (its link has no title)";
+    return {say::course_without_title, {Said::ordinal(index + 1)}};
 }
 
 // How the student knows a course whose title cannot be read.
-std::string by_place(std::size_t index) {
-    return "The " + ordinal(index + 1) + " course of the term";
+Said by_place(std::size_t index) {
+    return {say::course_by_place, {Said::ordinal(index + 1)}};
 }
 
 // Whether `line` is a row's due line: the due label, in whatever language,
@@ -80,11 +81,11 @@ bool is_english(const std::string& language) {
 struct DaysLeft {
     std::optional<int> days;
     std::string due_at;  // the instant the record gave, where it gave one
-    std::string unknown_because;
+    Said unknown_because;
 };
 DaysLeft days_left_of(const std::string& due_text, const std::optional<std::string>& link,
                       const lms::CourseRecord& record) {
-    std::string unknown_because = record.failure;
+    Said unknown_because = record.failure;
     std::string due_at;
     if (unknown_because.empty()) {
         const auto known = link ? record.due.find(text::path_of(*link)) : record.due.end();
@@ -92,13 +93,13 @@ DaysLeft days_left_of(const std::string& due_text, const std::optional<std::stri
             due_at = known->second.due_at;
         }
         if (known == record.due.end()) {
-            unknown_because = "the LMS's own list of the course's assignments does not hold it";
+            unknown_because = say::not_in_record;
         } else if (known->second.day) {
             return {days_until(*known->second.day), due_at, {}};
         } else if (!known->second.problem.empty()) {
             unknown_because = known->second.problem;
         } else {
-            unknown_because = "the LMS's own list of the course's assignments gives it no date";
+            unknown_because = say::no_date_in_record;
         }
     }
     if (is_english(record.language)) {
@@ -129,32 +130,16 @@ Pending pending_on(const lms::PageState& page, const lms::CourseRecord& record) 
     return page.unsettled > 0 ? Pending::grades : Pending::nothing;
 }
 
-std::string seconds_text(std::chrono::seconds limit) {
-    return std::to_string(limit.count()) + " s";
-}
-
-// Why a course was not read whole, as the student reads it.
-const std::string hidden_or_empty = "its Assignments page is hidden or empty";
-const std::string kept_changing = "its page kept changing while it was read; run Tidewren again";
-const std::string changed_while_opened =
-    "its pages changed while Tidewren opened them; run Tidewren again";
-const std::string no_course_link =
-    "it has no link on your course list (it is not published yet, or closed to students)";
-const std::string course_page_late =
-    "its page did not open within " + seconds_text(waits::course_page) + ", so it was not read";
-
-std::string page_late(Pending pending) {
-    const std::string within = " within " + seconds_text(waits::assignments_page);
+// Why the Assignments page was read before it was ready.
+Said page_late(Pending pending) {
+    const std::string within = std::to_string(waits::assignments_page.count());
     switch (pending) {
         case Pending::loading:
-            return "its Assignments page did not finish loading" + within +
-                   "; its rows are as the page showed them";
+            return {say::assignments_page_loading_late, {within}};
         case Pending::rows:
-            return "its Assignments page did not show all of its assignments" + within +
-                   "; its rows are as the page showed them";
+            return {say::assignments_page_rows_late, {within}};
         case Pending::grades:
-            return "its grades did not arrive" + within +
-                   "; the Points shown may be the points possible";
+            return {say::grades_late, {within}};
         case Pending::nothing:
             break;
     }
@@ -188,7 +173,7 @@ Courses::~Courses() = default;
 void Courses::start_program() {
     std::cout << TERM << std::endl;
     const std::string course_list = origins_.lms + "/courses/";
-    in_context("opening the course list " + course_list, [&] { driver->navigate(course_list); });
+    in_context({say::opening_course_list, {course_list}}, [&] { driver->navigate(course_list); });
     std::cout << "starting wait" << std::endl;
     report({Progress::Stage::waiting_for_sign_in, 0, 0, {}, origins_.lms});
     wait_for_login();
@@ -206,8 +191,8 @@ void Courses::wait_for_login() {
     // that submits itself may come and go between two polls.
     const std::optional<text::UrlOrigin> sign_in_service = text::parse_origin(origins_.idp);
     for (;;) {
-        const std::string url = in_context("waiting for you to sign in in the browser window",
-                                           [&] { return driver->current_url(); });
+        const std::string url =
+            in_context(say::waiting_for_sign_in, [&] { return driver->current_url(); });
         if (url == signed_in && ticker == 1) {
             return;
         }
@@ -237,7 +222,7 @@ bool Courses::wait_until(std::chrono::milliseconds limit, Condition&& ready) {
 std::vector<AssignmentRow> Courses::get_all_assignments() {
     // The rows of the term, read afresh from the page, in list order.
     auto term_rows = [&] {
-        return in_context("reading the All Courses list", [&] {
+        return in_context(say::reading_course_list, [&] {
             std::vector<Element> matching;
             for (const Element& row :
                  driver->find_elements(By::class_name, lms::course_row_class)) {
@@ -251,7 +236,7 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
 
     const std::size_t n = term_rows().size();
     if (n == 0) {
-        throw no_course_of_term(in_context("reading the All Courses list", [&] {
+        throw no_course_of_term(in_context(say::reading_course_list, [&] {
             return driver->find_elements(By::class_name, lms::course_row_class);
         }));
     }
@@ -259,26 +244,21 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
     for (std::size_t i = 0; i < n; ++i) {
         const std::vector<Element> rows = term_rows();
         if (i >= rows.size()) {
-            throw Error("the " + ordinal(i + 1) + " of the " + std::to_string(n) +
-                        " courses of term " + quoted(TERM) +
-                        " is not on the page: the browser's page shows " +
-                        std::to_string(rows.size()) +
-                        " of them. The browser has left the All Courses list; run again");
+            throw Error(Said(say::course_gone, {Said::ordinal(i + 1), std::to_string(n),
+                                                quoted(TERM), std::to_string(rows.size())}));
         }
         const std::vector<Element> links = in_context(
-            "looking for the link of the " + ordinal(i + 1) + " course of the term",
+            {say::looking_for_course_link, {Said::ordinal(i + 1)}},
             [&] { return driver->find_elements(rows[i], By::css_selector, lms::course_link); });
         if (links.empty()) {
             // A course the student may not open yet: listed, without a link.
-            const std::vector<Element> title = in_context("reading the All Courses list", [&] {
+            const std::vector<Element> title = in_context(say::reading_course_list, [&] {
                 return driver->find_elements(rows[i], By::class_name, lms::course_title_cell_class);
             });
-            std::string name =
+            const std::string name =
                 title.empty() ? std::string() : text::trimmed(driver->text(title[0]));
-            if (name.empty()) {
-                name = by_place(i);
-            }
-            missed_courses.push_back({name, no_course_link});
+            missed_courses.push_back(
+                {name.empty() ? by_place(i) : Said(name), say::no_course_link});
             continue;
         }
         visit_course(links[0], i, n);
@@ -286,8 +266,8 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
     return assignment_list;
 }
 
-void Courses::name_course(const std::string& reason) {
-    missed_courses.push_back({visit_.student_name, reason});
+void Courses::name_course(Said reason) {
+    missed_courses.push_back({visit_.student_name, std::move(reason)});
 }
 
 void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) {
@@ -307,32 +287,29 @@ void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) 
                 visit_.read_whole = true;
                 break;
             case PageRead::in_part:
-                name_course(kept_changing);
+                name_course(say::kept_changing);
                 break;
             case PageRead::no_list:
-                throw_if_lms_unreachable("the Assignments page of " + visit_.which +
+                throw_if_lms_unreachable("the Assignments page of " + visit_.which.english() +
                                          " has no assignment list");
                 if (!visit_.late) {
-                    name_course(hidden_or_empty);
+                    name_course(say::hidden_or_empty);
                 }
                 break;
         }
         if (visit_.hidden_rows > 0) {
-            name_course(std::to_string(visit_.hidden_rows) +
-                        " of its assignments are hidden by the page's own filters, so they were "
-                        "not read");
+            name_course({say::hidden_rows, {std::to_string(visit_.hidden_rows)}});
         }
         if (visit_.unknown_dates > 0) {
-            name_course("its due dates could not be read (" + visit_.unknown_because +
-                        "), so Days Left is empty for " + std::to_string(visit_.unknown_dates) +
-                        " of its assignments");
+            name_course({say::unknown_due_dates,
+                         {visit_.unknown_because, std::to_string(visit_.unknown_dates)}});
         }
         back_to_course_list(!visit_.read_whole);
     } catch (StaleElementError&) {
         // The page changed under this visit: keep what it collected, say so
         // unless the course was read whole, and go on from the course list.
         if (!visit_.read_whole) {
-            name_course(changed_while_opened);
+            name_course(say::changed_while_opened);
         }
         back_to_course_list(true);
     } catch (const Error& e) {
@@ -348,7 +325,7 @@ void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) 
 bool Courses::open_assignments_page(const Element& course, std::size_t i, std::size_t n) {
     std::cout << course.id << std::endl;
     const std::optional<std::string> course_name =
-        in_context("reading the title of the " + ordinal(i + 1) + " course of the term",
+        in_context({say::reading_course_title, {Said::ordinal(i + 1)}},
                    [&] { return driver->attribute(course, "title"); });
     visit_.which = describe_course(course_name, i);
     visit_.course_name = course_name;
@@ -357,28 +334,29 @@ bool Courses::open_assignments_page(const Element& course, std::size_t i, std::s
     }
     report({Progress::Stage::reading_course, i + 1, n, visit_.student_name, origins_.lms});
 
-    in_context("opening " + visit_.which, [&] { driver->click(course); });
+    in_context({say::opening, {visit_.which}}, [&] { driver->click(course); });
     // The course's page, with its tabs, or a page that has none; not the list still.
     if (!wait_until(waits::course_page, [&] {
             const lms::PageState page = lms::read_page_state(*driver);
             return page.complete && (page.course_navigation || page.course_rows == 0);
         })) {
-        throw_if_lms_unreachable("the course page of " + visit_.which + " did not open");
-        name_course(course_page_late);
+        throw_if_lms_unreachable("the course page of " + visit_.which.english() + " did not open");
+        name_course({say::course_page_late, {std::to_string(waits::course_page.count())}});
         return false;
     }
 
     const std::vector<Element> assignments_tab =
-        in_context("looking for the Assignments tab of " + visit_.which,
+        in_context({say::looking_for_assignments_tab, {visit_.which}},
                    [&] { return driver->find_elements(By::css_selector, lms::assignments_tab); });
     if (assignments_tab.empty()) {
         // Hidden by the teacher, or taken away because the course has none;
         // unless the LMS did not answer at all.
-        throw_if_lms_unreachable("the course page of " + visit_.which + " has no Assignments tab");
-        name_course(hidden_or_empty);
+        throw_if_lms_unreachable("the course page of " + visit_.which.english() +
+                                 " has no Assignments tab");
+        name_course(say::hidden_or_empty);
         return false;
     }
-    in_context("opening the Assignments page of " + visit_.which,
+    in_context({say::opening_assignments_page, {visit_.which}},
                [&] { driver->click(assignments_tab[0]); });
     return true;
 }
@@ -392,7 +370,7 @@ void Courses::settle_assignments_page() {
                 pending = pending_on(page, record_);
                 return pending == Pending::nothing;
             })) {
-            throw_if_lms_unreachable("the Assignments page of " + visit_.which +
+            throw_if_lms_unreachable("the Assignments page of " + visit_.which.english() +
                                      " was not ready in time");
             name_course(page_late(pending));
             visit_.late = true;
@@ -403,8 +381,7 @@ void Courses::settle_assignments_page() {
         if (page.grading_period != lms::PageState::GradingPeriod::one || chose_every_period) {
             return;
         }
-        const std::string where =
-            "choosing every grading period on the Assignments page of " + visit_.which;
+        const Said where(say::choosing_every_grading_period, {visit_.which});
         const std::vector<Element> choices = in_context(where, [&] {
             return driver->find_elements(By::css_selector, lms::all_grading_periods);
         });
@@ -421,12 +398,12 @@ Courses::PageRead Courses::read_assignments_page(const std::optional<std::string
     for (int reading = 1;; ++reading) {
         try {
             const std::vector<Element> hws = in_context(
-                "reading the assignments of " + visit_.which,
+                {say::reading_assignments, {visit_.which}},
                 [&] { return driver->find_elements(By::css_selector, lms::assignments); });
             if (hws.empty()) {
                 // No assignment at all, or no list to hold one.
                 const bool has_list =
-                    !in_context("looking for the assignment lists of " + visit_.which, [&] {
+                    !in_context({say::looking_for_assignment_lists, {visit_.which}}, [&] {
                          return driver->find_elements(By::class_name, lms::assignment_list_class);
                      }).empty();
                 return has_list ? PageRead::whole : PageRead::no_list;
@@ -446,16 +423,16 @@ Courses::PageRead Courses::read_assignments_page(const std::optional<std::string
 }
 
 void Courses::back_to_course_list(bool by_address) {
-    const std::string& which = visit_.which;
+    const Said& which = visit_.which;
     auto course_list_shown = [&] {
         return !driver->find_elements(By::class_name, lms::course_row_class).empty();
     };
     auto arrive = [&] {
-        in_context("going back to All Courses after " + which,
+        in_context({say::going_back_after, {which}},
                    [&] { wait_until(waits::course_list, course_list_shown); });
     };
     auto load = [&] {
-        in_context("going back to All Courses after " + which,
+        in_context({say::going_back_after, {which}},
                    [&] { driver->navigate(origins_.lms + "/courses"); });
         arrive();
     };
@@ -464,16 +441,16 @@ void Courses::back_to_course_list(bool by_address) {
         return;
     }
     const std::vector<Element> courses_nav =
-        in_context("looking for the Courses button after " + which,
+        in_context({say::looking_for_courses_button, {which}},
                    [&] { return driver->find_elements(By::id, lms::courses_button_id); });
     if (courses_nav.empty()) {
         load();  // the newer side navigation has no such button
         return;
     }
-    in_context("opening the Courses menu after " + which, [&] { driver->click(courses_nav[0]); });
+    in_context({say::opening_courses_menu, {which}}, [&] { driver->click(courses_nav[0]); });
     // The tray is drawn a moment after the click.
     std::vector<Element> all_courses;
-    in_context("looking for the All Courses link after " + which, [&] {
+    in_context({say::looking_for_all_courses_link, {which}}, [&] {
         wait_until(waits::courses_tray, [&] {
             all_courses = driver->find_elements(By::css_selector, lms::all_courses_link);
             return !all_courses.empty();
@@ -483,19 +460,17 @@ void Courses::back_to_course_list(bool by_address) {
         load();
         return;
     }
-    in_context("going back to All Courses after " + which, [&] { driver->click(all_courses[0]); });
+    in_context({say::going_back_after, {which}}, [&] { driver->click(all_courses[0]); });
     arrive();
 }
 
 NoCourseOfTermError Courses::no_course_of_term(const std::vector<Element>& rows) {
     if (rows.empty()) {
-        return NoCourseOfTermError(
-            "Your course list shows no course, so there is nothing to collect. Check that you "
-            "signed in with your student account.");
+        return NoCourseOfTermError(say::no_course_at_all);
     }
     std::vector<std::string> terms;
     for (const Element& row : rows) {
-        const std::vector<Element> cells = in_context("reading the All Courses list", [&] {
+        const std::vector<Element> cells = in_context(say::reading_course_list, [&] {
             return driver->find_elements(row, By::class_name, lms::course_term_cell_class);
         });
         const std::string term =
@@ -504,15 +479,14 @@ NoCourseOfTermError Courses::no_course_of_term(const std::vector<Element>& rows)
             terms.push_back(term);
         }
     }
-    std::string message = "No course on your course list has '" + TERM + "' in it.";
-    if (!terms.empty()) {
-        message += " Terms shown there:";
-        for (std::size_t k = 0; k < terms.size(); ++k) {
-            message += (k == 0 ? " " : ", ") + terms[k];
-        }
-        message += ".";
+    if (terms.empty()) {
+        return NoCourseOfTermError(Said(say::no_course_of_term, {TERM}));
     }
-    return NoCourseOfTermError(message + " Type the term as it is written there; capitals count.");
+    std::string shown;
+    for (const std::string& term : terms) {
+        shown += (shown.empty() ? "" : ", ") + term;
+    }
+    return NoCourseOfTermError(Said(say::no_course_of_term_but, {TERM, shown}));
 }
 
 void Courses::throw_if_lms_unreachable(const std::string& failure) {
@@ -525,22 +499,18 @@ void Courses::throw_if_lms_unreachable(const std::string& failure) {
     if (!error_page) {
         return;
     }
-    throw LmsUnreachableError(
-        "The LMS at " + origins_.lms +
-            " could not be reached: Chrome shows its own error page instead of the LMS's.",
-        "Check your internet connection and that " + origins_.lms +
-            " opens in Chrome, then press Submit again.",
-        "(Detail: " + failure + ")");
+    throw LmsUnreachableError(Said(say::lms_unreachable, {origins_.lms}),
+                              Said(say::check_connection, {origins_.lms}),
+                              "(Detail: " + failure + ")");
 }
 
 void Courses::get_assignment_details(const std::vector<Element>& hws,
                                      const std::optional<std::string>& name) {
     for (std::size_t k = 0; k < hws.size(); ++k) {
         const Element& hw = hws[k];
-        const std::string position =
-            "the " + ordinal(k + 1) + " assignment on the Assignments page";
+        const Said position(say::assignment_by_place, {Said::ordinal(k + 1)});
         const std::string shown =
-            in_context("reading " + position, [&] { return driver->text(hw); });
+            in_context({say::reading, {position}}, [&] { return driver->text(hw); });
         if (shown.empty()) {
             // Hidden by the page's own filters (its search box, say): nothing to read.
             ++visit_.hidden_rows;
@@ -549,27 +519,25 @@ void Courses::get_assignment_details(const std::vector<Element>& hws,
         const std::vector<std::string> lines = text::split_lines(shown);
         const std::string& assignment_name = lines[0];
         if (lines.size() < 2) {
-            throw Error(position + " shows a single line of text (" + quoted(assignment_name) +
-                        "), so it has no points line; expected its name first and its points "
-                        "on the second-to-last line");
+            throw Error(Said(say::single_line_row, {position, quoted(assignment_name)}));
         }
-        const std::string which = "assignment " + quoted(assignment_name);
+        const Said which(say::assignment_named, {quoted(assignment_name)});
 
         std::string points = lines[lines.size() - 2];
         if (text::first_word(points).empty()) {
-            throw Error(which + " (" + position + ") has a blank points line (line " +
-                        std::to_string(lines.size() - 1) + " of its text)");
+            throw Error(
+                Said(say::blank_points_line, {which, position, std::to_string(lines.size() - 1)}));
         }
 
         const Element link = find_or_explain(
-            which + " has no link whose text is its name", "looking for the link of " + which,
+            {say::no_link_with_name, {which}}, {say::looking_for_link_of, {which}},
             [&] { return driver->find_element(hw, By::link_text, assignment_name); });
         // The address as the browser resolves it, so that it opens as it stands.
         // An anchor's href property is empty exactly when it has no href
         // attribute (an empty attribute resolves to the page's own address), so
         // one command tells both.
         const std::optional<std::string> assignment_link =
-            in_context("reading the link of " + which, [&]() -> std::optional<std::string> {
+            in_context({say::reading_link_of, {which}}, [&]() -> std::optional<std::string> {
                 auto href = driver->property(link, "href");
                 if (!href || href->empty()) {
                     return std::nullopt;
@@ -579,19 +547,19 @@ void Courses::get_assignment_details(const std::vector<Element>& hws,
 
         // Undated: no due item, or one that shows no date (several dates hide
         // theirs behind a "Multiple Dates" link).
-        const std::vector<Element> due = in_context("looking for the due date of " + which, [&] {
+        const std::vector<Element> due = in_context({say::looking_for_due_date_of, {which}}, [&] {
             return driver->find_elements(hw, By::css_selector, lms::due_date);
         });
         std::string due_date;
         std::optional<int> days_left;
         std::string due_at;
         if (!due.empty()) {
-            due_date = in_context("reading the due date of " + which,
+            due_date = in_context({say::reading_due_date_of, {which}},
                                   [&] { return driver->text(due[0]); });
             if (text::trimmed(due_date).empty()) {
                 due_date.clear();
             } else {
-                const DaysLeft left = in_context("the due date of " + which, [&] {
+                const DaysLeft left = in_context({say::due_date_of, {which}}, [&] {
                     return days_left_of(due_date, assignment_link, record_);
                 });
                 days_left = left.days;

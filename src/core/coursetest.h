@@ -53,8 +53,8 @@ struct Progress {
     Stage stage = Stage::waiting_for_sign_in;
     std::size_t course = 0;
     std::size_t courses = 0;
-    Said course_name;         // its title, or its place in the term
-    std::string lms;          // the LMS's origin, where the student signs in
+    Said course_name;  // its title, or its place in the term
+    std::string lms;   // the LMS's origin, where the student signs in
 };
 using ProgressSink = std::function<void(const Progress&)>;
 
@@ -118,13 +118,13 @@ class Courses {
   private:
     // What one visit has found so far that the student should hear of.
     struct Visit {
-        std::string which;                       // the course in an error's words
-        std::string student_name;                // the course as the completion box names it
+        Said which;                              // the course in an error's words
+        Said student_name;                       // the course as the completion box names it
         std::optional<std::string> course_name;  // its link's title, for its rows
         bool read_whole = false;
-        bool late = false;  // named already for a page that was not ready in time
+        bool late = false;              // named already for a page that was not ready in time
         std::size_t unknown_dates = 0;  // rows with a date whose days left are unknown
-        std::string unknown_because;    // why, for the first of them
+        Said unknown_because;           // why, for the first of them
         std::size_t hidden_rows = 0;    // rows the page's own filters hide
     };
 
@@ -149,7 +149,7 @@ class Courses {
     bool wait_until(std::chrono::milliseconds limit, Condition&& ready);
     // The message for a term that no course row contains.
     NoCourseOfTermError no_course_of_term(const std::vector<Element>& rows);
-    void name_course(const std::string& reason);
+    void name_course(Said reason);
 
     // Throws an error that says the LMS could not be reached when the browser
     // shows its own error page, with `failure` as its detail; returns otherwise.

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "sentences.h"
 
 namespace tidewren {
 namespace {
@@ -61,21 +62,19 @@ void write_record(std::ostream& out, std::initializer_list<std::string_view> fie
 
 // What went wrong, and what to do about it where the student can.
 struct Cause {
-    std::string reason;
-    std::string advice;
+    Said reason;
+    Said advice;
 };
 
 Cause explain(std::error_code error) {
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-        return {"access was denied.",
-                "If the file is open in another program, such as a spreadsheet, close it; "
-                "otherwise run the tool from a folder you may write to. Then press Submit again"};
+        return {Said(sentences::access_denied), Said(sentences::close_the_file)};
     }
     if (error == std::errc::no_space_on_device) {
-        return {"the disk is full.", "Free some space and press Submit again"};
+        return {Said(sentences::disk_full), Said(sentences::free_some_space)};
     }
     if (error == std::errc::read_only_file_system) {
-        return {"the folder is on a read-only disk. Run the tool from another folder", {}};
+        return {Said(sentences::read_only_disk), {}};
     }
     return {error.message(), {}};
 }
@@ -88,7 +87,7 @@ std::string utf8(const fs::path& path) {
 
 [[noreturn]] void fail(const fs::path& folder, Cause cause) {
     throw CsvWriteError(
-        "could not write " + std::string(file_name) + " in " + utf8(folder) + ": " + cause.reason,
+        Said(sentences::could_not_write, {std::string(file_name), utf8(folder), cause.reason}),
         std::move(cause.advice));
 }
 
@@ -170,8 +169,7 @@ void check_csv_target() {
         fail(".", error);
     }
     if (fs::is_directory(folder / file_name, error)) {
-        fail(folder, {"there is a folder of that name there.",
-                      "Rename or move that folder, then press Submit again"});
+        fail(folder, {Said(sentences::folder_in_the_way), Said(sentences::move_that_folder)});
     }
     // As create_csv goes about it: a new file beside the old, else the old in place.
     const std::error_code refused = platform::check_can_create_in(folder);

@@ -10,6 +10,7 @@
 
 #include "ascii.h"
 #include "platform/calendar.h"
+#include "sentences.h"
 
 namespace tidewren {
 namespace {
@@ -133,8 +134,8 @@ std::optional<MonthDay> parse_month_day(std::string_view text) {
     return result;
 }
 
-[[noreturn]] void fail(const std::string& due_text, std::string_view why) {
-    throw DueDateError("cannot read due date \"" + due_text + "\": " + std::string(why));
+[[noreturn]] void fail(const std::string& due_text, const Sentence& why) {
+    throw DueDateError(Said(sentences::cannot_read_due_date, {"\"" + due_text + "\"", Said(why)}));
 }
 
 }  // namespace
@@ -169,12 +170,12 @@ int get_days_left(const std::string& due_text, year_month_day today) {
         days_left = 1;
     }
     if (!parsed) {
-        fail(due_text, "expected a month and a day such as \"Jan 10\"");
+        fail(due_text, sentences::expected_month_and_day);
     }
 
     const year_month_day due{parsed->y.value_or(today.year()), parsed->m, parsed->d};
     if (!due.ok()) {
-        fail(due_text, "that day does not exist in the calendar");
+        fail(due_text, sentences::no_such_day);
     }
     return days_left + days_until(due, today);
 }

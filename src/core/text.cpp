@@ -42,17 +42,6 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-std::string ordinal(std::size_t position) {
-    const std::size_t tens = position % 100;
-    const std::size_t ones = position % 10;
-    const char* suffix = (tens >= 11 && tens <= 13) ? "th"
-                         : ones == 1                ? "st"
-                         : ones == 2                ? "nd"
-                         : ones == 3                ? "rd"
-                                                    : "th";
-    return std::to_string(position) + suffix;
-}
-
 std::string path_of(std::string_view url) {
     std::string_view rest = url;
     if (const std::size_t scheme = rest.find("://"); scheme != std::string_view::npos) {

@@ -20,8 +20,6 @@ std::string trimmed(std::string_view text);
 // ASCII letters in lower case, the rest as it is.
 std::string lower(std::string_view text);
 std::string quoted(const std::string& text);
-// "1st", "2nd", "3rd", "4th", ..., "11th", "21st".
-std::string ordinal(std::size_t position);
 
 // The path of an address: what follows its origin, without query or fragment.
 std::string path_of(std::string_view url);

@@ -102,8 +102,9 @@ class Said {
     }
 
     friend bool operator==(const Said& a, const Said& b) {
-        return a.kind_ == b.kind_ && std::string_view(a.pattern_ ? a.pattern_ : "") ==
-                                         std::string_view(b.pattern_ ? b.pattern_ : "") &&
+        return a.kind_ == b.kind_ &&
+               std::string_view(a.pattern_ ? a.pattern_ : "") ==
+                   std::string_view(b.pattern_ ? b.pattern_ : "") &&
                a.text_ == b.text_ && a.facts_ == b.facts_;
     }
 

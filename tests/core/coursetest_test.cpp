@@ -439,7 +439,7 @@ TEST_F(CourseManagerTest, AWholeRunWritesTheTermStartingWaitAndOneHandlePerCours
     EXPECT_THAT(collected_course_names(),
                 ElementsAre("Biology 101", "Chemistry 110", "Chemistry 110"));
     EXPECT_EQ(pauses_, (std::vector<int>{250}));  // between the two sign-in polls only
-    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
 }
 
 TEST_F(CourseManagerTest, AVisitClicksThroughTheCourseLookingAtEachPageBeforeItGoesOn) {
@@ -610,7 +610,7 @@ TEST_P(LinklessRow, IsPassedOverAndNamedWhileTheOtherRowsKeepTheirVisits) {
     EXPECT_EQ(collected_course_names(), visited);
     EXPECT_EQ(out_.lines().size(), visited.size())
         << "a line per visit, none for the row passed over";
-    EXPECT_EQ(courses_->missed_courses, GetParam().missed);
+    EXPECT_EQ(in_english(courses_->missed_courses), GetParam().missed);
 }
 
 const std::string no_link_reason =
@@ -639,7 +639,7 @@ TEST_F(CourseManagerTest, ARedrawDuringTheReadsReadsThePageAgainInPlaceOfItsFirs
                 ElementsAre("Essay 1", "Essay 2", "Essay 3", "Lab 1"));
     EXPECT_EQ(pauses_, (std::vector<int>{1000}));  // between the two readings
     EXPECT_EQ(out_.lines().size(), 2u);
-    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
 }
 
 TEST_F(CourseManagerTest, APageRedrawnAtEveryReadingKeepsTheLastReadingAndIsNamed) {
@@ -654,7 +654,8 @@ TEST_F(CourseManagerTest, APageRedrawnAtEveryReadingKeepsTheLastReadingAndIsName
     courses_->get_all_assignments();
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 2", "Lab 1"));
-    EXPECT_THAT(courses_->missed_courses, ElementsAre(MissedCourse{"Biology 101", kept_changing}));
+    EXPECT_THAT(in_english(courses_->missed_courses),
+                ElementsAre(MissedCourse{"Biology 101", kept_changing}));
     // Three readings with a second between them, then back by the address.
     EXPECT_THAT(moves(),
                 ElementsAre("click course-1", "click assignments-1", "pause 1000", "pause 1000",
@@ -680,7 +681,7 @@ TEST_P(VisitCut, GoesOnFromTheCourseListByItsAddress) {
 
     std::vector<std::string> rows = GetParam().rows;
     EXPECT_EQ(collected_assignment_names(), rows);
-    EXPECT_EQ(courses_->missed_courses, GetParam().missed);
+    EXPECT_EQ(in_english(courses_->missed_courses), GetParam().missed);
     EXPECT_EQ(loads_of_the_course_list(), 1u);
     EXPECT_EQ(out_.lines().size(), 2u);
 }
@@ -776,7 +777,7 @@ TEST_P(LatePage, IsReadAsItIsAfterTheLimitAndNamedWhileTheWalkGoesOn) {
     courses_->get_all_assignments();
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Lab 1"));
-    EXPECT_THAT(courses_->missed_courses,
+    EXPECT_THAT(in_english(courses_->missed_courses),
                 ElementsAre(MissedCourse{"Biology 101", GetParam().reason}));
     const int limit = static_cast<int>(std::chrono::milliseconds(waits::assignments_page).count());
     EXPECT_GE(paused_ms(pauses_), limit);
@@ -842,7 +843,7 @@ TEST_F(CourseManagerTest, TheAssignmentsPageIsReadOnceWhenItsGradesHaveArrived) 
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 2"));
     EXPECT_EQ(courses_->assignment_list[0].points, "9/10 pts");
-    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
     EXPECT_EQ(pauses_, (std::vector<int>{100, 100}));
     EXPECT_EQ(browser_->log_lines("find_elements css selector .assignment-list .ig-info").size(),
               1u);
@@ -870,7 +871,7 @@ TEST_F(CourseManagerTest, AGradingPeriodChosenOnThePageIsSetBackToEveryPeriodBef
     EXPECT_THAT(moves(), ElementsAre("click course-1", "click assignments-1", "click all-periods",
                                      "click courses-nav", "click all-courses"));
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 2"));
-    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
 }
 
 // Its search box, say: the row is there, its text is not.
@@ -883,7 +884,7 @@ TEST_F(CourseManagerTest, ARowThePageHidesIsPassedOverAndNamedAndTheRunGoesOn) {
     courses_->get_all_assignments();
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 3", "Lab 1"));
-    EXPECT_THAT(courses_->missed_courses,
+    EXPECT_THAT(in_english(courses_->missed_courses),
                 ElementsAre(MissedCourse{"Biology 101",
                                          "1 of its assignments are hidden by the page's own "
                                          "filters, so they were not read"}));
@@ -897,7 +898,7 @@ TEST_F(CourseManagerTest, ACourseWithoutAssignmentElementsAddsNoRowsAndTheWalkGo
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Lab 1"));
     EXPECT_THAT(pauses_, testing::IsEmpty());
-    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
 }
 
 TEST_F(CourseManagerTest, ACourseLinkWithoutATitleGivesNoCourseName) {
@@ -936,7 +937,7 @@ TEST_P(MissingElement, IsPassedOverAndTheWalkGoesOnFromTheCourseListByItsAddress
         missed.push_back({titled ? "Biology 101" : "The 1st course of the term",
                           "its Assignments page is hidden or empty"});
     }
-    EXPECT_EQ(courses_->missed_courses, missed);
+    EXPECT_EQ(in_english(courses_->missed_courses), missed);
     EXPECT_EQ(loads_of_the_course_list(), 1u);
     EXPECT_EQ(out_.lines().size(), 2u);
 }
@@ -982,7 +983,7 @@ TEST_F(CourseManagerTest, ALookupOnChromesErrorPageSaysTheLmsCouldNotBeReached) 
                   "Chrome, then press Submit again.");
     }
     EXPECT_EQ(courses_->assignment_list.size(), 1u);
-    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
 }
 
 TEST_F(CourseManagerTest, AnAssignmentErrorNamesTheCourseAndTheAssignment) {
@@ -1214,7 +1215,7 @@ TEST_F(CourseManagerTest, AGermanCourseIsWalkedByItsStructureWithDaysLeftFromThe
                                           assignment_address(13)},
                             AssignmentRow{"Tagebuch", "", std::nullopt, "-/10 Pkte.", name,
                                           assignment_address(14)}));
-    EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
     EXPECT_THAT(moves(), ElementsAre("click course-1", "click assignments-1", "click courses-nav",
                                      "click all-courses"));
 }
@@ -1258,7 +1259,7 @@ TEST_P(UnknownDates, LeaveDaysLeftEmptyKeepEveryRowAndNameTheCourseOnce) {
     EXPECT_EQ(courses_->assignment_list[3].assignment_name, "Lab 1");
     EXPECT_EQ(courses_->assignment_list[3].days_left, get_days_left(due_text));
     if (c.reason.empty()) {
-        EXPECT_THAT(courses_->missed_courses, testing::IsEmpty());
+        EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
     } else {
         ASSERT_EQ(courses_->missed_courses.size(), 1u);
         EXPECT_EQ(courses_->missed_courses[0].name, "Biology 101");

@@ -25,7 +25,8 @@ TEST(Said, FillsEachPlaceholderOnceAndNeverReadsAFactForPlaceholders) {
         {"%1 and %1", {"x"}, "x and x"},
         // A course named so is the student's own text, not a placeholder.
         {"course %1 of %2", {"100%2 %1", "3"}, "course 100%2 %1 of 3"},
-        {"%3 stays without a third fact, as 50% and %x do", {"a"},
+        {"%3 stays without a third fact, as 50% and %x do",
+         {"a"},
          "%3 stays without a third fact, as 50% and %x do"},
         {"ends with %", {}, "ends with %"},
     };
@@ -43,7 +44,7 @@ TEST(Said, SaysItsSentenceInEnglishWithSentencesAsFacts) {
 
 TEST(Said, PutsAnOrdinalInEnglish) {
     const std::pair<std::size_t, const char*> cases[] = {
-        {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},     {11, "11th"},  {12, "12th"},
+        {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},     {11, "11th"},   {12, "12th"},
         {13, "13th"}, {21, "21st"}, {22, "22nd"}, {111, "111th"}, {112, "112th"}, {101, "101st"},
     };
     for (const auto& [place, english] : cases) {

@@ -1,7 +1,9 @@
-// How GoogleTest shows the course walk's records when an expectation fails.
+// How GoogleTest shows the course walk's records when an expectation fails, and
+// what the walk said, in English, for comparing with the texts a test expects.
 #pragma once
 
 #include <ostream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,9 +20,22 @@ inline void PrintTo(const AssignmentRow& row, std::ostream* out) {
          << testing::PrintToString(row.assignment_link) << "}";
 }
 
+inline void PrintTo(const Said& said, std::ostream* out) {
+    *out << testing::PrintToString(said.english());
+}
+
 inline void PrintTo(const MissedCourse& course, std::ostream* out) {
     *out << "{" << testing::PrintToString(course.name) << ", "
          << testing::PrintToString(course.reason) << "}";
+}
+
+// The courses as the English completion box names them, each a plain text.
+inline std::vector<MissedCourse> in_english(const std::vector<MissedCourse>& missed) {
+    std::vector<MissedCourse> english;
+    for (const MissedCourse& course : missed) {
+        english.push_back({course.name.english(), course.reason.english()});
+    }
+    return english;
 }
 
 }  // namespace tidewren

@@ -6,6 +6,7 @@
 
 #include "ascii.h"
 #include "lms_scripts.h"
+#include "sentences.h"
 #include "text.h"
 
 namespace tidewren::lms {
@@ -48,8 +49,10 @@ std::string excerpt(const std::string& text) {
     return text::quoted(text.size() <= most ? text : text.substr(0, most) + "...");
 }
 
-std::string string_or(const ScriptValue& facts, std::string_view key, const char* otherwise) {
-    return facts.string_at(key).value_or(otherwise);
+// The fact the script gave under `key`, or what stands for it when it gave none.
+Said fact_or(const ScriptValue& facts, std::string_view key, const Sentence& otherwise) {
+    const std::optional<std::string> fact = facts.string_at(key);
+    return fact ? Said(*fact) : Said(otherwise);
 }
 
 std::string number_text(const ScriptValue& facts, std::string_view key) {
@@ -63,51 +66,50 @@ std::string number_text(const ScriptValue& facts, std::string_view key) {
 }
 
 // The facts the record's script gave of its failure, as the student reads them.
-std::string failure_words(const ScriptValue& facts) {
-    const std::string kind = string_or(facts, "kind", "");
-    const std::string path = string_or(facts, "path", "the LMS's list");
+Said failure_words(const ScriptValue& facts) {
+    using namespace sentences;
+    const std::string kind = facts.string_at("kind").value_or("");
+    const Said path = fact_or(facts, "path", the_lms_list);
     if (kind == "not_a_course_page") {
-        return "the page is not a course's";
+        return not_a_course_page;
     }
     if (kind == "no_time_zone") {
-        return "the page does not say the student's time zone";
+        return no_time_zone;
     }
     if (kind == "unknown_time_zone") {
-        return "the browser does not know the time zone " + string_or(facts, "zone", "it names");
+        return {unknown_time_zone, {fact_or(facts, "zone", the_zone_it_names)}};
     }
     if (kind == "status") {
-        return "the LMS answered " + number_text(facts, "status") + " to " + path;
+        return {lms_answered, {number_text(facts, "status"), path}};
     }
     if (kind == "not_a_list") {
-        return "the LMS's answer to " + path + " is not a JSON list";
+        return {not_a_json_list, {path}};
     }
     if (kind == "too_many_pages") {
-        return "the LMS's list at " + path + " has more than " + number_text(facts, "pages") +
-               " pages";
+        return {too_many_pages, {path, number_text(facts, "pages")}};
     }
     if (kind == "other_site") {
-        return "the LMS's next page of " + path + " is on another site (" +
-               string_or(facts, "origin", "?") + ")";
+        return {next_page_elsewhere, {path, facts.string_at("origin").value_or("?")}};
     }
     if (kind == "timeout") {
-        return "the LMS did not send its list of due dates within " +
-               number_text(facts, "seconds") + " s";
+        return {due_dates_late, {number_text(facts, "seconds")}};
     }
     if (kind == "both_refused") {
         const ScriptValue* first = facts.find("first");
         const ScriptValue* second = facts.find("second");
         if (first != nullptr && second != nullptr) {
             if (first->string_at("kind") == "status" && second->string_at("kind") == "status") {
-                return failure_words(*first) + ", and " + number_text(*second, "status") + " to " +
-                       string_or(*second, "path", "the LMS's list");
+                return {and_answered,
+                        {failure_words(*first), number_text(*second, "status"),
+                         fact_or(*second, "path", the_lms_list)}};
             }
-            return failure_words(*first) + ", and " + failure_words(*second);
+            return {and_also, {failure_words(*first), failure_words(*second)}};
         }
     }
     if (kind == "script") {
-        return "the page's script failed: " + string_or(facts, "message", "without a reason");
+        return {record_script_failed, {fact_or(facts, "message", without_a_reason)}};
     }
-    return "the page's script answered something Tidewren does not understand";
+    return record_not_understood;
 }
 
 // One assignment of the record: what its due date is, under each of its addresses.
@@ -117,14 +119,12 @@ void add_assignment(CourseRecord& record, const std::string& course_path, const 
     if (due_at != nullptr && due_at->kind == ScriptValue::Kind::string) {
         due.due_at = due_at->string;
         if (!is_zoned_instant(due.due_at)) {
-            due.problem = "the LMS wrote a due date as " + excerpt(due.due_at) +
-                          ", which is not a date and time with its time zone";
+            due.problem = Said(sentences::due_date_not_zoned, {excerpt(due.due_at)});
         } else if (!(due.day = iso_day(a.string_at("day").value_or("")))) {
-            due.problem = "the browser could not place the due date " + excerpt(due.due_at) +
-                          " in the student's time zone";
+            due.problem = Said(sentences::due_date_not_placed, {excerpt(due.due_at)});
         }
     } else if (due_at != nullptr && due_at->kind != ScriptValue::Kind::null) {
-        due.problem = "the LMS wrote a due date that is not a text";
+        due.problem = sentences::due_date_not_text;
     }
 
     std::vector<std::string> paths;
@@ -199,8 +199,8 @@ CourseRecord read_course_record(Browser& browser) {
         throw;
     } catch (const BrowserError& e) {
         record.failure = e.code() == "script timeout"
-                             ? "the page did not answer Tidewren's question for the due dates"
-                             : std::string("the page's script failed: ") + e.what();
+                             ? Said(sentences::record_not_answered)
+                             : Said(sentences::record_script_failed, {e.what()});
         return record;
     }
     record.language = answer.string_at("language").value_or("");
@@ -211,12 +211,12 @@ CourseRecord read_course_record(Browser& browser) {
     }
     const ScriptValue* listed = answer.find("assignments");
     if (listed == nullptr || listed->kind != ScriptValue::Kind::array) {
-        record.failure = "the page's script answered something Tidewren does not understand";
+        record.failure = sentences::record_not_understood;
         return record;
     }
     const std::string course_path = answer.string_at("course").value_or("");
     if (!course_path.starts_with("/courses/")) {
-        record.failure = "the page's script answered something Tidewren does not understand";
+        record.failure = sentences::record_not_understood;
         return record;
     }
     for (const ScriptValue& a : listed->items) {

@@ -67,14 +67,14 @@ struct DueDate {
     std::string due_at;  // the instant as the LMS wrote it; empty when undated
     // The day it falls on in the student's time zone, the day the page shows.
     std::optional<std::chrono::year_month_day> day;
-    // Why the day is not known although the LMS gave a date; empty otherwise.
-    std::string problem;
+    // Why the day is not known although the LMS gave a date; nothing otherwise.
+    Said problem;
 };
 
 struct CourseRecord {
     std::string language;  // the page's `lang`; empty when it says none
-    // Why the record could not be had, in the student's words; empty when it was.
-    std::string failure;
+    // Why the record could not be had; nothing when it was.
+    Said failure;
     // By the address (path) of each assignment: its own, its `html_url`'s, its
     // quiz's or discussion's.
     std::map<std::string, DueDate> due;
