@@ -52,11 +52,23 @@ tests=(
 windows=(
     dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev-tools libz-mingw-w64-dev libz-mingw-w64
     wine wine64 zip unzip
+    # a German Windows under Wine, which takes its language from a locale the system has
+    locales
 )
+
+# The system locales the checks under Wine start the program in.
+wine_locales() {
+    if ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then
+        as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
+    fi
+}
 
 case "$1" in
     demo) install_packages "${build[@]}" "${run[@]}" ;;
     tests) install_packages "${build[@]}" "${run[@]}" "${hands[@]}" "${tests[@]}" ;;
-    windows) install_packages "${build[@]}" "${run[@]}" "${hands[@]}" "${windows[@]}" ;;
+    windows)
+        install_packages "${build[@]}" "${run[@]}" "${hands[@]}" "${windows[@]}"
+        wine_locales
+        ;;
     *) expect_arguments "$usage" -1 ;;
 esac

@@ -72,10 +72,14 @@ QString use_language(const QStringList& ui_languages) {
         if (!install(app_translation, locale, "tidewren", ":/i18n")) {
             continue;
         }
-        // Qt's, from where Qt keeps them: Debian's qt6-translations-l10n. The
-        // Windows build's Qt is built without them; its buttons stay English.
-        install(qt_translation, locale, "qtbase",
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // Qt's: beside the program where it comes with them (the Windows zip's
+        // translations folder), else where Qt keeps them (on Debian, from
+        // qt6-translations-l10n).
+        if (!install(qt_translation, locale, "qtbase",
+                     QCoreApplication::applicationDirPath() + "/translations")) {
+            install(qt_translation, locale, "qtbase",
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        }
         return app_translation->language();
     }
     return "en";

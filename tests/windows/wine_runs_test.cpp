@@ -311,7 +311,8 @@ std::size_t count_of(const std::string& text, const std::string& part) {
     return count;
 }
 
-TEST_F(UnderWine, AStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
+// On a German Windows: the program speaks German, from the translations in the zip.
+TEST_F(UnderWine, AGermanStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
     const std::string zip = from_environment("TIDEWREN_WINDOWS_ZIP");
     ASSERT_FALSE(zip.empty()) << "TIDEWREN_WINDOWS_ZIP names no zip";
     // The site on the addresses that the zip's program has built in.
@@ -337,7 +338,11 @@ TEST_F(UnderWine, AStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
     fs::copy_file(from_environment("TIDEWREN_WINDOWS_STANDIN"), drivers / "chromedriver.exe");
     const auto variables =
         environment({{"WINEPATH", windows_path(drivers)},
-                     {"TIDEWREN_LINUX_CHROME_ARGUMENTS", ::geteuid() == 0 ? "--no-sandbox" : ""}});
+                     {"TIDEWREN_LINUX_CHROME_ARGUMENTS", ::geteuid() == 0 ? "--no-sandbox" : ""},
+                     // Wine's Windows takes its language from the locale (scripts/install-deps.sh
+                     // makes it); the program, from Windows.
+                     {"LC_ALL", "de_DE.UTF-8"},
+                     {"LANG", "de_DE.UTF-8"}});
     const fs::path output = base_ / "program.out", errors = base_ / "program.err";
     const auto said = [&] { return read_file(output) + read_file(errors); };
 
@@ -371,19 +376,22 @@ TEST_F(UnderWine, AStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
     ASSERT_TRUE(wait_until(chr::seconds(300),
                            [&] {
                                const auto boxes =
-                                   windows_named("^(Finished processing|Collection stopped)$");
+                                   windows_named("^(Verarbeitung abgeschlossen|Sammlung "
+                                                 "abgebrochen|Finished processing|Collection "
+                                                 "stopped)$");
                                box = boxes.empty() ? "" : boxes.front();
                                return !box.empty();
                            }))
         << "no box at the end of the run within 5 minutes:\n"
         << said();
-    ASSERT_EQ(run_command("xdotool getwindowname " + box), "Finished processing\n") << said();
+    ASSERT_EQ(run_command("xdotool getwindowname " + box), "Verarbeitung abgeschlossen\n")
+        << said();
     // Its OK button sits in the bottom right-hand corner.
     const Geometry box_size = geometry_of(box);
     click_at(box, 10, 10);
     click_at(box, box_size.width - 50, box_size.height - 23);
     EXPECT_TRUE(wait_until(chr::seconds(20), [&] {
-        return windows_named("^Finished processing$").empty();
+        return windows_named("^Verarbeitung abgeschlossen$").empty();
     })) << "the box did not close";
 
     const std::string csv = read_file(folder / "assignments.csv");

@@ -6,365 +6,365 @@
     <message>
         <source>course %1</source>
         <extracomment>%1 is the course&apos;s title, in double quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>curso %1</translation>
     </message>
     <message>
         <source>the %1 course of the term (its link has no title)</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.º curso del periodo (su enlace no tiene título)</translation>
     </message>
     <message>
         <source>The %1 course of the term</source>
         <extracomment>How the completion box names a course whose title cannot be read. %1 is its place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El %1.º curso del periodo</translation>
     </message>
     <message>
         <source>assignment %1</source>
         <extracomment>%1 is the assignment&apos;s name, in double quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarea %1</translation>
     </message>
     <message>
         <source>the %1 assignment on the Assignments page</source>
         <extracomment>%1 is the row&apos;s place on the page, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.ª tarea de la página Tareas</translation>
     </message>
     <message>
         <source>opening the course list %1</source>
         <extracomment>%1 is the course list&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al abrir la lista de cursos %1</translation>
     </message>
     <message>
         <source>waiting for you to sign in in the browser window</source>
-        <translation type="unfinished"></translation>
+        <translation>al esperar a que inicie sesión en la ventana del navegador</translation>
     </message>
     <message>
         <source>reading the All Courses list</source>
-        <translation type="unfinished"></translation>
+        <translation>al leer la lista Todos los cursos</translation>
     </message>
     <message>
         <source>looking for the link of the %1 course of the term</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al buscar el enlace del %1.º curso del periodo</translation>
     </message>
     <message>
         <source>reading the title of the %1 course of the term</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al leer el título del %1.º curso del periodo</translation>
     </message>
     <message>
         <source>opening %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al abrir el %1</translation>
     </message>
     <message>
         <source>looking for the Assignments tab of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al buscar la pestaña Tareas del %1</translation>
     </message>
     <message>
         <source>opening the Assignments page of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al abrir la página Tareas del %1</translation>
     </message>
     <message>
         <source>choosing every grading period on the Assignments page of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al elegir todos los periodos de calificación en la página Tareas del %1</translation>
     </message>
     <message>
         <source>reading the assignments of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al leer las tareas del %1</translation>
     </message>
     <message>
         <source>looking for the assignment lists of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al buscar las listas de tareas del %1</translation>
     </message>
     <message>
         <source>going back to All Courses after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al volver a Todos los cursos después del %1</translation>
     </message>
     <message>
         <source>looking for the Courses button after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al buscar el botón Cursos después del %1</translation>
     </message>
     <message>
         <source>opening the Courses menu after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al abrir el menú Cursos después del %1</translation>
     </message>
     <message>
         <source>looking for the All Courses link after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al buscar el enlace Todos los cursos después del %1</translation>
     </message>
     <message>
         <source>reading %1</source>
         <extracomment>%1 is an assignment on the page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al leer la %1</translation>
     </message>
     <message>
         <source>looking for the link of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al buscar el enlace de la %1</translation>
     </message>
     <message>
         <source>reading the link of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al leer el enlace de la %1</translation>
     </message>
     <message>
         <source>looking for the due date of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al buscar la fecha de entrega de la %1</translation>
     </message>
     <message>
         <source>reading the due date of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>al leer la fecha de entrega de la %1</translation>
     </message>
     <message>
         <source>the due date of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la fecha de entrega de la %1</translation>
     </message>
     <message>
         <source>its Assignments page is hidden or empty</source>
-        <translation type="unfinished"></translation>
+        <translation>su página Tareas está oculta o vacía</translation>
     </message>
     <message>
         <source>its page kept changing while it was read; run Tidewren again</source>
-        <translation type="unfinished"></translation>
+        <translation>su página siguió cambiando mientras se leía; ejecute Tidewren de nuevo</translation>
     </message>
     <message>
         <source>its pages changed while Tidewren opened them; run Tidewren again</source>
-        <translation type="unfinished"></translation>
+        <translation>sus páginas cambiaron mientras Tidewren las abría; ejecute Tidewren de nuevo</translation>
     </message>
     <message>
         <source>it has no link on your course list (it is not published yet, or closed to students)</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene enlace en su lista de cursos (aún no está publicado o está cerrado para los estudiantes)</translation>
     </message>
     <message>
         <source>its page did not open within %1 s, so it was not read</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>su página no se abrió en %1 s, así que no se leyó</translation>
     </message>
     <message>
         <source>its Assignments page did not finish loading within %1 s; its rows are as the page showed them</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>su página Tareas no terminó de cargarse en %1 s; sus filas se tomaron tal como las mostraba la página</translation>
     </message>
     <message>
         <source>its Assignments page did not show all of its assignments within %1 s; its rows are as the page showed them</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>su página Tareas no mostró todas sus tareas en %1 s; sus filas se tomaron tal como las mostraba la página</translation>
     </message>
     <message>
         <source>its grades did not arrive within %1 s; the Points shown may be the points possible</source>
         <extracomment>%1 is a number of seconds. Points is the name of a column of assignments.csv.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sus calificaciones no llegaron en %1 s; los valores de Points pueden ser los puntos posibles</translation>
     </message>
     <message>
         <source>%1 of its assignments are hidden by the page&apos;s own filters, so they were not read</source>
         <extracomment>%1 is a number of assignments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de sus tareas están ocultas por los filtros de la propia página, así que no se leyeron</translation>
     </message>
     <message>
         <source>its due dates could not be read (%1), so Days Left is empty for %2 of its assignments</source>
         <extracomment>%1 says why, %2 is a number of assignments. Days Left is the name of a column of assignments.csv.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron leer sus fechas de entrega (%1), así que Days Left está vacío en %2 de sus tareas</translation>
     </message>
     <message>
         <source>the %1 of the %2 courses of term %3 is not on the page: the browser&apos;s page shows %4 of them. The browser has left the All Courses list; run again</source>
         <extracomment>%1 is the course&apos;s place (English: 3rd), %2 the number of the term&apos;s courses, %3 the term in double quotes, %4 how many of them the page shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el %1.º de los %2 cursos del periodo %3 no está en la página: la página del navegador muestra %4 de ellos. El navegador ha salido de la lista Todos los cursos; inténtelo de nuevo</translation>
     </message>
     <message>
         <source>Your course list shows no course, so there is nothing to collect. Check that you signed in with your student account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su lista de cursos no muestra ningún curso, así que no hay nada que recopilar. Compruebe que inició sesión con su cuenta de estudiante.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Type the term as it is written there; capitals count.</source>
         <extracomment>%1 is the term the student typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ningún curso de su lista de cursos contiene '%1'. Escriba el periodo tal como aparece allí; se distinguen mayúsculas y minúsculas.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Terms shown there: %2. Type the term as it is written there; capitals count.</source>
         <extracomment>%1 is the term the student typed, %2 the terms the course list shows, with commas between them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ningún curso de su lista de cursos contiene '%1'. Periodos que aparecen allí: %2. Escriba el periodo tal como aparece allí; se distinguen mayúsculas y minúsculas.</translation>
     </message>
     <message>
         <source>The LMS at %1 could not be reached: Chrome shows its own error page instead of the LMS&apos;s.</source>
         <extracomment>%1 is the LMS&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo acceder al LMS en %1: Chrome muestra su propia página de error en lugar de la del LMS.</translation>
     </message>
     <message>
         <source>Check your internet connection and that %1 opens in Chrome, then press Submit again.</source>
         <extracomment>%1 is the LMS&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe su conexión a internet y que %1 se abre en Chrome; luego vuelva a pulsar Enviar.</translation>
     </message>
     <message>
         <source>%1 shows a single line of text (%2), so it has no points line; expected its name first and its points on the second-to-last line</source>
         <extracomment>%1 is a row of the page (an assignment by its place), %2 the one line it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la %1 muestra una sola línea de texto (%2), así que no tiene línea de puntos; se esperaba primero su nombre y sus puntos en la penúltima línea</translation>
     </message>
     <message>
         <source>%1 (%2) has a blank points line (line %3 of its text)</source>
         <extracomment>%1 is an assignment, %2 its place on the page, %3 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la %1 (%2) tiene la línea de puntos vacía (línea %3 de su texto)</translation>
     </message>
     <message>
         <source>%1 has no link whose text is its name</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la %1 no tiene ningún enlace cuyo texto sea su nombre</translation>
     </message>
     <message>
         <source>cannot read due date %1: %2</source>
         <extracomment>%1 is the due text the page shows, in double quotes; %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la fecha de entrega %1: %2</translation>
     </message>
     <message>
         <source>expected a month and a day such as &quot;Jan 10&quot;</source>
         <extracomment>An English due text that is not a date; the example stays in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba un mes y un día, como "Jan 10"</translation>
     </message>
     <message>
         <source>that day does not exist in the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>ese día no existe en el calendario</translation>
     </message>
     <message>
         <source>the LMS&apos;s own list of the course&apos;s assignments does not hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>la propia lista de tareas del curso en el LMS no la incluye</translation>
     </message>
     <message>
         <source>the LMS&apos;s own list of the course&apos;s assignments gives it no date</source>
-        <translation type="unfinished"></translation>
+        <translation>la propia lista de tareas del curso en el LMS no le asigna ninguna fecha</translation>
     </message>
     <message>
         <source>the page did not answer Tidewren&apos;s question for the due dates</source>
-        <translation type="unfinished"></translation>
+        <translation>la página no respondió a la consulta de Tidewren sobre las fechas de entrega</translation>
     </message>
     <message>
         <source>the page&apos;s script failed: %1</source>
         <extracomment>%1 is what the browser said of the script&apos;s failure, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el script de la página falló: %1</translation>
     </message>
     <message>
         <source>the page&apos;s script answered something Tidewren does not understand</source>
-        <translation type="unfinished"></translation>
+        <translation>el script de la página respondió algo que Tidewren no entiende</translation>
     </message>
     <message>
         <source>the page is not a course&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>la página no es la de un curso</translation>
     </message>
     <message>
         <source>the page does not say the student&apos;s time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>la página no indica la zona horaria del estudiante</translation>
     </message>
     <message>
         <source>the browser does not know the time zone %1</source>
         <extracomment>%1 is a time zone&apos;s name (Europe/Berlin), or the next sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el navegador no conoce la zona horaria %1</translation>
     </message>
     <message>
         <source>it names</source>
         <extracomment>Stands for a time zone&apos;s name the page did not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>que indica</translation>
     </message>
     <message>
         <source>the LMS&apos;s list</source>
         <extracomment>Stands for the address of the LMS&apos;s list where the page did not give it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la lista del LMS</translation>
     </message>
     <message>
         <source>the LMS answered %1 to %2</source>
         <extracomment>%1 is an HTTP status (404), %2 an address on the LMS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el LMS respondió %1 a %2</translation>
     </message>
     <message>
         <source>the LMS&apos;s answer to %1 is not a JSON list</source>
         <extracomment>%1 is an address on the LMS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta del LMS a %1 no es una lista JSON</translation>
     </message>
     <message>
         <source>the LMS&apos;s list at %1 has more than %2 pages</source>
         <extracomment>%1 is an address on the LMS, %2 a number of pages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la lista del LMS en %1 tiene más de %2 páginas</translation>
     </message>
     <message>
         <source>the LMS&apos;s next page of %1 is on another site (%2)</source>
         <extracomment>%1 is an address on the LMS, %2 another site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la siguiente página de %1 en el LMS está en otro sitio (%2)</translation>
     </message>
     <message>
         <source>the LMS did not send its list of due dates within %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el LMS no envió su lista de fechas de entrega en %1 s</translation>
     </message>
     <message>
         <source>%1, and %2 to %3</source>
         <extracomment>%1 is a first failure, %2 an HTTP status (404), %3 an address on the LMS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, y %2 a %3</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <extracomment>%1 and %2 are two failures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, y %2</translation>
     </message>
     <message>
         <source>without a reason</source>
         <extracomment>Stands for the reason of a script&apos;s failure where the page gave none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin indicar el motivo</translation>
     </message>
     <message>
         <source>the LMS wrote a due date as %1, which is not a date and time with its time zone</source>
         <extracomment>%1 is what the LMS wrote (an excerpt, in double quotes).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el LMS escribió una fecha de entrega como %1, que no es una fecha y hora con su zona horaria</translation>
     </message>
     <message>
         <source>the browser could not place the due date %1 in the student&apos;s time zone</source>
         <extracomment>%1 is what the LMS wrote (an excerpt, in double quotes).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el navegador no pudo convertir la fecha de entrega %1 a la zona horaria del estudiante</translation>
     </message>
     <message>
         <source>the LMS wrote a due date that is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>el LMS escribió una fecha de entrega que no es un texto</translation>
     </message>
     <message>
         <source>could not write %1 in %2: %3</source>
         <extracomment>%1 is the file&apos;s name (assignments.csv), %2 its folder, %3 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir %1 en %2: %3</translation>
     </message>
     <message>
         <source>there is a folder of that name there.</source>
-        <translation type="unfinished"></translation>
+        <translation>allí hay una carpeta con ese nombre.</translation>
     </message>
     <message>
         <source>Rename or move that folder, then press Submit again</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie el nombre de esa carpeta o muévala y luego vuelva a pulsar Enviar</translation>
     </message>
     <message>
         <source>access was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>se denegó el acceso.</translation>
     </message>
     <message>
         <source>If the file is open in another program, such as a spreadsheet, close it; otherwise run the tool from a folder you may write to. Then press Submit again</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el archivo está abierto en otro programa, como una hoja de cálculo, ciérrelo; si no, ejecute la herramienta desde una carpeta en la que pueda escribir. Luego vuelva a pulsar Enviar</translation>
     </message>
     <message>
         <source>the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco está lleno.</translation>
     </message>
     <message>
         <source>Free some space and press Submit again</source>
-        <translation type="unfinished"></translation>
+        <translation>Libere algo de espacio y vuelva a pulsar Enviar</translation>
     </message>
     <message>
         <source>the folder is on a read-only disk. Run the tool from another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta está en un disco de solo lectura. Ejecute la herramienta desde otra carpeta</translation>
     </message>
 </context>
 <context>
@@ -501,7 +501,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the completion box: %1 is a course, %2 why it was not read whole.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

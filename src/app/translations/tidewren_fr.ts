@@ -6,365 +6,365 @@
     <message>
         <source>course %1</source>
         <extracomment>%1 is the course&apos;s title, in double quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cours %1</translation>
     </message>
     <message>
         <source>the %1 course of the term (its link has no title)</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1e cours du trimestre (son lien n’a pas de titre)</translation>
     </message>
     <message>
         <source>The %1 course of the term</source>
         <extracomment>How the completion box names a course whose title cannot be read. %1 is its place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le %1e cours du trimestre</translation>
     </message>
     <message>
         <source>assignment %1</source>
         <extracomment>%1 is the assignment&apos;s name, in double quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>devoir %1</translation>
     </message>
     <message>
         <source>the %1 assignment on the Assignments page</source>
         <extracomment>%1 is the row&apos;s place on the page, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1e devoir de la page «&#xa0;Travaux&#xa0;»</translation>
     </message>
     <message>
         <source>opening the course list %1</source>
         <extracomment>%1 is the course list&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ouverture de la liste des cours %1</translation>
     </message>
     <message>
         <source>waiting for you to sign in in the browser window</source>
-        <translation type="unfinished"></translation>
+        <translation>attente de votre connexion dans la fenêtre du navigateur</translation>
     </message>
     <message>
         <source>reading the All Courses list</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture de la liste «&#xa0;Tous les cours&#xa0;»</translation>
     </message>
     <message>
         <source>looking for the link of the %1 course of the term</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>recherche du lien du %1e cours du trimestre</translation>
     </message>
     <message>
         <source>reading the title of the %1 course of the term</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lecture du titre du %1e cours du trimestre</translation>
     </message>
     <message>
         <source>opening %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ouverture du %1</translation>
     </message>
     <message>
         <source>looking for the Assignments tab of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>recherche de l’onglet «&#xa0;Travaux&#xa0;» du %1</translation>
     </message>
     <message>
         <source>opening the Assignments page of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ouverture de la page «&#xa0;Travaux&#xa0;» du %1</translation>
     </message>
     <message>
         <source>choosing every grading period on the Assignments page of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sélection de toutes les périodes de notation sur la page «&#xa0;Travaux&#xa0;» du %1</translation>
     </message>
     <message>
         <source>reading the assignments of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lecture des devoirs du %1</translation>
     </message>
     <message>
         <source>looking for the assignment lists of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>recherche des listes de devoirs du %1</translation>
     </message>
     <message>
         <source>going back to All Courses after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>retour à «&#xa0;Tous les cours&#xa0;» après le %1</translation>
     </message>
     <message>
         <source>looking for the Courses button after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>recherche du bouton «&#xa0;Cours&#xa0;» après le %1</translation>
     </message>
     <message>
         <source>opening the Courses menu after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ouverture du menu «&#xa0;Cours&#xa0;» après le %1</translation>
     </message>
     <message>
         <source>looking for the All Courses link after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>recherche du lien «&#xa0;Tous les cours&#xa0;» après le %1</translation>
     </message>
     <message>
         <source>reading %1</source>
         <extracomment>%1 is an assignment on the page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lecture du %1</translation>
     </message>
     <message>
         <source>looking for the link of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>recherche du lien du %1</translation>
     </message>
     <message>
         <source>reading the link of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lecture du lien du %1</translation>
     </message>
     <message>
         <source>looking for the due date of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>recherche de la date d’échéance du %1</translation>
     </message>
     <message>
         <source>reading the due date of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lecture de la date d’échéance du %1</translation>
     </message>
     <message>
         <source>the due date of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la date d’échéance du %1</translation>
     </message>
     <message>
         <source>its Assignments page is hidden or empty</source>
-        <translation type="unfinished"></translation>
+        <translation>sa page «&#xa0;Travaux&#xa0;» est masquée ou vide</translation>
     </message>
     <message>
         <source>its page kept changing while it was read; run Tidewren again</source>
-        <translation type="unfinished"></translation>
+        <translation>sa page n’a cessé de changer pendant sa lecture&#xa0;; relancez Tidewren</translation>
     </message>
     <message>
         <source>its pages changed while Tidewren opened them; run Tidewren again</source>
-        <translation type="unfinished"></translation>
+        <translation>ses pages ont changé pendant que Tidewren les ouvrait&#xa0;; relancez Tidewren</translation>
     </message>
     <message>
         <source>it has no link on your course list (it is not published yet, or closed to students)</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas de lien dans votre liste de cours (il n’est pas encore publié, ou il est fermé aux étudiants)</translation>
     </message>
     <message>
         <source>its page did not open within %1 s, so it was not read</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sa page ne s’est pas ouverte en %1&#xa0;s, il n’a donc pas été lu</translation>
     </message>
     <message>
         <source>its Assignments page did not finish loading within %1 s; its rows are as the page showed them</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sa page «&#xa0;Travaux&#xa0;» n’a pas fini de se charger en %1&#xa0;s&#xa0;; ses lignes sont telles que la page les affichait</translation>
     </message>
     <message>
         <source>its Assignments page did not show all of its assignments within %1 s; its rows are as the page showed them</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sa page «&#xa0;Travaux&#xa0;» n’a pas affiché tous ses devoirs en %1&#xa0;s&#xa0;; ses lignes sont telles que la page les affichait</translation>
     </message>
     <message>
         <source>its grades did not arrive within %1 s; the Points shown may be the points possible</source>
         <extracomment>%1 is a number of seconds. Points is the name of a column of assignments.csv.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ses notes ne sont pas arrivées en %1&#xa0;s&#xa0;; la colonne Points indique peut-être les points possibles</translation>
     </message>
     <message>
         <source>%1 of its assignments are hidden by the page&apos;s own filters, so they were not read</source>
         <extracomment>%1 is a number of assignments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de ses devoirs sont masqués par les propres filtres de la page, ils n’ont donc pas été lus</translation>
     </message>
     <message>
         <source>its due dates could not be read (%1), so Days Left is empty for %2 of its assignments</source>
         <extracomment>%1 says why, %2 is a number of assignments. Days Left is the name of a column of assignments.csv.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ses dates d’échéance n’ont pas pu être lues (%1), la colonne Days Left est donc vide pour %2 de ses devoirs</translation>
     </message>
     <message>
         <source>the %1 of the %2 courses of term %3 is not on the page: the browser&apos;s page shows %4 of them. The browser has left the All Courses list; run again</source>
         <extracomment>%1 is the course&apos;s place (English: 3rd), %2 the number of the term&apos;s courses, %3 the term in double quotes, %4 how many of them the page shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le %1e des %2 cours du trimestre %3 n’est pas sur la page&#xa0;: la page du navigateur en affiche %4. Le navigateur a quitté la liste «&#xa0;Tous les cours&#xa0;»&#xa0;; relancez la collecte</translation>
     </message>
     <message>
         <source>Your course list shows no course, so there is nothing to collect. Check that you signed in with your student account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre liste de cours n’affiche aucun cours, il n’y a donc rien à collecter. Vérifiez que vous vous êtes connecté avec votre compte étudiant.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Type the term as it is written there; capitals count.</source>
         <extracomment>%1 is the term the student typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun cours de votre liste de cours ne contient &apos;%1&apos;. Saisissez le trimestre tel qu’il y est écrit&#xa0;; les majuscules comptent.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Terms shown there: %2. Type the term as it is written there; capitals count.</source>
         <extracomment>%1 is the term the student typed, %2 the terms the course list shows, with commas between them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun cours de votre liste de cours ne contient &apos;%1&apos;. Trimestres qui y figurent&#xa0;: %2. Saisissez le trimestre tel qu’il y est écrit&#xa0;; les majuscules comptent.</translation>
     </message>
     <message>
         <source>The LMS at %1 could not be reached: Chrome shows its own error page instead of the LMS&apos;s.</source>
         <extracomment>%1 is the LMS&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le LMS à l’adresse %1 est injoignable&#xa0;: Chrome affiche sa propre page d’erreur au lieu de celle du LMS.</translation>
     </message>
     <message>
         <source>Check your internet connection and that %1 opens in Chrome, then press Submit again.</source>
         <extracomment>%1 is the LMS&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez votre connexion Internet et que %1 s’ouvre dans Chrome, puis cliquez à nouveau sur Valider.</translation>
     </message>
     <message>
         <source>%1 shows a single line of text (%2), so it has no points line; expected its name first and its points on the second-to-last line</source>
         <extracomment>%1 is a row of the page (an assignment by its place), %2 the one line it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le %1 n’affiche qu’une seule ligne de texte (%2), il n’a donc pas de ligne de points&#xa0;; attendu&#xa0;: son nom en premier et ses points sur l’avant-dernière ligne</translation>
     </message>
     <message>
         <source>%1 (%2) has a blank points line (line %3 of its text)</source>
         <extracomment>%1 is an assignment, %2 its place on the page, %3 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le %1 (%2) a une ligne de points vide (ligne %3 de son texte)</translation>
     </message>
     <message>
         <source>%1 has no link whose text is its name</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le %1 n’a aucun lien dont le texte est son nom</translation>
     </message>
     <message>
         <source>cannot read due date %1: %2</source>
         <extracomment>%1 is the due text the page shows, in double quotes; %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire la date d’échéance %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>expected a month and a day such as &quot;Jan 10&quot;</source>
         <extracomment>An English due text that is not a date; the example stays in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un mois et un jour étaient attendus, comme &quot;Jan 10&quot;</translation>
     </message>
     <message>
         <source>that day does not exist in the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>ce jour n’existe pas dans le calendrier</translation>
     </message>
     <message>
         <source>the LMS&apos;s own list of the course&apos;s assignments does not hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste des devoirs du cours tenue par le LMS ne le contient pas</translation>
     </message>
     <message>
         <source>the LMS&apos;s own list of the course&apos;s assignments gives it no date</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste des devoirs du cours tenue par le LMS ne lui donne aucune date</translation>
     </message>
     <message>
         <source>the page did not answer Tidewren&apos;s question for the due dates</source>
-        <translation type="unfinished"></translation>
+        <translation>la page n’a pas répondu à la demande de Tidewren sur les dates d’échéance</translation>
     </message>
     <message>
         <source>the page&apos;s script failed: %1</source>
         <extracomment>%1 is what the browser said of the script&apos;s failure, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le script de la page a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>the page&apos;s script answered something Tidewren does not understand</source>
-        <translation type="unfinished"></translation>
+        <translation>le script de la page a donné une réponse que Tidewren ne comprend pas</translation>
     </message>
     <message>
         <source>the page is not a course&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>la page n’est pas celle d’un cours</translation>
     </message>
     <message>
         <source>the page does not say the student&apos;s time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>la page n’indique pas le fuseau horaire de l’étudiant</translation>
     </message>
     <message>
         <source>the browser does not know the time zone %1</source>
         <extracomment>%1 is a time zone&apos;s name (Europe/Berlin), or the next sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le navigateur ne connaît pas le fuseau horaire %1</translation>
     </message>
     <message>
         <source>it names</source>
         <extracomment>Stands for a time zone&apos;s name the page did not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qu’elle indique</translation>
     </message>
     <message>
         <source>the LMS&apos;s list</source>
         <extracomment>Stands for the address of the LMS&apos;s list where the page did not give it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la liste du LMS</translation>
     </message>
     <message>
         <source>the LMS answered %1 to %2</source>
         <extracomment>%1 is an HTTP status (404), %2 an address on the LMS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le LMS a répondu %1 à %2</translation>
     </message>
     <message>
         <source>the LMS&apos;s answer to %1 is not a JSON list</source>
         <extracomment>%1 is an address on the LMS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la réponse du LMS à %1 n’est pas une liste JSON</translation>
     </message>
     <message>
         <source>the LMS&apos;s list at %1 has more than %2 pages</source>
         <extracomment>%1 is an address on the LMS, %2 a number of pages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la liste du LMS à %1 compte plus de %2 pages</translation>
     </message>
     <message>
         <source>the LMS&apos;s next page of %1 is on another site (%2)</source>
         <extracomment>%1 is an address on the LMS, %2 another site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la page suivante de %1 indiquée par le LMS est sur un autre site (%2)</translation>
     </message>
     <message>
         <source>the LMS did not send its list of due dates within %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le LMS n’a pas envoyé sa liste des dates d’échéance en %1&#xa0;s</translation>
     </message>
     <message>
         <source>%1, and %2 to %3</source>
         <extracomment>%1 is a first failure, %2 an HTTP status (404), %3 an address on the LMS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, et %2 à %3</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <extracomment>%1 and %2 are two failures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, et %2</translation>
     </message>
     <message>
         <source>without a reason</source>
         <extracomment>Stands for the reason of a script&apos;s failure where the page gave none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sans raison indiquée</translation>
     </message>
     <message>
         <source>the LMS wrote a due date as %1, which is not a date and time with its time zone</source>
         <extracomment>%1 is what the LMS wrote (an excerpt, in double quotes).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le LMS a écrit une date d’échéance sous la forme %1, qui n’est pas une date et une heure avec leur fuseau horaire</translation>
     </message>
     <message>
         <source>the browser could not place the due date %1 in the student&apos;s time zone</source>
         <extracomment>%1 is what the LMS wrote (an excerpt, in double quotes).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le navigateur n’a pas pu convertir la date d’échéance %1 dans le fuseau horaire de l’étudiant</translation>
     </message>
     <message>
         <source>the LMS wrote a due date that is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>le LMS a écrit une date d’échéance qui n’est pas du texte</translation>
     </message>
     <message>
         <source>could not write %1 in %2: %3</source>
         <extracomment>%1 is the file&apos;s name (assignments.csv), %2 its folder, %3 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire %1 dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>there is a folder of that name there.</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier de ce nom s’y trouve déjà.</translation>
     </message>
     <message>
         <source>Rename or move that folder, then press Submit again</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommez ou déplacez ce dossier, puis cliquez à nouveau sur Valider</translation>
     </message>
     <message>
         <source>access was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>l’accès a été refusé.</translation>
     </message>
     <message>
         <source>If the file is open in another program, such as a spreadsheet, close it; otherwise run the tool from a folder you may write to. Then press Submit again</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le fichier est ouvert dans un autre programme, par exemple un tableur, fermez-le&#xa0;; sinon, lancez l’outil depuis un dossier où vous avez le droit d’écrire. Cliquez ensuite à nouveau sur Valider</translation>
     </message>
     <message>
         <source>the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein.</translation>
     </message>
     <message>
         <source>Free some space and press Submit again</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérez de l’espace et cliquez à nouveau sur Valider</translation>
     </message>
     <message>
         <source>the folder is on a read-only disk. Run the tool from another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier se trouve sur un disque en lecture seule. Lancez l’outil depuis un autre dossier</translation>
     </message>
 </context>
 <context>
@@ -501,7 +501,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the completion box: %1 is a course, %2 why it was not read whole.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

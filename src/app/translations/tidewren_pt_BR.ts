@@ -6,365 +6,365 @@
     <message>
         <source>course %1</source>
         <extracomment>%1 is the course&apos;s title, in double quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>curso %1</translation>
     </message>
     <message>
         <source>the %1 course of the term (its link has no title)</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1º curso do período (o link dele não tem título)</translation>
     </message>
     <message>
         <source>The %1 course of the term</source>
         <extracomment>How the completion box names a course whose title cannot be read. %1 is its place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O %1º curso do período</translation>
     </message>
     <message>
         <source>assignment %1</source>
         <extracomment>%1 is the assignment&apos;s name, in double quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarefa %1</translation>
     </message>
     <message>
         <source>the %1 assignment on the Assignments page</source>
         <extracomment>%1 is the row&apos;s place on the page, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1ª tarefa da página Tarefas</translation>
     </message>
     <message>
         <source>opening the course list %1</source>
         <extracomment>%1 is the course list&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao abrir a lista de cursos %1</translation>
     </message>
     <message>
         <source>waiting for you to sign in in the browser window</source>
-        <translation type="unfinished"></translation>
+        <translation>ao aguardar que você entre na sua conta na janela do navegador</translation>
     </message>
     <message>
         <source>reading the All Courses list</source>
-        <translation type="unfinished"></translation>
+        <translation>ao ler a lista Todos os cursos</translation>
     </message>
     <message>
         <source>looking for the link of the %1 course of the term</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao procurar o link do %1º curso do período</translation>
     </message>
     <message>
         <source>reading the title of the %1 course of the term</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao ler o título do %1º curso do período</translation>
     </message>
     <message>
         <source>opening %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao abrir o %1</translation>
     </message>
     <message>
         <source>looking for the Assignments tab of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao procurar a aba Tarefas do %1</translation>
     </message>
     <message>
         <source>opening the Assignments page of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao abrir a página Tarefas do %1</translation>
     </message>
     <message>
         <source>choosing every grading period on the Assignments page of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao escolher todos os períodos de avaliação na página Tarefas do %1</translation>
     </message>
     <message>
         <source>reading the assignments of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao ler as tarefas do %1</translation>
     </message>
     <message>
         <source>looking for the assignment lists of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao procurar as listas de tarefas do %1</translation>
     </message>
     <message>
         <source>going back to All Courses after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao voltar para Todos os cursos depois do %1</translation>
     </message>
     <message>
         <source>looking for the Courses button after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao procurar o botão Cursos depois do %1</translation>
     </message>
     <message>
         <source>opening the Courses menu after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao abrir o menu Cursos depois do %1</translation>
     </message>
     <message>
         <source>looking for the All Courses link after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao procurar o link Todos os cursos depois do %1</translation>
     </message>
     <message>
         <source>reading %1</source>
         <extracomment>%1 is an assignment on the page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao ler a %1</translation>
     </message>
     <message>
         <source>looking for the link of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao procurar o link da %1</translation>
     </message>
     <message>
         <source>reading the link of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao ler o link da %1</translation>
     </message>
     <message>
         <source>looking for the due date of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao procurar a data de entrega da %1</translation>
     </message>
     <message>
         <source>reading the due date of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ao ler a data de entrega da %1</translation>
     </message>
     <message>
         <source>the due date of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>na data de entrega da %1</translation>
     </message>
     <message>
         <source>its Assignments page is hidden or empty</source>
-        <translation type="unfinished"></translation>
+        <translation>a página Tarefas dele está oculta ou vazia</translation>
     </message>
     <message>
         <source>its page kept changing while it was read; run Tidewren again</source>
-        <translation type="unfinished"></translation>
+        <translation>a página dele não parou de mudar enquanto era lida; execute o Tidewren novamente</translation>
     </message>
     <message>
         <source>its pages changed while Tidewren opened them; run Tidewren again</source>
-        <translation type="unfinished"></translation>
+        <translation>as páginas dele mudaram enquanto o Tidewren as abria; execute o Tidewren novamente</translation>
     </message>
     <message>
         <source>it has no link on your course list (it is not published yet, or closed to students)</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não tem link na sua lista de cursos (ainda não foi publicado ou está fechado para os alunos)</translation>
     </message>
     <message>
         <source>its page did not open within %1 s, so it was not read</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a página dele não abriu em %1 s, por isso ele não foi lido</translation>
     </message>
     <message>
         <source>its Assignments page did not finish loading within %1 s; its rows are as the page showed them</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a página Tarefas dele não terminou de carregar em %1 s; as linhas dele estão como a página as mostrou</translation>
     </message>
     <message>
         <source>its Assignments page did not show all of its assignments within %1 s; its rows are as the page showed them</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a página Tarefas dele não mostrou todas as tarefas em %1 s; as linhas dele estão como a página as mostrou</translation>
     </message>
     <message>
         <source>its grades did not arrive within %1 s; the Points shown may be the points possible</source>
         <extracomment>%1 is a number of seconds. Points is the name of a column of assignments.csv.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>as notas dele não chegaram em %1 s; os valores de Points mostrados podem ser os pontos possíveis</translation>
     </message>
     <message>
         <source>%1 of its assignments are hidden by the page&apos;s own filters, so they were not read</source>
         <extracomment>%1 is a number of assignments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 das tarefas dele estão ocultas pelos próprios filtros da página, por isso não foram lidas</translation>
     </message>
     <message>
         <source>its due dates could not be read (%1), so Days Left is empty for %2 of its assignments</source>
         <extracomment>%1 says why, %2 is a number of assignments. Days Left is the name of a column of assignments.csv.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler as datas de entrega dele (%1), por isso Days Left está vazio em %2 das tarefas dele</translation>
     </message>
     <message>
         <source>the %1 of the %2 courses of term %3 is not on the page: the browser&apos;s page shows %4 of them. The browser has left the All Courses list; run again</source>
         <extracomment>%1 is the course&apos;s place (English: 3rd), %2 the number of the term&apos;s courses, %3 the term in double quotes, %4 how many of them the page shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o %1º dos %2 cursos do período %3 não está na página: a página do navegador mostra %4 deles. O navegador saiu da lista Todos os cursos; execute novamente</translation>
     </message>
     <message>
         <source>Your course list shows no course, so there is nothing to collect. Check that you signed in with your student account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua lista de cursos não mostra nenhum curso, então não há nada a coletar. Verifique se você entrou com a sua conta de aluno.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Type the term as it is written there; capitals count.</source>
         <extracomment>%1 is the term the student typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum curso da sua lista de cursos contém &apos;%1&apos;. Digite o período como está escrito lá; maiúsculas e minúsculas fazem diferença.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Terms shown there: %2. Type the term as it is written there; capitals count.</source>
         <extracomment>%1 is the term the student typed, %2 the terms the course list shows, with commas between them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum curso da sua lista de cursos contém &apos;%1&apos;. Períodos mostrados lá: %2. Digite o período como está escrito lá; maiúsculas e minúsculas fazem diferença.</translation>
     </message>
     <message>
         <source>The LMS at %1 could not be reached: Chrome shows its own error page instead of the LMS&apos;s.</source>
         <extracomment>%1 is the LMS&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o LMS em %1: o Chrome mostra a própria página de erro em vez da página do LMS.</translation>
     </message>
     <message>
         <source>Check your internet connection and that %1 opens in Chrome, then press Submit again.</source>
         <extracomment>%1 is the LMS&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verifique sua conexão com a internet e se %1 abre no Chrome; depois, clique em Enviar novamente.</translation>
     </message>
     <message>
         <source>%1 shows a single line of text (%2), so it has no points line; expected its name first and its points on the second-to-last line</source>
         <extracomment>%1 is a row of the page (an assignment by its place), %2 the one line it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1 mostra uma única linha de texto (%2), então não tem linha de pontos; esperava-se o nome dela primeiro e os pontos dela na penúltima linha</translation>
     </message>
     <message>
         <source>%1 (%2) has a blank points line (line %3 of its text)</source>
         <extracomment>%1 is an assignment, %2 its place on the page, %3 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1 (%2) tem uma linha de pontos em branco (linha %3 do texto dela)</translation>
     </message>
     <message>
         <source>%1 has no link whose text is its name</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1 não tem nenhum link cujo texto seja o nome dela</translation>
     </message>
     <message>
         <source>cannot read due date %1: %2</source>
         <extracomment>%1 is the due text the page shows, in double quotes; %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler a data de entrega %1: %2</translation>
     </message>
     <message>
         <source>expected a month and a day such as &quot;Jan 10&quot;</source>
         <extracomment>An English due text that is not a date; the example stays in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>esperava-se um mês e um dia, como &quot;Jan 10&quot;</translation>
     </message>
     <message>
         <source>that day does not exist in the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>esse dia não existe no calendário</translation>
     </message>
     <message>
         <source>the LMS&apos;s own list of the course&apos;s assignments does not hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista de tarefas do curso no próprio LMS não contém a tarefa</translation>
     </message>
     <message>
         <source>the LMS&apos;s own list of the course&apos;s assignments gives it no date</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista de tarefas do curso no próprio LMS não dá nenhuma data para a tarefa</translation>
     </message>
     <message>
         <source>the page did not answer Tidewren&apos;s question for the due dates</source>
-        <translation type="unfinished"></translation>
+        <translation>a página não respondeu à consulta do Tidewren pelas datas de entrega</translation>
     </message>
     <message>
         <source>the page&apos;s script failed: %1</source>
         <extracomment>%1 is what the browser said of the script&apos;s failure, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o script da página falhou: %1</translation>
     </message>
     <message>
         <source>the page&apos;s script answered something Tidewren does not understand</source>
-        <translation type="unfinished"></translation>
+        <translation>o script da página respondeu algo que o Tidewren não entende</translation>
     </message>
     <message>
         <source>the page is not a course&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>a página não é de um curso</translation>
     </message>
     <message>
         <source>the page does not say the student&apos;s time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>a página não informa o fuso horário do aluno</translation>
     </message>
     <message>
         <source>the browser does not know the time zone %1</source>
         <extracomment>%1 is a time zone&apos;s name (Europe/Berlin), or the next sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o navegador não conhece o fuso horário %1</translation>
     </message>
     <message>
         <source>it names</source>
         <extracomment>Stands for a time zone&apos;s name the page did not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>indicado pela página</translation>
     </message>
     <message>
         <source>the LMS&apos;s list</source>
         <extracomment>Stands for the address of the LMS&apos;s list where the page did not give it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a lista do LMS</translation>
     </message>
     <message>
         <source>the LMS answered %1 to %2</source>
         <extracomment>%1 is an HTTP status (404), %2 an address on the LMS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o LMS respondeu %1 para %2</translation>
     </message>
     <message>
         <source>the LMS&apos;s answer to %1 is not a JSON list</source>
         <extracomment>%1 is an address on the LMS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a resposta do LMS para %1 não é uma lista JSON</translation>
     </message>
     <message>
         <source>the LMS&apos;s list at %1 has more than %2 pages</source>
         <extracomment>%1 is an address on the LMS, %2 a number of pages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a resposta do LMS para %1 tem mais de %2 páginas</translation>
     </message>
     <message>
         <source>the LMS&apos;s next page of %1 is on another site (%2)</source>
         <extracomment>%1 is an address on the LMS, %2 another site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a próxima página da resposta do LMS para %1 está em outro site (%2)</translation>
     </message>
     <message>
         <source>the LMS did not send its list of due dates within %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o LMS não enviou a lista de datas de entrega em %1 s</translation>
     </message>
     <message>
         <source>%1, and %2 to %3</source>
         <extracomment>%1 is a first failure, %2 an HTTP status (404), %3 an address on the LMS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, e %2 para %3</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <extracomment>%1 and %2 are two failures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, e %2</translation>
     </message>
     <message>
         <source>without a reason</source>
         <extracomment>Stands for the reason of a script&apos;s failure where the page gave none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sem motivo informado</translation>
     </message>
     <message>
         <source>the LMS wrote a due date as %1, which is not a date and time with its time zone</source>
         <extracomment>%1 is what the LMS wrote (an excerpt, in double quotes).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o LMS escreveu uma data de entrega como %1, que não é uma data e hora com fuso horário</translation>
     </message>
     <message>
         <source>the browser could not place the due date %1 in the student&apos;s time zone</source>
         <extracomment>%1 is what the LMS wrote (an excerpt, in double quotes).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o navegador não conseguiu converter a data de entrega %1 para o fuso horário do aluno</translation>
     </message>
     <message>
         <source>the LMS wrote a due date that is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>o LMS escreveu uma data de entrega que não é um texto</translation>
     </message>
     <message>
         <source>could not write %1 in %2: %3</source>
         <extracomment>%1 is the file&apos;s name (assignments.csv), %2 its folder, %3 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar %1 em %2: %3</translation>
     </message>
     <message>
         <source>there is a folder of that name there.</source>
-        <translation type="unfinished"></translation>
+        <translation>já existe uma pasta com esse nome lá.</translation>
     </message>
     <message>
         <source>Rename or move that folder, then press Submit again</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomeie ou mova essa pasta e depois clique em Enviar novamente</translation>
     </message>
     <message>
         <source>access was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>o acesso foi negado.</translation>
     </message>
     <message>
         <source>If the file is open in another program, such as a spreadsheet, close it; otherwise run the tool from a folder you may write to. Then press Submit again</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o arquivo estiver aberto em outro programa, como uma planilha, feche-o; caso contrário, execute a ferramenta a partir de uma pasta em que você possa gravar. Depois, clique em Enviar novamente</translation>
     </message>
     <message>
         <source>the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>o disco está cheio.</translation>
     </message>
     <message>
         <source>Free some space and press Submit again</source>
-        <translation type="unfinished"></translation>
+        <translation>Libere algum espaço e clique em Enviar novamente</translation>
     </message>
     <message>
         <source>the folder is on a read-only disk. Run the tool from another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta está em um disco somente leitura. Execute a ferramenta a partir de outra pasta</translation>
     </message>
 </context>
 <context>
@@ -501,7 +501,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the completion box: %1 is a course, %2 why it was not read whole.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>
