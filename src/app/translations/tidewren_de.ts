@@ -6,365 +6,365 @@
     <message>
         <source>course %1</source>
         <extracomment>%1 is the course&apos;s title, in double quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kurs %1</translation>
     </message>
     <message>
         <source>the %1 course of the term (its link has no title)</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kurs an %1. Stelle des Semesters (sein Link hat keinen Titel)</translation>
     </message>
     <message>
         <source>The %1 course of the term</source>
         <extracomment>How the completion box names a course whose title cannot be read. %1 is its place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der %1. Kurs des Semesters</translation>
     </message>
     <message>
         <source>assignment %1</source>
         <extracomment>%1 is the assignment&apos;s name, in double quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1</translation>
     </message>
     <message>
         <source>the %1 assignment on the Assignments page</source>
         <extracomment>%1 is the row&apos;s place on the page, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe an %1. Stelle auf der Seite „Aufgaben“</translation>
     </message>
     <message>
         <source>opening the course list %1</source>
         <extracomment>%1 is the course list&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Öffnen der Kursliste %1</translation>
     </message>
     <message>
         <source>waiting for you to sign in in the browser window</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Warten auf Ihre Anmeldung im Browserfenster</translation>
     </message>
     <message>
         <source>reading the All Courses list</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Lesen der Liste „Alle Kurse“</translation>
     </message>
     <message>
         <source>looking for the link of the %1 course of the term</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei der Suche nach dem Link des %1. Kurses des Semesters</translation>
     </message>
     <message>
         <source>reading the title of the %1 course of the term</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Lesen des Titels des %1. Kurses des Semesters</translation>
     </message>
     <message>
         <source>opening %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Öffnen von %1</translation>
     </message>
     <message>
         <source>looking for the Assignments tab of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei der Suche nach der Registerkarte „Aufgaben“ von %1</translation>
     </message>
     <message>
         <source>opening the Assignments page of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Öffnen der Seite „Aufgaben“ von %1</translation>
     </message>
     <message>
         <source>choosing every grading period on the Assignments page of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Auswählen aller Benotungszeiträume auf der Seite „Aufgaben“ von %1</translation>
     </message>
     <message>
         <source>reading the assignments of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Lesen der Aufgaben von %1</translation>
     </message>
     <message>
         <source>looking for the assignment lists of %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei der Suche nach den Aufgabenlisten von %1</translation>
     </message>
     <message>
         <source>going back to All Courses after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Zurückkehren zu „Alle Kurse“ nach %1</translation>
     </message>
     <message>
         <source>looking for the Courses button after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei der Suche nach der Schaltfläche „Kurse“ nach %1</translation>
     </message>
     <message>
         <source>opening the Courses menu after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Öffnen des Menüs „Kurse“ nach %1</translation>
     </message>
     <message>
         <source>looking for the All Courses link after %1</source>
         <extracomment>%1 is a course.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei der Suche nach dem Link „Alle Kurse“ nach %1</translation>
     </message>
     <message>
         <source>reading %1</source>
         <extracomment>%1 is an assignment on the page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Lesen von %1</translation>
     </message>
     <message>
         <source>looking for the link of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei der Suche nach dem Link von %1</translation>
     </message>
     <message>
         <source>reading the link of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Lesen des Links von %1</translation>
     </message>
     <message>
         <source>looking for the due date of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei der Suche nach dem Fälligkeitsdatum von %1</translation>
     </message>
     <message>
         <source>reading the due date of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Lesen des Fälligkeitsdatums von %1</translation>
     </message>
     <message>
         <source>the due date of %1</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Fälligkeitsdatum von %1</translation>
     </message>
     <message>
         <source>its Assignments page is hidden or empty</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Seite „Aufgaben“ ist ausgeblendet oder leer</translation>
     </message>
     <message>
         <source>its page kept changing while it was read; run Tidewren again</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Seite hat sich beim Lesen ständig verändert; führen Sie Tidewren erneut aus</translation>
     </message>
     <message>
         <source>its pages changed while Tidewren opened them; run Tidewren again</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Seiten haben sich verändert, während Tidewren sie öffnete; führen Sie Tidewren erneut aus</translation>
     </message>
     <message>
         <source>it has no link on your course list (it is not published yet, or closed to students)</source>
-        <translation type="unfinished"></translation>
+        <translation>er hat keinen Link in Ihrer Kursliste (er ist noch nicht veröffentlicht oder für Studierende geschlossen)</translation>
     </message>
     <message>
         <source>its page did not open within %1 s, so it was not read</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seine Seite hat sich nicht innerhalb von %1 s geöffnet, daher wurde er nicht gelesen</translation>
     </message>
     <message>
         <source>its Assignments page did not finish loading within %1 s; its rows are as the page showed them</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seine Seite „Aufgaben“ wurde nicht innerhalb von %1 s fertig geladen; seine Zeilen sind so, wie die Seite sie zeigte</translation>
     </message>
     <message>
         <source>its Assignments page did not show all of its assignments within %1 s; its rows are as the page showed them</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seine Seite „Aufgaben“ hat nicht innerhalb von %1 s alle seine Aufgaben angezeigt; seine Zeilen sind so, wie die Seite sie zeigte</translation>
     </message>
     <message>
         <source>its grades did not arrive within %1 s; the Points shown may be the points possible</source>
         <extracomment>%1 is a number of seconds. Points is the name of a column of assignments.csv.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seine Noten sind nicht innerhalb von %1 s eingetroffen; die unter „Points“ angezeigten Werte sind womöglich die erreichbaren Punkte</translation>
     </message>
     <message>
         <source>%1 of its assignments are hidden by the page&apos;s own filters, so they were not read</source>
         <extracomment>%1 is a number of assignments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 seiner Aufgaben werden von den eigenen Filtern der Seite ausgeblendet und wurden daher nicht gelesen</translation>
     </message>
     <message>
         <source>its due dates could not be read (%1), so Days Left is empty for %2 of its assignments</source>
         <extracomment>%1 says why, %2 is a number of assignments. Days Left is the name of a column of assignments.csv.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seine Fälligkeitsdaten konnten nicht gelesen werden (%1), daher ist „Days Left“ bei %2 seiner Aufgaben leer</translation>
     </message>
     <message>
         <source>the %1 of the %2 courses of term %3 is not on the page: the browser&apos;s page shows %4 of them. The browser has left the All Courses list; run again</source>
         <extracomment>%1 is the course&apos;s place (English: 3rd), %2 the number of the term&apos;s courses, %3 the term in double quotes, %4 how many of them the page shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der %1. der %2 Kurse des Semesters %3 ist nicht auf der Seite: die Seite im Browser zeigt %4 davon. Der Browser hat die Liste „Alle Kurse“ verlassen; starten Sie die Sammlung erneut</translation>
     </message>
     <message>
         <source>Your course list shows no course, so there is nothing to collect. Check that you signed in with your student account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Kursliste zeigt keinen Kurs, es gibt also nichts zu sammeln. Prüfen Sie, ob Sie sich mit Ihrem Studierendenkonto angemeldet haben.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Type the term as it is written there; capitals count.</source>
         <extracomment>%1 is the term the student typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kurs in Ihrer Kursliste enthält &apos;%1&apos;. Geben Sie das Semester so ein, wie es dort geschrieben ist; Groß- und Kleinschreibung zählt.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Terms shown there: %2. Type the term as it is written there; capitals count.</source>
         <extracomment>%1 is the term the student typed, %2 the terms the course list shows, with commas between them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kurs in Ihrer Kursliste enthält &apos;%1&apos;. Dort angezeigte Semester: %2. Geben Sie das Semester so ein, wie es dort geschrieben ist; Groß- und Kleinschreibung zählt.</translation>
     </message>
     <message>
         <source>The LMS at %1 could not be reached: Chrome shows its own error page instead of the LMS&apos;s.</source>
         <extracomment>%1 is the LMS&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das LMS unter %1 war nicht erreichbar: Chrome zeigt statt der Seite des LMS seine eigene Fehlerseite.</translation>
     </message>
     <message>
         <source>Check your internet connection and that %1 opens in Chrome, then press Submit again.</source>
         <extracomment>%1 is the LMS&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie Ihre Internetverbindung und ob sich %1 in Chrome öffnen lässt, und klicken Sie dann erneut auf „Absenden“.</translation>
     </message>
     <message>
         <source>%1 shows a single line of text (%2), so it has no points line; expected its name first and its points on the second-to-last line</source>
         <extracomment>%1 is a row of the page (an assignment by its place), %2 the one line it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt nur eine einzige Textzeile (%2) und hat daher keine Punktezeile; erwartet wurden zuerst ihr Name und ihre Punkte in der vorletzten Zeile</translation>
     </message>
     <message>
         <source>%1 (%2) has a blank points line (line %3 of its text)</source>
         <extracomment>%1 is an assignment, %2 its place on the page, %3 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) hat eine leere Punktezeile (Zeile %3 ihres Textes)</translation>
     </message>
     <message>
         <source>%1 has no link whose text is its name</source>
         <extracomment>%1 is an assignment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keinen Link, dessen Text ihr Name ist</translation>
     </message>
     <message>
         <source>cannot read due date %1: %2</source>
         <extracomment>%1 is the due text the page shows, in double quotes; %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Fälligkeitsdatum %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>expected a month and a day such as &quot;Jan 10&quot;</source>
         <extracomment>An English due text that is not a date; the example stays in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wurden ein Monat und ein Tag wie &quot;Jan 10&quot;</translation>
     </message>
     <message>
         <source>that day does not exist in the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>diesen Tag gibt es im Kalender nicht</translation>
     </message>
     <message>
         <source>the LMS&apos;s own list of the course&apos;s assignments does not hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>die eigene Aufgabenliste des LMS für den Kurs enthält die Aufgabe nicht</translation>
     </message>
     <message>
         <source>the LMS&apos;s own list of the course&apos;s assignments gives it no date</source>
-        <translation type="unfinished"></translation>
+        <translation>die eigene Aufgabenliste des LMS für den Kurs nennt für die Aufgabe kein Datum</translation>
     </message>
     <message>
         <source>the page did not answer Tidewren&apos;s question for the due dates</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seite hat Tidewrens Anfrage nach den Fälligkeitsdaten nicht beantwortet</translation>
     </message>
     <message>
         <source>the page&apos;s script failed: %1</source>
         <extracomment>%1 is what the browser said of the script&apos;s failure, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Skript der Seite ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>the page&apos;s script answered something Tidewren does not understand</source>
-        <translation type="unfinished"></translation>
+        <translation>das Skript der Seite hat etwas geantwortet, das Tidewren nicht versteht</translation>
     </message>
     <message>
         <source>the page is not a course&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seite gehört zu keinem Kurs</translation>
     </message>
     <message>
         <source>the page does not say the student&apos;s time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seite gibt Ihre Zeitzone nicht an</translation>
     </message>
     <message>
         <source>the browser does not know the time zone %1</source>
         <extracomment>%1 is a time zone&apos;s name (Europe/Berlin), or the next sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Browser kennt die Zeitzone %1 nicht</translation>
     </message>
     <message>
         <source>it names</source>
         <extracomment>Stands for a time zone&apos;s name the page did not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Seite</translation>
     </message>
     <message>
         <source>the LMS&apos;s list</source>
         <extracomment>Stands for the address of the LMS&apos;s list where the page did not give it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Liste des LMS</translation>
     </message>
     <message>
         <source>the LMS answered %1 to %2</source>
         <extracomment>%1 is an HTTP status (404), %2 an address on the LMS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das LMS antwortete auf %2 mit %1</translation>
     </message>
     <message>
         <source>the LMS&apos;s answer to %1 is not a JSON list</source>
         <extracomment>%1 is an address on the LMS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort des LMS auf %1 ist keine JSON-Liste</translation>
     </message>
     <message>
         <source>the LMS&apos;s list at %1 has more than %2 pages</source>
         <extracomment>%1 is an address on the LMS, %2 a number of pages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort des LMS auf %1 hat mehr als %2 Seiten</translation>
     </message>
     <message>
         <source>the LMS&apos;s next page of %1 is on another site (%2)</source>
         <extracomment>%1 is an address on the LMS, %2 another site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die nächste Seite der Antwort des LMS auf %1 liegt auf einer anderen Website (%2)</translation>
     </message>
     <message>
         <source>the LMS did not send its list of due dates within %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das LMS hat seine Liste der Fälligkeitsdaten nicht innerhalb von %1 s gesendet</translation>
     </message>
     <message>
         <source>%1, and %2 to %3</source>
         <extracomment>%1 is a first failure, %2 an HTTP status (404), %3 an address on the LMS.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und auf %3 mit %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <extracomment>%1 and %2 are two failures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, und %2</translation>
     </message>
     <message>
         <source>without a reason</source>
         <extracomment>Stands for the reason of a script&apos;s failure where the page gave none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ohne Angabe eines Grundes</translation>
     </message>
     <message>
         <source>the LMS wrote a due date as %1, which is not a date and time with its time zone</source>
         <extracomment>%1 is what the LMS wrote (an excerpt, in double quotes).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das LMS gab ein Fälligkeitsdatum als %1 an, was kein Datum mit Uhrzeit und Zeitzone ist</translation>
     </message>
     <message>
         <source>the browser could not place the due date %1 in the student&apos;s time zone</source>
         <extracomment>%1 is what the LMS wrote (an excerpt, in double quotes).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Browser konnte das Fälligkeitsdatum %1 nicht in Ihre Zeitzone umrechnen</translation>
     </message>
     <message>
         <source>the LMS wrote a due date that is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>das LMS gab ein Fälligkeitsdatum an, das kein Text ist</translation>
     </message>
     <message>
         <source>could not write %1 in %2: %3</source>
         <extracomment>%1 is the file&apos;s name (assignments.csv), %2 its folder, %3 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in %2 geschrieben werden: %3</translation>
     </message>
     <message>
         <source>there is a folder of that name there.</source>
-        <translation type="unfinished"></translation>
+        <translation>dort gibt es einen Ordner mit diesem Namen.</translation>
     </message>
     <message>
         <source>Rename or move that folder, then press Submit again</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie diesen Ordner um oder verschieben Sie ihn, und klicken Sie dann erneut auf „Absenden“</translation>
     </message>
     <message>
         <source>access was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zugriff wurde verweigert.</translation>
     </message>
     <message>
         <source>If the file is open in another program, such as a spreadsheet, close it; otherwise run the tool from a folder you may write to. Then press Submit again</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn die Datei in einem anderen Programm geöffnet ist, etwa in einer Tabellenkalkulation, schließen Sie sie; andernfalls starten Sie das Programm aus einem Ordner, in den Sie schreiben dürfen. Klicken Sie dann erneut auf „Absenden“</translation>
     </message>
     <message>
         <source>the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>Free some space and press Submit again</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie etwas Speicherplatz frei und klicken Sie dann erneut auf „Absenden“</translation>
     </message>
     <message>
         <source>the folder is on a read-only disk. Run the tool from another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner liegt auf einem schreibgeschützten Datenträger. Starten Sie das Programm aus einem anderen Ordner</translation>
     </message>
 </context>
 <context>
@@ -501,7 +501,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the completion box: %1 is a course, %2 why it was not read whole.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>
