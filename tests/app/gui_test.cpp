@@ -35,6 +35,7 @@
 #include "app.h"
 #include "csv.h"
 #include "platform/desktop.h"
+#include "sentences.h"
 #include "support/cases.h"
 #include "support/portable.h"
 #include "support/read_file.h"
@@ -993,6 +994,45 @@ TEST_F(GermanGuiTest, AnErrorBoxSaysItsOwnSentencesInGermanAndQuotesTheError) {
               "Ihre bisherige assignments.csv ist unverändert geblieben.\n\n"
               "Das Semester steht noch im Eingabefeld; klicken Sie auf „Absenden“, um es "
               "erneut zu versuchen.");
+}
+
+// What the walk said is said in German too: a course not read whole, and an
+// error with where it happened and what to do; standard error stays English.
+TEST_F(GermanGuiTest, TheWalksOwnSentencesReadGermanInTheBoxes) {
+    use_course_managers(StubBrowser::Lms::hidden_assignments);
+
+    const test::Submitted finished = submit();
+
+    ASSERT_EQ(finished.boxes.size(), 1u);
+    EXPECT_THAT(finished.boxes[0].text,
+                testing::EndsWith("\n\nBiology 101: seine Seite „Aufgaben“ ist ausgeblendet oder "
+                                  "leer"));
+    EXPECT_THAT(finished.error_output,
+                testing::StartsWith("Biology 101: its Assignments page is hidden or empty\n"));
+
+    set_course_manager_factory(
+        [](const std::string&, Pause, std::stop_token) -> std::unique_ptr<Courses> {
+            LmsUnreachableError error(Said(sentences::lms_unreachable, {"https://lms.test"}),
+                                      Said(sentences::check_connection, {"https://lms.test"}),
+                                      "(Detail: no answer)");
+            error.add_context(
+                Said(sentences::opening, {Said(sentences::course_named, {"\"Biology 101\""})}));
+            throw error;
+        });
+
+    const test::Submitted stopped = submit();
+
+    ASSERT_EQ(stopped.boxes.size(), 1u);
+    EXPECT_EQ(stopped.boxes[0].text,
+              "Die Sammlung wurde abgebrochen:\n\nbeim Öffnen von Kurs \"Biology 101\": Das LMS "
+              "unter https://lms.test war nicht erreichbar: Chrome zeigt statt der Seite des LMS "
+              "seine eigene Fehlerseite. Prüfen Sie Ihre Internetverbindung und ob sich "
+              "https://lms.test in Chrome öffnen lässt, und klicken Sie dann erneut auf "
+              "„Absenden“. (Detail: no answer)\n\nIhre bisherige assignments.csv ist unverändert "
+              "geblieben.\n\nDas Semester steht noch im Eingabefeld.");
+    EXPECT_THAT(stopped.error_output,
+                testing::HasSubstr("opening course \"Biology 101\": The LMS at https://lms.test "
+                                   "could not be reached"));
 }
 #endif
 
