@@ -169,12 +169,12 @@ void report_start_up_failure(const std::string& what) {
 }
 
 // Said where it keeps nobody waiting: no box before the window is even usable.
-void report_leftovers(const std::string& what) {
+void report_leftovers(const Said& what) {
     if (what.empty()) {
         return;
     }
-    std::cerr << "tidewren: " << what << std::endl;
-    show_status(QString::fromStdString(what));
+    std::cerr << "tidewren: " << what.english() << std::endl;
+    show_status(Words::said(what));
 }
 
 void end_run_if_done();

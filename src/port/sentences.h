@@ -251,4 +251,304 @@ inline constexpr Sentence read_only_disk{TIDEWREN_SENTENCE(
 
 // ---- Chrome and ChromeDriver ----
 
+// Chrome's session would not start.
+
+//: %1 is the Chrome version that this ChromeDriver works with. What to do follows the colon.
+inline constexpr Sentence driver_for_other_chrome{TIDEWREN_SENTENCE(
+    "Sentences",
+    "ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with "
+    "Chrome %1. Both need the same major version:")};
+//: %1 is the Chrome version that this ChromeDriver works with, %2 the installed Chrome's. What
+//: to do follows the colon.
+inline constexpr Sentence driver_for_other_chrome_than{TIDEWREN_SENTENCE(
+    "Sentences",
+    "ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with "
+    "Chrome %1, but Chrome is %2. Both need the same major version:")};
+//: Follows "Both need the same major version:". %1 is a command to type.
+inline constexpr Sentence update_chrome_and_driver_together{TIDEWREN_SENTENCE(
+    "Sentences", "update them together (on Debian: %1), then press Submit again.")};
+//: Follows "Both need the same major version:". %1 is the driver's file name.
+inline constexpr Sentence put_driver_of_chrome_on_path{TIDEWREN_SENTENCE(
+    "Sentences",
+    "put the %1 of your Chrome's major version on PATH, or take the other one off PATH so that "
+    "Tidewren gets the right one itself, then press Submit again.")};
+inline constexpr Sentence chrome_not_found{TIDEWREN_SENTENCE("Sentences", "Chrome was not found.")};
+//: %1 is a command to type.
+inline constexpr Sentence install_chromium{
+    TIDEWREN_SENTENCE("Sentences", "Install Chromium (on Debian: %1), then press Submit again.")};
+inline constexpr Sentence install_google_chrome{
+    TIDEWREN_SENTENCE("Sentences", "Install Google Chrome, then press Submit again.")};
+inline constexpr Sentence chrome_did_not_start{
+    TIDEWREN_SENTENCE("Sentences", "Chrome could not start.")};
+//: %1 is what is known of why, in a sentence or two.
+inline constexpr Sentence chrome_did_not_start_because{
+    TIDEWREN_SENTENCE("Sentences", "Chrome could not start. %1")};
+inline constexpr Sentence check_chrome_opens{TIDEWREN_SENTENCE(
+    "Sentences", "Check that Chrome opens by itself on this computer, then press Submit again.")};
+inline constexpr Sentence no_display{TIDEWREN_SENTENCE(
+    "Sentences",
+    "There is no display to show Chrome's window on (DISPLAY is not set): run Tidewren in a "
+    "desktop session.")};
+//: %1 is a folder.
+inline constexpr Sentence temp_folder_too_long{TIDEWREN_SENTENCE(
+    "Sentences",
+    "The temporary folder %1 has too long a path for Chrome's lock file: set TMPDIR to a shorter "
+    "folder.")};
+//: Two sentences, one after the other.
+inline constexpr Sentence two_sentences{TIDEWREN_SENTENCE("Sentences", "%1 %2")};
+
+// A page that would not load.
+
+//: %1 is the site (https://host), %2 how long it was waited for ("5 minutes"), %3 the page's
+//: address.
+inline constexpr Sentence site_did_not_answer{TIDEWREN_SENTENCE(
+    "Sentences", "the site at %1 did not answer for %2 (%3 had still not loaded).")};
+//: %1 is how long it was waited for ("5 minutes").
+inline constexpr Sentence site_did_not_answer_after_click{TIDEWREN_SENTENCE(
+    "Sentences",
+    "the site did not answer for %1 (the page that the click opened had still not loaded).")};
+//: %1 is the site (https://host), %2 why, a clause with "it" for the site ("it did not
+//: answer"), %3 Chrome's code for the failure.
+inline constexpr Sentence site_unreachable_because{
+    TIDEWREN_SENTENCE("Sentences", "the site at %1 could not be reached: %2 (Chrome says %3).")};
+//: %1 is the site (https://host), %2 Chrome's code for the failure.
+inline constexpr Sentence site_unreachable{
+    TIDEWREN_SENTENCE("Sentences", "the site at %1 could not be reached (Chrome says %2).")};
+//: Why a site could not be reached, after "could not be reached:"; "it" is the site.
+inline constexpr Sentence site_refused_connection{
+    TIDEWREN_SENTENCE("Sentences", "it refused the connection; it may be down")};
+//: Why a site could not be reached, after "could not be reached:"; "it" is the site.
+inline constexpr Sentence site_name_unknown{
+    TIDEWREN_SENTENCE("Sentences", "its name could not be looked up")};
+//: Why a site could not be reached, after "could not be reached:"; "it" is the site.
+inline constexpr Sentence computer_offline{
+    TIDEWREN_SENTENCE("Sentences", "this computer is not connected to the internet")};
+//: Why a site could not be reached, after "could not be reached:"; "it" is the site.
+inline constexpr Sentence site_silent{TIDEWREN_SENTENCE("Sentences", "it did not answer")};
+//: Why a site could not be reached, after "could not be reached:"; "it" is the site.
+inline constexpr Sentence site_out_of_reach{
+    TIDEWREN_SENTENCE("Sentences", "it cannot be reached from this network")};
+//: Why a site could not be reached, after "could not be reached:"; "it" is the site.
+inline constexpr Sentence network_changed{
+    TIDEWREN_SENTENCE("Sentences", "the network changed while Chrome was connecting")};
+//: Why a site could not be reached, after "could not be reached:"; "it" is the site.
+inline constexpr Sentence connection_cut{
+    TIDEWREN_SENTENCE("Sentences", "the connection to it was cut off")};
+//: Why a site could not be reached, after "could not be reached:"; "it" is the site.
+inline constexpr Sentence proxy_cannot_reach_site{
+    TIDEWREN_SENTENCE("Sentences", "the proxy server could not connect to it")};
+//: Why a site could not be reached, after "could not be reached:"; "it" is the site.
+inline constexpr Sentence proxy_silent{
+    TIDEWREN_SENTENCE("Sentences", "the proxy server does not answer")};
+//: Why a site could not be reached, after "could not be reached:"; "it" is the site.
+inline constexpr Sentence certificate_not_trusted{
+    TIDEWREN_SENTENCE("Sentences", "its certificate is not trusted")};
+//: Why a site could not be reached, after "could not be reached:"; "it" is the site.
+inline constexpr Sentence secure_connection_failed{
+    TIDEWREN_SENTENCE("Sentences", "the secure connection to it failed")};
+//: %1 is the site (https://host).
+inline constexpr Sentence check_connection_and_site{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Check your internet connection and that %1 opens in Chrome, then press Submit again.")};
+inline constexpr Sentence check_connection{
+    TIDEWREN_SENTENCE("Sentences", "Check your internet connection, then press Submit again.")};
+//: How long a page was waited for.
+inline constexpr Sentence duration_one_minute{TIDEWREN_SENTENCE("Sentences", "1 minute")};
+//: How long a page was waited for; %1 is more than 1.
+inline constexpr Sentence duration_minutes{TIDEWREN_SENTENCE("Sentences", "%1 minutes")};
+//: How long a page was waited for.
+inline constexpr Sentence duration_one_second{TIDEWREN_SENTENCE("Sentences", "1 second")};
+//: How long a page was waited for; %1 is more than 1.
+inline constexpr Sentence duration_seconds{TIDEWREN_SENTENCE("Sentences", "%1 seconds")};
+
+// The browser that went away, and what ChromeDriver says.
+
+inline constexpr Sentence browser_closed{
+    TIDEWREN_SENTENCE("Sentences", "the browser window was closed or Chrome stopped;")};
+//: Follows "the browser window was closed or Chrome stopped;".
+inline constexpr Sentence press_submit_to_start_again{
+    TIDEWREN_SENTENCE("Sentences", "press Submit to start the run again")};
+inline constexpr Sentence session_ended{
+    TIDEWREN_SENTENCE("Sentences", "the browser session has ended")};
+inline constexpr Sentence browser_without_address{
+    TIDEWREN_SENTENCE("Sentences", "the browser has no address any more")};
+//: %1 is what ChromeDriver said, mostly in its own words (English).
+inline constexpr Sentence chromedriver_says{TIDEWREN_SENTENCE("Sentences", "ChromeDriver: %1")};
+//: %1 is the reason, as the network library gives it (English).
+inline constexpr Sentence driver_does_not_answer{
+    TIDEWREN_SENTENCE("Sentences", "ChromeDriver does not answer (%1)")};
+//: %1 is the command sent ("GET /session/.../url"), %2 what is wrong with the answer (English).
+inline constexpr Sentence driver_answer_unreadable{TIDEWREN_SENTENCE(
+    "Sentences",
+    "ChromeDriver gave an answer to %1 that this program cannot read (%2); check that "
+    "chromedriver is a W3C driver")};
+//: %1 is the script's error, in the browser's words.
+inline constexpr Sentence page_script_failed{
+    TIDEWREN_SENTENCE("Sentences", "the page's script failed: %1")};
+//: %1 is a folder, %2 the system's reason.
+inline constexpr Sentence no_temp_folder{
+    TIDEWREN_SENTENCE("Sentences", "cannot create a temporary folder for Chrome in %1: %2")};
+inline constexpr Sentence run_stopped{TIDEWREN_SENTENCE("Sentences", "the run was stopped")};
+
+// Finding or downloading the ChromeDriver of Chrome's version.
+
+//: %1 is Chrome's major version, %2 what was wrong with the list (English).
+inline constexpr Sentence driver_list_unusable{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Tidewren needs ChromeDriver %1 for your Chrome %1, but the list of ChromeDriver downloads "
+    "could not be used: %2.")};
+//: %1 is the driver's file name, %2 Chrome's major version.
+inline constexpr Sentence later_or_put_driver_on_path{TIDEWREN_SENTENCE(
+    "Sentences", "Press Submit again later; if this keeps happening, put %1 %2 on PATH.")};
+//: %1 is Chrome's major version, %2 why (English), %3 the driver's file name.
+inline constexpr Sentence driver_download_refused{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Tidewren needs ChromeDriver %1 for your Chrome %1 and did not download it: %2. Instead, put "
+    "%3 %1 on PATH.")};
+//: %1 is Chrome's major version, %2 why (English).
+inline constexpr Sentence driver_download_distrusted{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2. A network "
+    "that inspects HTTPS traffic, as some school and company networks do, can cause this.")};
+//: %1 is the driver's file name, %2 Chrome's major version.
+inline constexpr Sentence other_network_or_put_driver_on_path{
+    TIDEWREN_SENTENCE("Sentences", "On another network press Submit again, or put %1 %2 on PATH.")};
+//: %1 is Chrome's major version, %2 why (English).
+inline constexpr Sentence driver_download_failed{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2.")};
+//: %1 is the driver's file name, %2 Chrome's major version.
+inline constexpr Sentence connect_or_put_driver_on_path{TIDEWREN_SENTENCE(
+    "Sentences", "Connect to the internet and press Submit again, or put %1 %2 on PATH.")};
+//: %1 is Chrome's major version, %2 its whole version, %3 the system's name in the downloads'
+//: list ("linux64").
+inline constexpr Sentence driver_not_published_yet{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Tidewren needs ChromeDriver %1 for your Chrome %1 (%2), but the ChromeDriver downloads "
+    "(Chrome for Testing) list none for %3 yet; they usually follow a new Chrome within days.")};
+//: %1 is the driver's file name, %2 Chrome's major version.
+inline constexpr Sentence later_or_put_driver_on_path_now{
+    TIDEWREN_SENTENCE("Sentences", "Press Submit again later, or put %1 %2 on PATH.")};
+//: %1 is Chrome's major version; %2 and %3 name this system and its processor.
+inline constexpr Sentence driver_not_published{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Tidewren needs ChromeDriver %1 for your Chrome %1, and none is published for this system "
+    "(%2, %3). Install ChromeDriver %1 and put it on PATH.")};
+//: %1 is the driver's version, %2 Chrome's major version, %3 what was wrong.
+inline constexpr Sentence driver_download_failed_check{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Tidewren downloaded ChromeDriver %1 for your Chrome %2, but the download failed its check: "
+    "%3. Nothing of it was kept.")};
+//: %1 is the driver's file name, %2 Chrome's major version.
+inline constexpr Sentence again_or_put_driver_on_path{TIDEWREN_SENTENCE(
+    "Sentences", "Press Submit again; if this happens again, put %1 %2 on PATH.")};
+//: Why a downloaded driver failed its check. %1 is a command, %2 a number of seconds.
+inline constexpr Sentence downloaded_driver_silent{TIDEWREN_SENTENCE(
+    "Sentences", "the driver in it did not answer when asked its version (%1) within %2 seconds")};
+//: Why a downloaded driver failed its check.
+inline constexpr Sentence downloaded_driver_of_other_version{
+    TIDEWREN_SENTENCE("Sentences", "the driver in it reports version %1")};
+//: Why a downloaded driver failed its check.
+inline constexpr Sentence downloaded_driver_does_not_run{
+    TIDEWREN_SENTENCE("Sentences", "the driver in it does not run on this system")};
+//: %1 is Chrome's major version, %2 a folder, %3 why, %4 the driver's file name.
+inline constexpr Sentence driver_not_kept{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Tidewren needs ChromeDriver %1 for your Chrome %1 and could not keep it in %2: %3. Check that "
+    "this folder can be written, or put %4 %1 on PATH.")};
+//: Why a driver could not be kept in a folder.
+inline constexpr Sentence folder_not_created{
+    TIDEWREN_SENTENCE("Sentences", "the folder cannot be created")};
+//: Why a driver could not be kept in a folder; %1 is a folder.
+inline constexpr Sentence damaged_driver_stays{
+    TIDEWREN_SENTENCE("Sentences", "a damaged %1 cannot be replaced")};
+//: %1 is the Chrome program's file, %2 the driver's file name.
+inline constexpr Sentence chrome_version_unknown_of{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Tidewren cannot tell which version your Chrome (%1) is, so it cannot choose a ChromeDriver "
+    "for it. Check that Chrome starts, or put the %2 that matches it on PATH.")};
+//: %1 is the driver's file name.
+inline constexpr Sentence chrome_version_unknown{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Tidewren cannot tell which version your Chrome is, so it cannot choose a ChromeDriver for "
+    "it. Check that Chrome starts, or put the %1 that matches it on PATH.")};
+
+// Running ChromeDriver.
+
+//: %1 is the driver's file.
+inline constexpr Sentence driver_vanished{TIDEWREN_SENTENCE(
+    "Sentences",
+    "ChromeDriver (%1) was gone when Tidewren started it; antivirus software may have removed "
+    "it.")};
+inline constexpr Sentence look_for_driver_anew{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Press Submit again: Tidewren then looks for ChromeDriver anew, and downloads it if need be.")};
+//: %1 is the driver's file, %2 the system's reason.
+inline constexpr Sentence driver_not_started{TIDEWREN_SENTENCE(
+    "Sentences",
+    "ChromeDriver (%1) could not be started: %2. Check that it is executable and built for this "
+    "system.")};
+//: %1 is the driver's file, %2 what it printed (one of the sentences "It printed nothing." and
+//: "Its output: ...").
+inline constexpr Sentence driver_ended_early{
+    TIDEWREN_SENTENCE("Sentences", "ChromeDriver (%1) stopped before it was ready. %2")};
+//: %1 is what it printed (one of the sentences "It printed nothing." and "Its output: ...").
+inline constexpr Sentence running_driver_ended_early{
+    TIDEWREN_SENTENCE("Sentences", "ChromeDriver stopped before it was ready. %1")};
+//: %1 is the driver's file, %2 a number of seconds, %3 what it printed (one of the sentences "It
+//: printed nothing." and "Its output: ...").
+inline constexpr Sentence driver_port_unknown{TIDEWREN_SENTENCE(
+    "Sentences", "ChromeDriver (%1) did not report its port within %2 seconds. %3")};
+//: Of ChromeDriver.
+inline constexpr Sentence printed_nothing{TIDEWREN_SENTENCE("Sentences", "It printed nothing.")};
+//: Of ChromeDriver; %1 is the end of what it printed, in its own words.
+inline constexpr Sentence printed_output{TIDEWREN_SENTENCE("Sentences", "Its output: %1")};
+//: Of ChromeDriver; %1 is the end of what it printed as errors, in its own words.
+inline constexpr Sentence printed_error_output{
+    TIDEWREN_SENTENCE("Sentences", "Its error output: %1")};
+//: Of ChromeDriver; %1 and %2 are the ends of what it printed, then of what it printed as errors.
+inline constexpr Sentence printed_output_and_errors{
+    TIDEWREN_SENTENCE("Sentences", "Its output: %1\nIts error output: %2")};
+//: %1 is a number of seconds. What to do follows the semicolon.
+inline constexpr Sentence driver_not_ready{
+    TIDEWREN_SENTENCE("Sentences", "ChromeDriver did not become ready within %1 seconds;")};
+//: Follows "ChromeDriver did not become ready within %1 seconds;".
+inline constexpr Sentence close_driven_chrome_windows{TIDEWREN_SENTENCE(
+    "Sentences", "close other Chrome windows it may be driving and press Submit again")};
+//: %1 is the system's reason.
+inline constexpr Sentence no_pipe_to_watcher{
+    TIDEWREN_SENTENCE("Sentences", "cannot make a pipe to watch ChromeDriver: %1")};
+//: %1 is the system's reason.
+inline constexpr Sentence no_watcher{
+    TIDEWREN_SENTENCE("Sentences", "cannot start a process to watch ChromeDriver: %1")};
+//: %1 is the system's reason. A job object is what Windows calls a group of processes that
+//: end together.
+inline constexpr Sentence no_job_object{
+    TIDEWREN_SENTENCE("Sentences", "cannot make a job object for ChromeDriver: %1")};
+//: %1 is the system's reason.
+inline constexpr Sentence job_object_not_set_up{
+    TIDEWREN_SENTENCE("Sentences", "cannot set up a job object for ChromeDriver: %1")};
+//: %1 is the system's reason.
+inline constexpr Sentence driver_process_not_opened{
+    TIDEWREN_SENTENCE("Sentences", "cannot open ChromeDriver's process: %1")};
+//: %1 is the system's reason.
+inline constexpr Sentence driver_not_tied{
+    TIDEWREN_SENTENCE("Sentences", "cannot tie ChromeDriver to Tidewren's life (job object): %1")};
+
+// What an earlier run left.
+
+//: %1 is the list of folders, each as "folder (why)".
+inline constexpr Sentence leftovers_not_removed{TIDEWREN_SENTENCE(
+    "Sentences",
+    "An earlier Tidewren run ended without cleaning up, and Tidewren could not remove what it "
+    "left: %1. Such a folder holds a signed-in browser profile: close any Chrome window that "
+    "Tidewren opened, then delete the folder.")};
+//: A list: %1 is its first items, %2 the one after them.
+inline constexpr Sentence list_then{TIDEWREN_SENTENCE("Sentences", "%1, %2")};
+//: %1 is a folder, %2 the system's reason why it could not be removed.
+inline constexpr Sentence folder_not_removed{TIDEWREN_SENTENCE("Sentences", "%1 (%2)")};
+//: %1 is a folder that could not be removed.
+inline constexpr Sentence folder_held_by_chrome{
+    TIDEWREN_SENTENCE("Sentences", "%1 (a Chrome that used it would not end)")};
+
 }  // namespace tidewren::sentences

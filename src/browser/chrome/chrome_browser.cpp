@@ -18,6 +18,7 @@
 #include "open_chrome.h"
 #include "process_guard.h"
 #include "script_value_json.h"
+#include "sentences.h"
 #include "session.h"
 #include "stop.h"
 
@@ -70,8 +71,8 @@ class TempFolder {
         : folder_(QString::fromStdString(temp_base()) + "/" + temp_folder_prefix + "XXXXXX") {
         if (!folder_.isValid()) {
             throw BrowserStartError("no temporary folder",
-                                    "cannot create a temporary folder for Chrome in " +
-                                        temp_base() + ": " + folder_.errorString().toStdString());
+                                    Said(sentences::no_temp_folder,
+                                         {temp_base(), folder_.errorString().toStdString()}));
         }
         // So that a later start can tell it from a live run's, should this
         // program die with its watcher.
@@ -177,7 +178,7 @@ template <typename Operation, typename PlainWords>
 decltype(auto) ChromeBrowser::in_session(Operation&& operation, PlainWords&& plain_words) {
     try {
         if (!session_) {
-            throw BrowserGoneError("no session", "the browser session has ended");
+            throw BrowserGoneError("no session", sentences::session_ended);
         }
         try {
             return std::forward<Operation>(operation)(*session_);
@@ -225,7 +226,7 @@ std::string ChromeBrowser::current_url() {
         auto url = session.current_url();
         if (!url) {
             // What ChromeDriver answers while the window is being closed.
-            throw browser_gone("no such window", "the browser has no address any more");
+            throw browser_gone("no such window", sentences::browser_without_address);
         }
         return *std::move(url);
     });

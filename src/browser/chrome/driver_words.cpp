@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "sentences.h"
+
 namespace tidewren::chrome {
 
 namespace {
@@ -68,8 +70,8 @@ ChromeSession read_chrome_session(const nlohmann::json& capabilities) {
     return session;
 }
 
-BrowserGoneError browser_gone(const std::string& code, const std::string& detail) {
-    return BrowserGoneError(code, "ChromeDriver: " + first_line(detail));
+BrowserGoneError browser_gone(const std::string& code, const Said& said) {
+    return BrowserGoneError(code, Said(sentences::chromedriver_says, {said}));
 }
 
 void throw_browser_error(const webdriver::Error& error) {
@@ -78,14 +80,12 @@ void throw_browser_error(const webdriver::Error& error) {
     switch (error.kind()) {
         case webdriver::Error::Kind::no_answer:
             throw browser_gone("driver unreachable",
-                               "ChromeDriver does not answer (" + message + ")");
+                               Said(sentences::driver_does_not_answer, {first_line(message)}));
         case webdriver::Error::Kind::unreadable:
-            throw BrowserError("protocol error", "ChromeDriver gave an answer to " +
-                                                     error.command() +
-                                                     " that this program cannot read (" + message +
-                                                     "); check that chromedriver is a W3C driver");
+            throw BrowserError("protocol error", Said(sentences::driver_answer_unreadable,
+                                                      {error.command(), message}));
         case webdriver::Error::Kind::script:
-            throw BrowserError(code, "the page's script failed: " + message);
+            throw BrowserError(code, Said(sentences::page_script_failed, {message}));
         case webdriver::Error::Kind::reply:
             break;
     }

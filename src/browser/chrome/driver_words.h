@@ -27,8 +27,8 @@ ChromeSession read_chrome_session(const nlohmann::json& capabilities);
 // BrowserError with the driver's code.
 [[noreturn]] void throw_browser_error(const webdriver::Error& error);
 
-// Chrome went away, or its driver did: quoting the first line of `detail`.
-BrowserGoneError browser_gone(const std::string& code, const std::string& detail);
+// Chrome went away, or its driver did, as ChromeDriver said: `said`, one line.
+BrowserGoneError browser_gone(const std::string& code, const Said& said);
 
 // The driver's message for a quote in one of ours: its first line, with its
 // code, shortened.

@@ -9,6 +9,7 @@
 #include "chrome_install.h"
 #include "driver_lookup.h"
 #include "driver_words.h"
+#include "sentences.h"
 #include "webdriver_error.h"
 
 namespace tidewren::chrome {
@@ -48,84 +49,78 @@ std::string without_path(const std::string& url) {
     return url.substr(0, url.find_first_of("/?#", scheme_end + 3));
 }
 
-std::string duration_words(std::chrono::seconds limit) {
+Said duration_words(std::chrono::seconds limit) {
     const auto seconds = limit.count();
     if (seconds % 60 == 0) {
         const auto minutes = seconds / 60;
-        return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+        return minutes == 1 ? Said(sentences::duration_one_minute)
+                            : Said(sentences::duration_minutes, {std::to_string(minutes)});
     }
-    return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+    return seconds == 1 ? Said(sentences::duration_one_second)
+                        : Said(sentences::duration_seconds, {std::to_string(seconds)});
 }
 
-// What Chrome's network error code means for the student; empty for one of no
+// What Chrome's network error code means for the student; nothing for one of no
 // plain meaning.
-std::string net_error_words(const std::string& name) {
-    static const std::pair<std::string_view, std::string_view> words[] = {
-        {"ERR_CONNECTION_REFUSED", "it refused the connection; it may be down"},
-        {"ERR_NAME_NOT_RESOLVED", "its name could not be looked up"},
-        {"ERR_INTERNET_DISCONNECTED", "this computer is not connected to the internet"},
-        {"ERR_CONNECTION_TIMED_OUT", "it did not answer"},
-        {"ERR_TIMED_OUT", "it did not answer"},
-        {"ERR_ADDRESS_UNREACHABLE", "it cannot be reached from this network"},
-        {"ERR_NETWORK_CHANGED", "the network changed while Chrome was connecting"},
-        {"ERR_CONNECTION_RESET", "the connection to it was cut off"},
-        {"ERR_CONNECTION_CLOSED", "the connection to it was cut off"},
-        {"ERR_TUNNEL_CONNECTION_FAILED", "the proxy server could not connect to it"},
-        {"ERR_PROXY_CONNECTION_FAILED", "the proxy server does not answer"},
+Said net_error_words(const std::string& name) {
+    static const std::pair<std::string_view, Sentence> words[] = {
+        {"ERR_CONNECTION_REFUSED", sentences::site_refused_connection},
+        {"ERR_NAME_NOT_RESOLVED", sentences::site_name_unknown},
+        {"ERR_INTERNET_DISCONNECTED", sentences::computer_offline},
+        {"ERR_CONNECTION_TIMED_OUT", sentences::site_silent},
+        {"ERR_TIMED_OUT", sentences::site_silent},
+        {"ERR_ADDRESS_UNREACHABLE", sentences::site_out_of_reach},
+        {"ERR_NETWORK_CHANGED", sentences::network_changed},
+        {"ERR_CONNECTION_RESET", sentences::connection_cut},
+        {"ERR_CONNECTION_CLOSED", sentences::connection_cut},
+        {"ERR_TUNNEL_CONNECTION_FAILED", sentences::proxy_cannot_reach_site},
+        {"ERR_PROXY_CONNECTION_FAILED", sentences::proxy_silent},
     };
     for (const auto& [code, meaning] : words) {
         if (name == code) {
-            return std::string(meaning);
+            return meaning;
         }
     }
     if (name.rfind("ERR_CERT_", 0) == 0) {
-        return "its certificate is not trusted";
+        return sentences::certificate_not_trusted;
     }
     if (name.rfind("ERR_SSL_", 0) == 0) {
-        return "the secure connection to it failed";
+        return sentences::secure_connection_failed;
     }
     return {};
 }
 
 }  // namespace
 
-void throw_session_error(const std::string& code, const std::string& message,
-                         const std::string& hint) {
+void throw_session_error(const std::string& code, const std::string& message, const Said& hint) {
     if (const auto supported = number_after(message, "only supports Chrome version ")) {
-        std::string text =
-            "ChromeDriver and Chrome are of different major versions: this ChromeDriver "
-            "works only with Chrome " +
-            *supported;
-        if (const auto current = number_after(message, "Current browser version is ")) {
-            text += ", but Chrome is " + *current;
-        }
-        text += ". Both need the same major version:";
-        throw BrowserStartError(code, text, same_major_advice());
+        const auto current = number_after(message, "Current browser version is ");
+        throw BrowserStartError(
+            code,
+            current ? Said(sentences::driver_for_other_chrome_than, {*supported, *current})
+                    : Said(sentences::driver_for_other_chrome, {*supported}),
+            same_major_advice());
     }
     if (message.find("cannot find Chrome binary") != std::string::npos ||
         message.find("no chrome binary") != std::string::npos) {
         throw chrome_not_found(code);
     }
-    std::string text = "Chrome could not start.";
-    if (!hint.empty()) {
-        text += " " + hint;
-    }
-    throw BrowserStartError(
-        code, text, "Check that Chrome opens by itself on this computer, then press Submit again.",
-        "(ChromeDriver: " + quoted_detail(code, message) + ")");
+    throw BrowserStartError(code,
+                            hint.empty() ? Said(sentences::chrome_did_not_start)
+                                         : Said(sentences::chrome_did_not_start_because, {hint}),
+                            sentences::check_chrome_opens,
+                            "(ChromeDriver: " + quoted_detail(code, message) + ")");
 }
 
 std::optional<BrowserError> navigation_error(const std::string& url, const BrowserError& error,
                                              std::chrono::seconds page_load_limit) {
     const std::string origin = without_path(url);
-    std::string advice = "Check your internet connection and that " + origin +
-                         " opens in Chrome, then press Submit again.";
+    Said advice(sentences::check_connection_and_site, {origin});
     if (webdriver::error_code(error.code()) == webdriver::ErrorCode::timeout) {
-        return BrowserError(error.code(),
-                            "the site at " + origin + " did not answer for " +
-                                duration_words(page_load_limit) + " (" + url +
-                                " had still not loaded).",
-                            std::move(advice));
+        return BrowserError(
+            error.code(),
+            Said(sentences::site_did_not_answer, {origin, duration_words(page_load_limit), url}),
+            std::move(advice));
     }
     const std::string message = error.what();
     const auto at = message.find("net::ERR_");
@@ -134,11 +129,13 @@ std::optional<BrowserError> navigation_error(const std::string& url, const Brows
                                                    at + std::string_view("net::").size());
         const std::string name =
             message.substr(at + 5, end == std::string::npos ? std::string::npos : end - at - 5);
-        const std::string meaning = net_error_words(name);
+        Said meaning = net_error_words(name);
+        const std::string chrome_code = "net::" + name;
         return BrowserError(error.code(),
-                            "the site at " + origin + " could not be reached" +
-                                (meaning.empty() ? "" : ": " + meaning) +
-                                " (Chrome says net::" + name + ").",
+                            meaning.empty()
+                                ? Said(sentences::site_unreachable, {origin, chrome_code})
+                                : Said(sentences::site_unreachable_because,
+                                       {origin, std::move(meaning), chrome_code}),
                             std::move(advice));
     }
     return std::nullopt;
@@ -154,15 +151,15 @@ std::optional<BrowserError> click_error(const std::optional<std::string>& target
     if (target && target->find("://") != std::string::npos) {
         return navigation_error(*target, error, page_load_limit);
     }
-    return BrowserError(error.code(),
-                        "the site did not answer for " + duration_words(page_load_limit) +
-                            " (the page that the click opened had still not loaded).",
-                        "Check your internet connection, then press Submit again.");
+    return BrowserError(
+        error.code(),
+        Said(sentences::site_did_not_answer_after_click, {duration_words(page_load_limit)}),
+        sentences::check_connection);
 }
 
 BrowserGoneError gone_in_words(const BrowserGoneError& error) {
-    return BrowserGoneError(error.code(), "the browser window was closed or Chrome stopped;",
-                            "press Submit to start the run again",
+    return BrowserGoneError(error.code(), sentences::browser_closed,
+                            sentences::press_submit_to_start_again,
                             "(" + std::string(error.what()) + ")");
 }
 

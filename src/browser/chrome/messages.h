@@ -13,7 +13,7 @@ namespace tidewren::chrome {
 // Throws BrowserStartError with plain words for a failed "new session". `hint`,
 // when not empty, is what this program knows of why Chrome may not start.
 [[noreturn]] void throw_session_error(const std::string& code, const std::string& message,
-                                      const std::string& hint = {});
+                                      const Said& hint = {});
 
 // Plain words for a navigation to `url` that failed with `error`: a site that
 // did not answer within `page_load_limit`, or one that could not be reached

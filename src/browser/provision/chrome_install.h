@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 
 #include "chrome_version.h"
+#include "said.h"
 
 namespace tidewren::chrome {
 
@@ -40,11 +41,11 @@ std::vector<QString> usual_driver_places();
 std::string download_platform();
 
 // What to do when Chrome is not installed, in this system's words.
-std::string install_chrome_advice();
+Said install_chrome_advice();
 
 // How to get a ChromeDriver of Chrome's major version, in this system's words;
 // ends a sentence that says the two differ.
-std::string same_major_advice();
+Said same_major_advice();
 
 // The folder of Tidewren's own drivers, one folder per version inside:
 // %LOCALAPPDATA%\Tidewren\chromedriver, or $XDG_CACHE_HOME/tidewren/chromedriver.
@@ -52,7 +53,7 @@ QString driver_cache_folder();
 
 // What is known of why Chrome may fail to start here, with its temporary files
 // in `temp_folder`; empty when nothing is.
-std::string chrome_start_hint(const std::string& temp_folder);
+Said chrome_start_hint(const std::string& temp_folder);
 
 // Where the private temporary folder of a session goes: the system's, unless
 // its path is too long for Chrome's lock socket.

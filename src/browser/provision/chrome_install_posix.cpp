@@ -12,6 +12,8 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 
+#include "sentences.h"
+
 namespace tidewren::chrome {
 
 InstalledChrome installed_chrome(const QString& binary) {
@@ -36,13 +38,13 @@ InstalledChrome installed_chrome(const QString& binary) {
     return {};
 }
 
-std::string install_chrome_advice() {
-    return "Install Chromium (on Debian: sudo apt-get install chromium), then press Submit again.";
+Said install_chrome_advice() {
+    return Said(sentences::install_chromium, {"sudo apt-get install chromium"});
 }
 
-std::string same_major_advice() {
-    return "update them together (on Debian: sudo apt-get install chromium chromium-driver), "
-           "then press Submit again.";
+Said same_major_advice() {
+    return Said(sentences::update_chrome_and_driver_together,
+                {"sudo apt-get install chromium chromium-driver"});
 }
 
 QString driver_file_name() {
@@ -96,21 +98,16 @@ std::string temp_base() {
     return system;
 }
 
-std::string chrome_start_hint(const std::string& temp_folder) {
-    std::string hint;
+Said chrome_start_hint(const std::string& temp_folder) {
+    Said hint;
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {
-        hint =
-            "There is no display to show Chrome's window on (DISPLAY is not set): run "
-            "Tidewren in a desktop session.";
+        hint = sentences::no_display;
     }
     if (temp_folder.size() > longest_temp_base + 23) {
-        if (!hint.empty()) {
-            hint += " ";
-        }
-        hint += "The temporary folder " + temp_folder +
-                " has too long a path for Chrome's lock file: set TMPDIR to a shorter folder.";
+        const Said too_long(sentences::temp_folder_too_long, {temp_folder});
+        hint = hint.empty() ? too_long : Said(sentences::two_sentences, {hint, too_long});
     }
     return hint;
 }

@@ -10,6 +10,8 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 
+#include "sentences.h"
+
 namespace tidewren::chrome {
 
 namespace {
@@ -84,13 +86,12 @@ InstalledChrome installed_chrome(const QString& binary) {
     return {};
 }
 
-std::string install_chrome_advice() {
-    return "Install Google Chrome, then press Submit again.";
+Said install_chrome_advice() {
+    return sentences::install_google_chrome;
 }
 
-std::string same_major_advice() {
-    return "put the chromedriver.exe of your Chrome's major version on PATH, or take the other "
-           "one off PATH so that Tidewren gets the right one itself, then press Submit again.";
+Said same_major_advice() {
+    return Said(sentences::put_driver_of_chrome_on_path, {driver_file_name().toStdString()});
 }
 
 QString driver_file_name() {
@@ -123,7 +124,7 @@ QString driver_cache_folder() {
     return base + "/Tidewren/chromedriver";
 }
 
-std::string chrome_start_hint(const std::string& /*temp_folder*/) {
+Said chrome_start_hint(const std::string& /*temp_folder*/) {
     return {};
 }
 

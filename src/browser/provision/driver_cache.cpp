@@ -11,6 +11,7 @@
 #include <QtCore/QFileInfo>
 
 #include "chrome_install.h"
+#include "sentences.h"
 
 namespace tidewren::chrome {
 
@@ -80,14 +81,14 @@ std::optional<QString> cached_driver(const QString& cache, const Version& chrome
     return std::nullopt;
 }
 
-std::string cache_refusal(const QString& cache) {
+Said cache_refusal(const QString& cache) {
     if (!QDir().mkpath(cache)) {
-        return "the folder cannot be created";
+        return sentences::folder_not_created;
     }
     // A folder made there and removed at once; root, whom permissions do not
     // bind, always can.
     const QTemporaryDir probe(cache + "/.write-check-XXXXXX");
-    return probe.isValid() ? std::string() : probe.errorString().toStdString();
+    return probe.isValid() ? Said() : Said(probe.errorString().toStdString());
 }
 
 void remove_leftovers(const QString& cache) {

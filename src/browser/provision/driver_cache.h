@@ -10,6 +10,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include "chrome_version.h"
+#include "said.h"
 
 namespace tidewren::chrome {
 
@@ -19,9 +20,9 @@ namespace tidewren::chrome {
 std::optional<QString> cached_driver(const QString& cache, const Version& chrome,
                                      const std::stop_token& stop = {});
 
-// Before anything is downloaded: why the cache cannot take a driver, or empty
+// Before anything is downloaded: why the cache cannot take a driver, or nothing
 // when it can. Creates the cache folder.
-std::string cache_refusal(const QString& cache);
+Said cache_refusal(const QString& cache);
 
 // Removes the folders that a Tidewren stopped mid-download left behind, once they
 // are a day old: far longer than any download, so no running one loses its folder.

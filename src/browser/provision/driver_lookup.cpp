@@ -16,6 +16,7 @@
 #include "config.h"
 #include "driver_cache.h"
 #include "driver_download.h"
+#include "sentences.h"
 
 namespace tidewren::chrome {
 
@@ -67,77 +68,65 @@ std::string driver_name() {
     return driver_file_name().toStdString();
 }
 
-std::string needs(const Version& chrome) {
-    const std::string major = std::to_string(chrome.major());
-    return "Tidewren needs ChromeDriver " + major + " for your Chrome " + major;
-}
-
-std::string or_put_on_path(const Version& chrome) {
-    return "put " + driver_name() + " " + std::to_string(chrome.major()) + " on PATH.";
+std::string major_of(const Version& chrome) {
+    return std::to_string(chrome.major());
 }
 
 // A download that failed, in the words its kind calls for: only the network's
 // failures are the student's connection to fix.
 BrowserStartError could_not_download(const Version& chrome, const DownloadError& error) {
+    const std::string major = major_of(chrome);
     switch (error.kind()) {
         case DownloadError::Kind::content:
             return BrowserStartError(
                 "driver list unusable",
-                needs(chrome) + ", but the list of ChromeDriver downloads could not be used: " +
-                    error.what() + ".",
-                "Press Submit again later; if this keeps happening, " + or_put_on_path(chrome));
+                Said(sentences::driver_list_unusable, {major, error.what()}),
+                Said(sentences::later_or_put_driver_on_path, {driver_name(), major}));
         case DownloadError::Kind::refused:
-            return BrowserStartError("driver download refused",
-                                     needs(chrome) + " and did not download it: " + error.what() +
-                                         ". Instead, " + or_put_on_path(chrome));
+            return BrowserStartError(
+                "driver download refused",
+                Said(sentences::driver_download_refused, {major, error.what(), driver_name()}));
         case DownloadError::Kind::certificate:
             // A filter that decrypts HTTPS shows its own certificate, which only
             // computers set up for that network trust.
             return BrowserStartError(
                 "driver download failed",
-                needs(chrome) + " and could not download it: " + error.what() +
-                    ". A network that inspects HTTPS traffic, as some school and company "
-                    "networks do, can cause this.",
-                "On another network press Submit again, or " + or_put_on_path(chrome));
+                Said(sentences::driver_download_distrusted, {major, error.what()}),
+                Said(sentences::other_network_or_put_driver_on_path, {driver_name(), major}));
         case DownloadError::Kind::transfer:
             break;
     }
     return BrowserStartError(
-        "driver download failed",
-        needs(chrome) + " and could not download it: " + error.what() + ".",
-        "Connect to the internet and press Submit again, or " + or_put_on_path(chrome));
+        "driver download failed", Said(sentences::driver_download_failed, {major, error.what()}),
+        Said(sentences::connect_or_put_driver_on_path, {driver_name(), major}));
 }
 
 BrowserStartError not_published(const Version& chrome, const std::string& platform) {
+    const std::string major = major_of(chrome);
     return BrowserStartError(
         "driver not published",
-        needs(chrome) + " (" + chrome.text() +
-            "), but the ChromeDriver downloads (Chrome for Testing) list none for " + platform +
-            " yet; they usually follow a new Chrome within days.",
-        "Press Submit again later, or " + or_put_on_path(chrome));
+        Said(sentences::driver_not_published_yet, {major, chrome.text(), platform}),
+        Said(sentences::later_or_put_driver_on_path_now, {driver_name(), major}));
 }
 
 BrowserStartError failed_check(const Version& chrome, const DriverDownload& download,
-                               const std::string& reason) {
+                               const Said& reason) {
+    const std::string major = major_of(chrome);
     return BrowserStartError(
         "driver download unusable",
-        "Tidewren downloaded ChromeDriver " + download.version.text() + " for your Chrome " +
-            std::to_string(chrome.major()) + ", but the download failed its check: " + reason +
-            ". Nothing of it was kept.",
-        "Press Submit again; if this happens again, " + or_put_on_path(chrome));
+        Said(sentences::driver_download_failed_check, {download.version.text(), major, reason}),
+        Said(sentences::again_or_put_driver_on_path, {driver_name(), major}));
 }
 
-BrowserStartError cannot_keep(const Version& chrome, const QString& folder,
-                              const std::string& reason) {
+BrowserStartError cannot_keep(const Version& chrome, const QString& folder, const Said& reason) {
     return BrowserStartError("driver cache failed",
-                             needs(chrome) + " and could not keep it in " + native(folder) + ": " +
-                                 reason + ". Check that this folder can be written, or " +
-                                 or_put_on_path(chrome));
+                             Said(sentences::driver_not_kept,
+                                  {major_of(chrome), native(folder), reason, driver_name()}));
 }
 
 // Before anything is downloaded: the cache can take the driver.
 void check_cache(const QString& cache, const Version& chrome) {
-    if (const std::string refusal = cache_refusal(cache); !refusal.empty()) {
+    if (const Said refusal = cache_refusal(cache); !refusal.empty()) {
         throw cannot_keep(chrome, cache, refusal);
     }
 }
@@ -174,21 +163,23 @@ QString install(const QString& cache, const Version& chrome, const DriverDownloa
     const auto reported =
         driver_version_in(version_outputs({program}, version_limit, &unanswered, stop).front());
     if (!unanswered.empty()) {
-        throw failed_check(chrome, download,
-                           "the driver in it did not answer when asked its version (" +
-                               driver_name() + " --version) within " +
-                               std::to_string(version_limit.count()) + " seconds");
+        throw failed_check(
+            chrome, download,
+            Said(sentences::downloaded_driver_silent,
+                 {driver_name() + " --version", std::to_string(version_limit.count())}));
     }
     if (reported != download.version) {
-        throw failed_check(chrome, download,
-                           reported ? "the driver in it reports version " + reported->text()
-                                    : "the driver in it does not run on this system");
+        throw failed_check(
+            chrome, download,
+            reported ? Said(sentences::downloaded_driver_of_other_version, {reported->text()})
+                     : Said(sentences::downloaded_driver_does_not_run));
     }
 
     if (const auto placed = staged.place(stop)) {
         return *placed;
     }
-    throw cannot_keep(chrome, cache, "a damaged " + native(staged.entry()) + " cannot be replaced");
+    throw cannot_keep(chrome, cache,
+                      Said(sentences::damaged_driver_stays, {native(staged.entry())}));
 }
 
 // Where drivers may come from: the lists' own host and the build's (or the
@@ -214,11 +205,9 @@ QString obtain(const Version& chrome, const DriverSearch& search, const std::sto
     const std::string platform = download_platform();
     if (platform.empty()) {
         throw BrowserStartError("driver not published",
-                                needs(chrome) + ", and none is published for this system (" +
-                                    QSysInfo::prettyProductName().toStdString() + ", " +
-                                    QSysInfo::currentCpuArchitecture().toStdString() +
-                                    "). Install ChromeDriver " + std::to_string(chrome.major()) +
-                                    " and put it on PATH.");
+                                Said(sentences::driver_not_published,
+                                     {major_of(chrome), QSysInfo::prettyProductName().toStdString(),
+                                      QSysInfo::currentCpuArchitecture().toStdString()}));
     }
     const QString cache = driver_cache_folder();
     check_cache(cache, chrome);
@@ -244,7 +233,7 @@ QString obtain(const Version& chrome, const DriverSearch& search, const std::sto
 }  // namespace
 
 BrowserStartError chrome_not_found(const std::string& code) {
-    return BrowserStartError(code, "Chrome was not found.", install_chrome_advice());
+    return BrowserStartError(code, sentences::chrome_not_found, install_chrome_advice());
 }
 
 std::string find_or_obtain_chromedriver(const std::string& chrome_binary,
@@ -272,14 +261,11 @@ std::string find_or_obtain_chromedriver(const std::string& chrome_binary,
         if (!chrome.found()) {
             throw chrome_not_found("chrome not found");
         }
-        const std::string which = chrome.version_program.isEmpty()
-                                      ? std::string()
-                                      : " (" + native(chrome.version_program) + ")";
         throw BrowserStartError("driver not found",
-                                "Tidewren cannot tell which version your Chrome" + which +
-                                    " is, so it cannot choose a ChromeDriver for it. Check that "
-                                    "Chrome starts, or put the " +
-                                    driver_name() + " that matches it on PATH.");
+                                chrome.version_program.isEmpty()
+                                    ? Said(sentences::chrome_version_unknown, {driver_name()})
+                                    : Said(sentences::chrome_version_unknown_of,
+                                           {native(chrome.version_program), driver_name()}));
     }
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const auto version = driver_version_in(outputs[i]);

@@ -13,6 +13,7 @@
 
 #include "ascii.h"
 #include "browser.h"
+#include "sentences.h"
 #include "session.h"
 #include "stop.h"
 #include "wait_until.h"
@@ -68,17 +69,15 @@ std::string quoted(std::string text) {
 }
 
 // What the driver printed, for the end of a message.
-std::string printed(const std::string& output, const std::string& errors) {
+Said printed(const std::string& output, const std::string& errors) {
     const std::string out = quoted(output);
     const std::string err = quoted(errors);
-    if (out.empty() && err.empty()) {
-        return "It printed nothing.";
+    if (err.empty()) {
+        return out.empty() ? Said(sentences::printed_nothing)
+                           : Said(sentences::printed_output, {out});
     }
-    std::string text = out.empty() ? std::string() : "Its output: " + out;
-    if (!err.empty()) {
-        text += (text.empty() ? "" : "\n") + std::string("Its error output: ") + err;
-    }
-    return text;
+    return out.empty() ? Said(sentences::printed_error_output, {err})
+                       : Said(sentences::printed_output_and_errors, {out, err});
 }
 
 // Keeps the end of the driver's output, where its port line comes.
@@ -91,12 +90,8 @@ void append_output(std::string& output, const QByteArray& more) {
 
 // A driver that the lookup found but that was gone by the time it was started.
 BrowserStartError driver_gone(const std::string& program) {
-    return BrowserStartError("driver not found",
-                             "ChromeDriver (" + program +
-                                 ") was gone when Tidewren started it; antivirus software may "
-                                 "have removed it.",
-                             "Press Submit again: Tidewren then looks for ChromeDriver anew, and "
-                             "downloads it if need be.");
+    return BrowserStartError("driver not found", Said(sentences::driver_vanished, {program}),
+                             sentences::look_for_driver_anew);
 }
 
 }  // namespace
@@ -144,10 +139,9 @@ bool DriverProcess::start(const std::string& program, const std::string& temp_fo
         if (!info.exists()) {
             throw driver_gone(program);
         }
-        throw BrowserStartError("driver not started",
-                                "ChromeDriver (" + program + ") could not be started: " +
-                                    process_->errorString().toStdString() +
-                                    ". Check that it is executable and built for this system.");
+        throw BrowserStartError(
+            "driver not started",
+            Said(sentences::driver_not_started, {program, process_->errorString().toStdString()}));
     }
     guard_->adopt(process_->processId());
 
@@ -170,9 +164,9 @@ bool DriverProcess::start(const std::string& program, const std::string& temp_fo
         if (port_taken) {
             return true;
         }
-        throw BrowserStartError("driver not started", "ChromeDriver (" + program +
-                                                          ") stopped before it was ready. " +
-                                                          printed(output, error_output()));
+        throw BrowserStartError(
+            "driver not started",
+            Said(sentences::driver_ended_early, {program, printed(output, error_output())}));
     };
     bool reported = false;
     try {
@@ -183,10 +177,10 @@ bool DriverProcess::start(const std::string& program, const std::string& temp_fo
     }
     if (!reported) {
         stop();
-        throw BrowserStartError("driver not started",
-                                "ChromeDriver (" + program + ") did not report its port within " +
-                                    std::to_string(start_timeout.count()) + " seconds. " +
-                                    printed(output, error_output()));
+        throw BrowserStartError(
+            "driver not started",
+            Said(sentences::driver_port_unknown, {program, std::to_string(start_timeout.count()),
+                                                  printed(output, error_output())}));
     }
     return !port_taken;
 }
@@ -201,17 +195,16 @@ void DriverProcess::wait_until_ready() {
             throw_if_stopped(stop_);  // a stop ended it
             throw BrowserStartError(
                 "driver not started",
-                "ChromeDriver stopped before it was ready. " +
-                    printed(process_->readAllStandardOutput().toStdString(), error_output()));
+                Said(sentences::running_driver_ended_early,
+                     {printed(process_->readAllStandardOutput().toStdString(), error_output())}));
         }
         return false;
     });
     if (!ready) {
-        throw BrowserStartError("driver not ready",
-                                "ChromeDriver did not become ready within " +
-                                    std::to_string(ready_timeout.count()) + " seconds;",
-                                "close other Chrome windows it may be driving and press "
-                                "Submit again");
+        throw BrowserStartError(
+            "driver not ready",
+            Said(sentences::driver_not_ready, {std::to_string(ready_timeout.count())}),
+            sentences::close_driven_chrome_windows);
     }
 }
 

@@ -2,21 +2,19 @@
 // system (process_guard_*.cpp).
 #include "leftovers.h"
 
+#include "sentences.h"
+
 namespace tidewren::chrome {
 
-std::string leftovers_message(const std::vector<std::string>& failed) {
+Said leftovers_message(const std::vector<Said>& failed) {
     if (failed.empty()) {
         return {};
     }
-    std::string list;
-    for (const std::string& folder : failed) {
-        list += (list.empty() ? "" : ", ") + folder;
+    Said list = failed.front();
+    for (auto folder = failed.begin() + 1; folder != failed.end(); ++folder) {
+        list = Said(sentences::list_then, {list, *folder});
     }
-    return "An earlier Tidewren run ended without cleaning up, and Tidewren could not remove what "
-           "it left: " +
-           list +
-           ". Such a folder holds a signed-in browser profile: close any Chrome window that "
-           "Tidewren opened, then delete the folder.";
+    return Said(sentences::leftovers_not_removed, {list});
 }
 
 }  // namespace tidewren::chrome

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "said.h"
+
 namespace tidewren::chrome {
 
 // Call once at start, before any thread: SIGTERM, SIGINT and SIGHUP end every
@@ -35,12 +37,12 @@ inline constexpr const char* temp_folder_prefix = "tidewren-chrome-";
 void mark_as_ours(const std::string& folder) noexcept;
 // Ends what a run that died with its watcher left (the Chrome processes still
 // using its private folder), then removes that folder, for every folder whose
-// owner is no longer running. Returns what could not be done, in a sentence;
-// empty when all went well or nothing was found.
-std::string sweep_leftovers();
+// owner is no longer running. Returns what could not be done; nothing when all
+// went well or nothing was found.
+Said sweep_leftovers();
 
-// What to do about the folders of an earlier run that could not be removed;
-// empty when there are none.
-std::string leftovers_message(const std::vector<std::string>& failed);
+// What to do about the folders of an earlier run that could not be removed,
+// each said with why; nothing when there are none.
+Said leftovers_message(const std::vector<Said>& failed);
 
 }  // namespace tidewren::chrome

@@ -39,6 +39,7 @@
 
 #include "browser.h"
 #include "leftovers.h"
+#include "sentences.h"
 #include "wait_until.h"
 
 namespace tidewren::chrome {
@@ -423,8 +424,8 @@ ProcessGuard::ProcessGuard(const std::string& temp_folder, std::stop_token stop)
     state_->folder = temp_folder;
     int pipe_ends[2];
     if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
-        throw BrowserStartError("no watcher", "cannot make a pipe to watch ChromeDriver: " +
-                                                  std::string(std::strerror(errno)));
+        throw BrowserStartError(
+            "no watcher", Said(sentences::no_pipe_to_watcher, {std::string(std::strerror(errno))}));
     }
     const char* folder = state_->folder.c_str();
     const pid_t child = ::fork();
@@ -436,8 +437,8 @@ ProcessGuard::ProcessGuard(const std::string& temp_folder, std::stop_token stop)
     if (child < 0) {
         const int cause = errno;
         ::close(pipe_ends[1]);
-        throw BrowserStartError("no watcher", "cannot start a process to watch ChromeDriver: " +
-                                                  std::string(std::strerror(cause)));
+        throw BrowserStartError("no watcher",
+                                Said(sentences::no_watcher, {std::string(std::strerror(cause))}));
     }
     state_->to_watcher = pipe_ends[1];
     state_->watcher = child;
@@ -568,7 +569,7 @@ void mark_as_ours(const std::string& folder) noexcept {
     }
 }
 
-std::string sweep_leftovers() {
+Said sweep_leftovers() {
     if (start_time(::getpid()).empty()) {
         return {};  // without /proc a live owner cannot be told from a dead one
     }
@@ -577,7 +578,7 @@ std::string sweep_leftovers() {
         bases.pop_back();
     }
     const std::string prefix = temp_folder_prefix;
-    std::vector<std::string> failed;
+    std::vector<Said> failed;
     for (const std::string& base : bases) {
         DIR* listing = ::opendir(base.c_str());
         if (listing == nullptr) {
@@ -603,9 +604,10 @@ std::string sweep_leftovers() {
             const bool ended = end_all_of(processes_using(folder));
             const std::error_code error = remove_tree(folder);
             if (error && ::lstat(folder.c_str(), &info) == 0) {
-                failed.push_back(folder + " (" + error.message() + ")");
+                failed.emplace_back(sentences::folder_not_removed,
+                                    std::vector<Said>{folder, error.message()});
             } else if (!ended) {
-                failed.push_back(folder + " (a Chrome that used it would not end)");
+                failed.emplace_back(sentences::folder_held_by_chrome, std::vector<Said>{folder});
             }
         }
     }

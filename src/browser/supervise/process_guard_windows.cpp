@@ -20,6 +20,7 @@
 
 #include "browser.h"
 #include "leftovers.h"
+#include "sentences.h"
 
 namespace tidewren::chrome {
 
@@ -70,8 +71,7 @@ ProcessGuard::ProcessGuard(const std::string& /*temp_folder*/, std::stop_token s
     : state_(std::make_unique<State>()) {
     state_->job = CreateJobObjectW(nullptr, nullptr);
     if (state_->job == nullptr) {
-        throw BrowserStartError("no job",
-                                "cannot make a job object for ChromeDriver: " + last_error_text());
+        throw BrowserStartError("no job", Said(sentences::no_job_object, {last_error_text()}));
     }
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
@@ -79,7 +79,7 @@ ProcessGuard::ProcessGuard(const std::string& /*temp_folder*/, std::stop_token s
                                  sizeof limits)) {
         const std::string reason = last_error_text();
         CloseHandle(state_->job);
-        throw BrowserStartError("no job", "cannot set up a job object for ChromeDriver: " + reason);
+        throw BrowserStartError("no job", Said(sentences::job_object_not_set_up, {reason}));
     }
     // Ending a job's processes is safe from any thread; waiting is left to end_all.
     state_->on_stop.emplace(std::move(stop), [state = state_.get()] {
@@ -105,14 +105,13 @@ void ProcessGuard::adopt(long long pid) {
         OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid));
     if (process == nullptr) {
         throw BrowserStartError("no job",
-                                "cannot open ChromeDriver's process: " + last_error_text());
+                                Said(sentences::driver_process_not_opened, {last_error_text()}));
     }
     const bool assigned = AssignProcessToJobObject(state_->job, process) != 0;
     const std::string reason = assigned ? std::string() : last_error_text();
     CloseHandle(process);
     if (!assigned) {
-        throw BrowserStartError(
-            "no job", "cannot tie ChromeDriver to Tidewren's life (job object): " + reason);
+        throw BrowserStartError("no job", Said(sentences::driver_not_tied, {reason}));
     }
     state_->adopted = true;
 }
@@ -144,9 +143,9 @@ void mark_as_ours(const std::string& folder) noexcept {
     }
 }
 
-std::string sweep_leftovers() {
+Said sweep_leftovers() {
     // Chrome went with the dead run's job object; only its folders are left.
-    std::vector<std::string> failed;
+    std::vector<Said> failed;
     const QDir base(QDir::tempPath());
     for (const QFileInfo& folder :
          base.entryInfoList({QString(temp_folder_prefix) + "*"},

@@ -6,6 +6,7 @@
 #include <stop_token>
 
 #include "browser.h"
+#include "sentences.h"
 
 namespace tidewren::chrome {
 
@@ -14,7 +15,7 @@ namespace tidewren::chrome {
 // is gone.
 class Stopped : public BrowserError {
   public:
-    Stopped() : BrowserError("stopped", "the run was stopped") {}
+    Stopped() : BrowserError("stopped", sentences::run_stopped) {}
 };
 
 inline void throw_if_stopped(const std::stop_token& stop) {

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/said_parts.h"
+
 namespace tidewren::chrome {
 namespace {
 
@@ -116,6 +118,34 @@ TEST(BrowserErrorTest, EachFailureBecomesThePortsErrorInChromeDriversWords) {
         EXPECT_EQ(port.type, c.port.type);
         EXPECT_EQ(port.code, c.port.code);
         EXPECT_EQ(port.message, c.port.message);
+    }
+}
+
+// ChromeDriver's words, and the command and reason of an answer that could not
+// be read, are quoted as they came; only ours are said in the student's language.
+TEST(BrowserErrorTest, QuotesChromeDriversWordsAsTheyCame) {
+    const struct {
+        Kind kind;
+        std::string code;
+        std::string message;
+        std::string parts;
+    } cases[] = {
+        {Kind::reply, "stale element reference", "stale element reference: not found",
+         "stale element reference: not found"},
+        {Kind::reply, "invalid session id", "invalid session id: session deleted",
+         "[invalid session id: session deleted]"},
+        {Kind::no_answer, "", "Could not establish connection",
+         "[[Could not establish connection]]"},
+        {Kind::unreadable, "", "not text: 42", "[GET .../text|not text: 42]"},
+        {Kind::script, "javascript error", "no list here", "[no list here]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            throw_browser_error(webdriver::Error(c.kind, c.code, c.message, "GET .../text"));
+        } catch (const BrowserError& error) {
+            EXPECT_EQ(test::parts(error.message()), c.parts);
+        }
     }
 }
 

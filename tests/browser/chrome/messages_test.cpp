@@ -9,6 +9,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "chrome_install.h"
+#include "sentences.h"
+#include "support/environment.h"
+#include "support/said_parts.h"
+
 namespace tidewren::chrome {
 namespace {
 
@@ -60,7 +65,8 @@ TEST(SessionErrorTest, AdvisesInTheWordsOfThisSystemOnly) {
         EXPECT_THAT(text, Not(HasSubstr(other)));
         EXPECT_THAT(text, Not(HasSubstr("start again")));
         EXPECT_EQ(text.find("Submit"), text.rfind("Submit")) << "more than one instruction";
-        EXPECT_THAT(text, EndsWith(" " + error.advice().english())) << "the instruction is its advice";
+        EXPECT_THAT(text, EndsWith(" " + error.advice().english()))
+            << "the instruction is its advice";
         EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << "more than one line";
     }
 }
@@ -176,6 +182,93 @@ TEST(GoneBrowserTest, SaysWhatToDoAndKeepsWhatChromeDriverSaid) {
                  "again (ChromeDriver: no such window: closed)");
     EXPECT_EQ(plain.advice().english(), "press Submit to start the run again");
 }
+
+// In another language every sentence of ours is said anew; what came from
+// ChromeDriver, Chrome or the site stands as it came, and nothing else does.
+TEST(StudentsWordsTest, OnlyWhatCameFromOutsideStandsAsItCame) {
+    const std::string url = "https://lms.example.edu/courses/";
+    const BrowserError timeout("timeout", "timeout: Timed out receiving message from renderer");
+    const auto reached = [&](const std::string& message) {
+        return *navigation_error(url, BrowserError("unknown error", message),
+                                 std::chrono::seconds(300));
+    };
+    BrowserStartError cannot_start("", "nothing thrown");
+    try {
+        throw_session_error("session not created", "session not created: Chrome instance exited.",
+                            sentences::no_display);
+    } catch (const BrowserStartError& error) {
+        cannot_start = error;
+    }
+    const struct {
+        const char* what;
+        BrowserError error;
+        const char* message;
+        const char* advice;
+    } cases[] = {
+        {"versions differ",
+         start_error("session not created: This version of ChromeDriver only supports Chrome "
+                     "version 114\r\nCurrent browser version is 116.0.5845.96 with binary path "
+                     "/usr/bin/chromium"),
+         "[114|116.0.5845.96]", nullptr},
+        {"versions differ, Chrome's unknown",
+         start_error("session not created: This version of ChromeDriver only supports Chrome "
+                     "version 114"),
+         "[114]", nullptr},
+        {"Chrome did not start", cannot_start, "[[]]", "[]"},
+        {"no answer in time", *navigation_error(url, timeout, std::chrono::seconds(300)),
+         "[https://lms.example.edu|[5]|https://lms.example.edu/courses/]",
+         "[https://lms.example.edu]"},
+        {"unreachable", reached("unknown error: net::ERR_CONNECTION_REFUSED"),
+         "[https://lms.example.edu|[]|net::ERR_CONNECTION_REFUSED]", "[https://lms.example.edu]"},
+        {"unreachable for a reason of no plain words",
+         reached("unknown error: net::ERR_BLOCKED_BY_CLIENT"),
+         "[https://lms.example.edu|net::ERR_BLOCKED_BY_CLIENT]", "[https://lms.example.edu]"},
+        {"no answer after a click", *click_error(std::nullopt, timeout, std::chrono::seconds(90)),
+         "[[90]]", "[]"},
+        {"gone", gone_in_words(BrowserGoneError("no such window", "ChromeDriver: closed")), "[]",
+         "[]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(test::parts(c.error.message()), c.message);
+        if (c.advice != nullptr) {
+            EXPECT_EQ(test::parts(c.error.advice()), c.advice);
+        }
+    }
+}
+
+#ifndef _WIN32
+TEST(ChromeStartHintTest, SaysWhatStopsChromeHereInWholeSentences) {
+    const std::string short_folder = "/tmp/tidewren-chrome-abc123";
+    const std::string long_folder =
+        "/home/student/" + std::string(40, 'x') + "/tidewren-chrome-abc123";
+    const std::string no_display =
+        "There is no display to show Chrome's window on (DISPLAY is not set): run Tidewren in a "
+        "desktop session.";
+    const std::string too_long = "The temporary folder " + long_folder +
+                                 " has too long a path for Chrome's lock file: set TMPDIR to a "
+                                 "shorter folder.";
+    const struct {
+        const char* display;
+        const char* wayland;
+        const std::string& folder;
+        std::string hint;
+    } cases[] = {
+        {":0", nullptr, short_folder, ""},
+        {nullptr, "wayland-0", short_folder, ""},
+        {"", nullptr, short_folder, no_display},
+        {":0", nullptr, long_folder, too_long},
+        {nullptr, nullptr, long_folder, no_display + " " + too_long},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hint);
+        test::ScopedEnvironment environment;
+        environment.set("DISPLAY", c.display);
+        environment.set("WAYLAND_DISPLAY", c.wayland);
+        EXPECT_EQ(chrome_start_hint(c.folder).english(), c.hint);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace tidewren::chrome

@@ -490,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WithoutChromesVersionTest,
     ::testing::Values(
         NoVersionCase{"ChromeNotInstalled", "/nonexistent/chrome", false, "chrome not found",
-                      "Chrome was not found. " + install_chrome_advice()},
+                      "Chrome was not found. " + install_chrome_advice().english()},
         NoVersionCase{"ChromeSaysNoVersion", "/bin/false", false, "driver not found",
                       "cannot tell which version your Chrome (/bin/false) is"},
         // The driver then starts Chrome itself, or says why it cannot.

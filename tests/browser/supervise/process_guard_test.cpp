@@ -13,6 +13,7 @@
 
 #include "driver_process.h"
 #include "leftovers.h"
+#include "sentences.h"
 #include "support/portable.h"
 
 namespace tidewren::chrome {
@@ -69,6 +70,22 @@ TEST(EndProcesses, LeaveAProcessAloneThatIsNotTheBrowsers) {
     stranger.waitForFinished();
 }
 
+// Every folder that stayed is named, with why, in the order found.
+TEST(LeftoversMessage, NamesEachFolderThatStayedWithWhy) {
+    EXPECT_TRUE(leftovers_message({}).empty());
+    const std::vector<Said> failed = {
+        "C:\\Temp\\tidewren-chrome-aaaaaa",
+        Said(sentences::folder_not_removed, {"/tmp/tidewren-chrome-bbbbbb", "Permission denied"}),
+        Said(sentences::folder_held_by_chrome, {"/tmp/tidewren-chrome-cccccc"}),
+    };
+    EXPECT_EQ(leftovers_message(failed).english(),
+              "An earlier Tidewren run ended without cleaning up, and Tidewren could not remove "
+              "what it left: C:\\Temp\\tidewren-chrome-aaaaaa, /tmp/tidewren-chrome-bbbbbb "
+              "(Permission denied), /tmp/tidewren-chrome-cccccc (a Chrome that used it would not "
+              "end). Such a folder holds a signed-in browser profile: close any Chrome window that "
+              "Tidewren opened, then delete the folder.");
+}
+
 #ifndef _WIN32
 // What a run that died with its watcher left in `base`: its folder, marked as
 // made by a process that no longer runs, holding a profile's worth of files.
@@ -99,7 +116,7 @@ TEST(SweepLeftovers, SaysNothingOfAFolderRemovedMeanwhile) {
         std::vector<std::string> said(2);
         std::vector<std::thread> removing;
         for (std::string& words : said) {
-            removing.emplace_back([&words] { words = sweep_leftovers(); });
+            removing.emplace_back([&words] { words = sweep_leftovers().english(); });
         }
         removing.emplace_back([&folder] {
             std::error_code ignored;  // as the watcher's rm -rf, which says nothing
