@@ -151,7 +151,7 @@ inline constexpr Sentence no_course_of_term_but{TIDEWREN_SENTENCE(
 inline constexpr Sentence lms_unreachable{TIDEWREN_SENTENCE(
     "Sentences",
     "The LMS at %1 could not be reached: Chrome shows its own error page instead of the LMS's.")};
-//: %1 is the LMS's address.
+//: %1 is the LMS's address, or another site's (https://host).
 inline constexpr Sentence check_connection{TIDEWREN_SENTENCE(
     "Sentences",
     "Check your internet connection and that %1 opens in Chrome, then press Submit again.")};
@@ -183,9 +183,6 @@ inline constexpr Sentence no_date_in_record{TIDEWREN_SENTENCE(
     "Sentences", "the LMS's own list of the course's assignments gives it no date")};
 inline constexpr Sentence record_not_answered{TIDEWREN_SENTENCE(
     "Sentences", "the page did not answer Tidewren's question for the due dates")};
-//: %1 is what the browser said of the script's failure, in English.
-inline constexpr Sentence record_script_failed{
-    TIDEWREN_SENTENCE("Sentences", "the page's script failed: %1")};
 inline constexpr Sentence record_not_understood{TIDEWREN_SENTENCE(
     "Sentences", "the page's script answered something Tidewren does not understand")};
 inline constexpr Sentence not_a_course_page{
@@ -346,11 +343,7 @@ inline constexpr Sentence certificate_not_trusted{
 //: Why a site could not be reached, after "could not be reached:"; "it" is the site.
 inline constexpr Sentence secure_connection_failed{
     TIDEWREN_SENTENCE("Sentences", "the secure connection to it failed")};
-//: %1 is the site (https://host).
-inline constexpr Sentence check_connection_and_site{TIDEWREN_SENTENCE(
-    "Sentences",
-    "Check your internet connection and that %1 opens in Chrome, then press Submit again.")};
-inline constexpr Sentence check_connection{
+inline constexpr Sentence check_internet_connection{
     TIDEWREN_SENTENCE("Sentences", "Check your internet connection, then press Submit again.")};
 //: How long a page was waited for.
 inline constexpr Sentence duration_one_minute{TIDEWREN_SENTENCE("Sentences", "1 minute")};

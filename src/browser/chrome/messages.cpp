@@ -115,7 +115,7 @@ void throw_session_error(const std::string& code, const std::string& message, co
 std::optional<BrowserError> navigation_error(const std::string& url, const BrowserError& error,
                                              std::chrono::seconds page_load_limit) {
     const std::string origin = without_path(url);
-    Said advice(sentences::check_connection_and_site, {origin});
+    Said advice(sentences::check_connection, {origin});
     if (webdriver::error_code(error.code()) == webdriver::ErrorCode::timeout) {
         return BrowserError(
             error.code(),
@@ -154,7 +154,7 @@ std::optional<BrowserError> click_error(const std::optional<std::string>& target
     return BrowserError(
         error.code(),
         Said(sentences::site_did_not_answer_after_click, {duration_words(page_load_limit)}),
-        sentences::check_connection);
+        sentences::check_internet_connection);
 }
 
 BrowserGoneError gone_in_words(const BrowserGoneError& error) {

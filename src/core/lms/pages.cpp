@@ -107,7 +107,7 @@ Said failure_words(const ScriptValue& facts) {
         }
     }
     if (kind == "script") {
-        return {record_script_failed, {fact_or(facts, "message", without_a_reason)}};
+        return {page_script_failed, {fact_or(facts, "message", without_a_reason)}};
     }
     return record_not_understood;
 }
@@ -198,9 +198,9 @@ CourseRecord read_course_record(Browser& browser) {
     } catch (const BrowserGoneError&) {
         throw;
     } catch (const BrowserError& e) {
-        record.failure = e.code() == "script timeout"
-                             ? Said(sentences::record_not_answered)
-                             : Said(sentences::record_script_failed, {e.what()});
+        // What the browser side said of it, which names the script's failure itself.
+        record.failure =
+            e.code() == "script timeout" ? Said(sentences::record_not_answered) : e.message();
         return record;
     }
     record.language = answer.string_at("language").value_or("");
