@@ -369,412 +369,413 @@
     <message>
         <source>ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with Chrome %1. Both need the same major version:</source>
         <extracomment>%1 is the Chrome version that this ChromeDriver works with. What to do follows the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver und Chrome haben unterschiedliche Hauptversionen: Dieser ChromeDriver funktioniert nur mit Chrome %1. Beide brauchen dieselbe Hauptversion:</translation>
     </message>
     <message>
         <source>ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with Chrome %1, but Chrome is %2. Both need the same major version:</source>
         <extracomment>%1 is the Chrome version that this ChromeDriver works with, %2 the installed Chrome&apos;s. What to do follows the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver und Chrome haben unterschiedliche Hauptversionen: Dieser ChromeDriver funktioniert nur mit Chrome %1, installiert ist aber Chrome %2. Beide brauchen dieselbe Hauptversion:</translation>
     </message>
     <message>
         <source>update them together (on Debian: %1), then press Submit again.</source>
         <extracomment>Follows &quot;Both need the same major version:&quot;. %1 is a command to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren Sie beide gemeinsam (unter Debian: %1) und klicken Sie dann erneut auf „Absenden“.</translation>
     </message>
     <message>
         <source>put the %1 of your Chrome&apos;s major version on PATH, or take the other one off PATH so that Tidewren gets the right one itself, then press Submit again.</source>
         <extracomment>Follows &quot;Both need the same major version:&quot;. %1 is the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie den %1 der Hauptversion Ihres Chrome in einem Ordner aus PATH ab oder entfernen Sie den anderen aus PATH, damit Tidewren selbst den richtigen holt, und klicken Sie dann erneut auf „Absenden“.</translation>
     </message>
     <message>
         <source>Chrome was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Install Chromium (on Debian: %1), then press Submit again.</source>
         <extracomment>%1 is a command to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Installieren Sie Chromium (unter Debian: %1) und klicken Sie dann erneut auf „Absenden“.</translation>
     </message>
     <message>
         <source>Install Google Chrome, then press Submit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren Sie Google Chrome und klicken Sie dann erneut auf „Absenden“.</translation>
     </message>
     <message>
         <source>Chrome could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome konnte nicht starten.</translation>
     </message>
     <message>
         <source>Chrome could not start. %1</source>
         <extracomment>%1 is what is known of why, in a sentence or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chrome konnte nicht starten. %1</translation>
     </message>
     <message>
         <source>Check that Chrome opens by itself on this computer, then press Submit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob sich Chrome auf diesem Computer auch ohne Tidewren öffnen lässt, und klicken Sie dann erneut auf „Absenden“.</translation>
     </message>
     <message>
         <source>There is no display to show Chrome&apos;s window on (DISPLAY is not set): run Tidewren in a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Anzeige, auf der das Chrome-Fenster erscheinen könnte (DISPLAY ist nicht gesetzt): Starten Sie Tidewren in einer Desktop-Sitzung.</translation>
     </message>
     <message>
         <source>The temporary folder %1 has too long a path for Chrome&apos;s lock file: set TMPDIR to a shorter folder.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner %1 hat einen zu langen Pfad für die Sperrdatei von Chrome: Setzen Sie TMPDIR auf einen Ordner mit kürzerem Pfad.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences, one after the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>the site at %1 did not answer for %2 (%3 had still not loaded).</source>
         <extracomment>%1 is the site (https://host), %2 how long it was waited for (&quot;5 minutes&quot;), %3 the page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Website unter %1 hat %2 lang nicht geantwortet (%3 war noch immer nicht geladen).</translation>
     </message>
     <message>
         <source>the site did not answer for %1 (the page that the click opened had still not loaded).</source>
         <extracomment>%1 is how long it was waited for (&quot;5 minutes&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Website hat %1 lang nicht geantwortet (die Seite, die der Klick geöffnet hat, war noch immer nicht geladen).</translation>
     </message>
     <message>
         <source>the site at %1 could not be reached: %2 (Chrome says %3).</source>
         <extracomment>%1 is the site (https://host), %2 why, a clause with &quot;it&quot; for the site (&quot;it did not answer&quot;), %3 Chrome&apos;s code for the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Website unter %1 war nicht erreichbar: %2 (Chrome meldet %3).</translation>
     </message>
     <message>
         <source>the site at %1 could not be reached (Chrome says %2).</source>
         <extracomment>%1 is the site (https://host), %2 Chrome&apos;s code for the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Website unter %1 war nicht erreichbar (Chrome meldet %2).</translation>
     </message>
     <message>
         <source>it refused the connection; it may be down</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie hat die Verbindung abgelehnt; sie ist womöglich außer Betrieb</translation>
     </message>
     <message>
         <source>its name could not be looked up</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ihr Name konnte nicht aufgelöst werden</translation>
     </message>
     <message>
         <source>this computer is not connected to the internet</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dieser Computer ist nicht mit dem Internet verbunden</translation>
     </message>
     <message>
         <source>it did not answer</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie hat nicht geantwortet</translation>
     </message>
     <message>
         <source>it cannot be reached from this network</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist von diesem Netzwerk aus nicht erreichbar</translation>
     </message>
     <message>
         <source>the network changed while Chrome was connecting</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Netzwerk hat sich geändert, während Chrome die Verbindung aufbaute</translation>
     </message>
     <message>
         <source>the connection to it was cut off</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung zu ihr wurde unterbrochen</translation>
     </message>
     <message>
         <source>the proxy server could not connect to it</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Proxyserver konnte keine Verbindung zu ihr herstellen</translation>
     </message>
     <message>
         <source>the proxy server does not answer</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Proxyserver antwortet nicht</translation>
     </message>
     <message>
         <source>its certificate is not trusted</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ihrem Zertifikat wird nicht vertraut</translation>
     </message>
     <message>
         <source>the secure connection to it failed</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die sichere Verbindung zu ihr ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Check your internet connection, then press Submit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie Ihre Internetverbindung und klicken Sie dann erneut auf „Absenden“.</translation>
     </message>
     <message>
         <source>1 minute</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute</translation>
     </message>
     <message>
         <source>%1 minutes</source>
         <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten</translation>
     </message>
     <message>
         <source>1 second</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 Sekunde</translation>
     </message>
     <message>
         <source>%1 seconds</source>
         <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunden</translation>
     </message>
     <message>
         <source>the browser window was closed or Chrome stopped;</source>
-        <translation type="unfinished"></translation>
+        <translation>das Browserfenster wurde geschlossen oder Chrome hat sich beendet;</translation>
     </message>
     <message>
         <source>press Submit to start the run again</source>
         <extracomment>Follows &quot;the browser window was closed or Chrome stopped;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>klicken Sie auf „Absenden“, um die Sammlung neu zu starten</translation>
     </message>
     <message>
         <source>the browser session has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>die Browsersitzung ist beendet</translation>
     </message>
     <message>
         <source>the browser has no address any more</source>
-        <translation type="unfinished"></translation>
+        <translation>der Browser hat keine Adresse mehr</translation>
     </message>
     <message>
         <source>ChromeDriver: %1</source>
         <extracomment>%1 is what ChromeDriver said, mostly in its own words (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver: %1</translation>
     </message>
     <message>
         <source>ChromeDriver does not answer (%1)</source>
         <extracomment>%1 is the reason, as the network library gives it (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver antwortet nicht (%1)</translation>
     </message>
     <message>
         <source>ChromeDriver gave an answer to %1 that this program cannot read (%2); check that chromedriver is a W3C driver</source>
         <extracomment>%1 is the command sent (&quot;GET /session/.../url&quot;), %2 what is wrong with the answer (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver hat auf %1 eine Antwort gegeben, die dieses Programm nicht lesen kann (%2); prüfen Sie, ob chromedriver ein W3C-Treiber ist</translation>
     </message>
     <message>
         <source>cannot create a temporary folder for Chrome in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in %1 kann kein temporärer Ordner für Chrome angelegt werden: %2</translation>
     </message>
     <message>
         <source>the run was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sammlung wurde gestoppt</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1, but the list of ChromeDriver downloads could not be used: %2.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 what was wrong with the list (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren braucht ChromeDriver %1 für Ihr Chrome %1, aber die Liste der ChromeDriver-Downloads konnte nicht verwendet werden: %2.</translation>
     </message>
     <message>
         <source>Press Submit again later; if this keeps happening, put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie später erneut auf „Absenden“; wenn dies weiterhin geschieht, legen Sie %1 %2 in einem Ordner aus PATH ab.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and did not download it: %2. Instead, put %3 %1 on PATH.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 why (English), %3 the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren braucht ChromeDriver %1 für Ihr Chrome %1 und hat ihn nicht heruntergeladen: %2. Legen Sie stattdessen %3 %1 in einem Ordner aus PATH ab.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2. A network that inspects HTTPS traffic, as some school and company networks do, can cause this.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren braucht ChromeDriver %1 für Ihr Chrome %1 und konnte ihn nicht herunterladen: %2. Das kann an einem Netzwerk liegen, das HTTPS-Verkehr untersucht, wie es manche Schul- und Firmennetzwerke tun.</translation>
     </message>
     <message>
         <source>On another network press Submit again, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie in einem anderen Netzwerk erneut auf „Absenden“ oder legen Sie %1 %2 in einem Ordner aus PATH ab.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren braucht ChromeDriver %1 für Ihr Chrome %1 und konnte ihn nicht herunterladen: %2.</translation>
     </message>
     <message>
         <source>Connect to the internet and press Submit again, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden Sie sich mit dem Internet und klicken Sie erneut auf „Absenden“ oder legen Sie %1 %2 in einem Ordner aus PATH ab.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 (%2), but the ChromeDriver downloads (Chrome for Testing) list none for %3 yet; they usually follow a new Chrome within days.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 its whole version, %3 the system&apos;s name in the downloads&apos; list (&quot;linux64&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren braucht ChromeDriver %1 für Ihr Chrome %1 (%2), aber die ChromeDriver-Downloads (Chrome for Testing) führen noch keinen für %3; sie folgen einer neuen Chrome-Version meist innerhalb weniger Tage.</translation>
     </message>
     <message>
         <source>Press Submit again later, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie später erneut auf „Absenden“ oder legen Sie %1 %2 in einem Ordner aus PATH ab.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1, and none is published for this system (%2, %3). Install ChromeDriver %1 and put it on PATH.</source>
         <extracomment>%1 is Chrome&apos;s major version; %2 and %3 name this system and its processor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren braucht ChromeDriver %1 für Ihr Chrome %1, aber für dieses System (%2, %3) wird keiner veröffentlicht. Installieren Sie ChromeDriver %1 und legen Sie ihn in einem Ordner aus PATH ab.</translation>
     </message>
     <message>
         <source>Tidewren downloaded ChromeDriver %1 for your Chrome %2, but the download failed its check: %3. Nothing of it was kept.</source>
         <extracomment>%1 is the driver&apos;s version, %2 Chrome&apos;s major version, %3 what was wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren hat ChromeDriver %1 für Ihr Chrome %2 heruntergeladen, aber der Download hat die Prüfung nicht bestanden: %3. Nichts davon wurde behalten.</translation>
     </message>
     <message>
         <source>Press Submit again; if this happens again, put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie erneut auf „Absenden“; wenn das wieder geschieht, legen Sie %1 %2 in einem Ordner aus PATH ab.</translation>
     </message>
     <message>
         <source>the driver in it did not answer when asked its version (%1) within %2 seconds</source>
         <extracomment>Why a downloaded driver failed its check. %1 is a command, %2 a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Treiber darin hat auf die Frage nach seiner Version (%1) nicht innerhalb von %2 Sekunden geantwortet</translation>
     </message>
     <message>
         <source>the driver in it reports version %1</source>
         <extracomment>Why a downloaded driver failed its check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Treiber darin meldet die Version %1</translation>
     </message>
     <message>
         <source>the driver in it does not run on this system</source>
         <extracomment>Why a downloaded driver failed its check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Treiber darin läuft auf diesem System nicht</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not keep it in %2: %3. Check that this folder can be written, or put %4 %1 on PATH.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 a folder, %3 why, %4 the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren braucht ChromeDriver %1 für Ihr Chrome %1 und konnte ihn nicht in %2 ablegen: %3. Prüfen Sie, ob in diesen Ordner geschrieben werden kann, oder legen Sie %4 %1 in einem Ordner aus PATH ab.</translation>
     </message>
     <message>
         <source>the folder cannot be created</source>
         <extracomment>Why a driver could not be kept in a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>a damaged %1 cannot be replaced</source>
         <extracomment>Why a driver could not be kept in a folder; %1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der beschädigte Ordner %1 kann nicht ersetzt werden</translation>
     </message>
     <message>
         <source>Tidewren cannot tell which version your Chrome (%1) is, so it cannot choose a ChromeDriver for it. Check that Chrome starts, or put the %2 that matches it on PATH.</source>
         <extracomment>%1 is the Chrome program&apos;s file, %2 the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren kann nicht feststellen, welche Version Ihr Chrome (%1) hat, und kann daher keinen ChromeDriver dafür auswählen. Prüfen Sie, ob Chrome startet, oder legen Sie den passenden %2 in einem Ordner aus PATH ab.</translation>
     </message>
     <message>
         <source>Tidewren cannot tell which version your Chrome is, so it cannot choose a ChromeDriver for it. Check that Chrome starts, or put the %1 that matches it on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren kann nicht feststellen, welche Version Ihr Chrome hat, und kann daher keinen ChromeDriver dafür auswählen. Prüfen Sie, ob Chrome startet, oder legen Sie den passenden %1 in einem Ordner aus PATH ab.</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) was gone when Tidewren started it; antivirus software may have removed it.</source>
         <extracomment>%1 is the driver&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver (%1) war nicht mehr vorhanden, als Tidewren ihn starten wollte; womöglich hat ein Virenschutzprogramm ihn entfernt.</translation>
     </message>
     <message>
         <source>Press Submit again: Tidewren then looks for ChromeDriver anew, and downloads it if need be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie erneut auf „Absenden“: Tidewren sucht dann erneut nach ChromeDriver und lädt ihn bei Bedarf herunter.</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) could not be started: %2. Check that it is executable and built for this system.</source>
         <extracomment>%1 is the driver&apos;s file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver (%1) konnte nicht gestartet werden: %2. Prüfen Sie, ob die Datei ausführbar und für dieses System gebaut ist.</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) stopped before it was ready. %2</source>
         <extracomment>%1 is the driver&apos;s file, %2 what it printed (one of the sentences &quot;It printed nothing.&quot; and &quot;Its output: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver (%1) wurde beendet, bevor er bereit war. %2</translation>
     </message>
     <message>
         <source>ChromeDriver stopped before it was ready. %1</source>
         <extracomment>%1 is what it printed (one of the sentences &quot;It printed nothing.&quot; and &quot;Its output: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver wurde beendet, bevor er bereit war. %1</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) did not report its port within %2 seconds. %3</source>
         <extracomment>%1 is the driver&apos;s file, %2 a number of seconds, %3 what it printed (one of the sentences &quot;It printed nothing.&quot; and &quot;Its output: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver (%1) hat seinen Port nicht innerhalb von %2 Sekunden gemeldet. %3</translation>
     </message>
     <message>
         <source>It printed nothing.</source>
         <extracomment>Of ChromeDriver.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er hat nichts ausgegeben.</translation>
     </message>
     <message>
         <source>Its output: %1</source>
         <extracomment>Of ChromeDriver; %1 is the end of what it printed, in its own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seine Ausgabe: %1</translation>
     </message>
     <message>
         <source>Its error output: %1</source>
         <extracomment>Of ChromeDriver; %1 is the end of what it printed as errors, in its own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seine Fehlerausgabe: %1</translation>
     </message>
     <message>
         <source>Its output: %1
 Its error output: %2</source>
         <extracomment>Of ChromeDriver; %1 and %2 are the ends of what it printed, then of what it printed as errors.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seine Ausgabe: %1
+Seine Fehlerausgabe: %2</translation>
     </message>
     <message>
         <source>ChromeDriver did not become ready within %1 seconds;</source>
         <extracomment>%1 is a number of seconds. What to do follows the semicolon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver war nicht innerhalb von %1 Sekunden bereit;</translation>
     </message>
     <message>
         <source>close other Chrome windows it may be driving and press Submit again</source>
         <extracomment>Follows &quot;ChromeDriver did not become ready within %1 seconds;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>schließen Sie andere Chrome-Fenster, die er womöglich steuert, und klicken Sie erneut auf „Absenden“</translation>
     </message>
     <message>
         <source>cannot make a pipe to watch ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zur Überwachung von ChromeDriver kann keine Pipe angelegt werden: %1</translation>
     </message>
     <message>
         <source>cannot start a process to watch ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zur Überwachung von ChromeDriver kann kein Prozess gestartet werden: %1</translation>
     </message>
     <message>
         <source>cannot make a job object for ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason. A job object is what Windows calls a group of processes that end together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>für ChromeDriver kann kein Auftragsobjekt angelegt werden: %1</translation>
     </message>
     <message>
         <source>cannot set up a job object for ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Auftragsobjekt für ChromeDriver kann nicht eingerichtet werden: %1</translation>
     </message>
     <message>
         <source>cannot open ChromeDriver&apos;s process: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Prozess von ChromeDriver kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>cannot tie ChromeDriver to Tidewren&apos;s life (job object): %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver kann nicht an die Laufzeit von Tidewren gebunden werden (Auftragsobjekt): %1</translation>
     </message>
     <message>
         <source>An earlier Tidewren run ended without cleaning up, and Tidewren could not remove what it left: %1. Such a folder holds a signed-in browser profile: close any Chrome window that Tidewren opened, then delete the folder.</source>
         <extracomment>%1 is the list of folders, each as &quot;folder (why)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine frühere Sammlung von Tidewren endete, ohne aufzuräumen, und Tidewren konnte ihre Überreste nicht entfernen: %1. Ein solcher Ordner enthält ein angemeldetes Browserprofil: Schließen Sie alle Chrome-Fenster, die Tidewren geöffnet hat, und löschen Sie dann den Ordner.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A list: %1 is its first items, %2 the one after them.</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason why it could not be removed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (a Chrome that used it would not end)</source>
         <extracomment>%1 is a folder that could not be removed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ein Chrome, das ihn verwendete, ließ sich nicht beenden)</translation>
     </message>
 </context>
 <context>

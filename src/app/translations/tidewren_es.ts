@@ -369,412 +369,413 @@
     <message>
         <source>ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with Chrome %1. Both need the same major version:</source>
         <extracomment>%1 is the Chrome version that this ChromeDriver works with. What to do follows the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver y Chrome tienen versiones principales distintas: este ChromeDriver solo funciona con Chrome %1. Ambos necesitan la misma versión principal:</translation>
     </message>
     <message>
         <source>ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with Chrome %1, but Chrome is %2. Both need the same major version:</source>
         <extracomment>%1 is the Chrome version that this ChromeDriver works with, %2 the installed Chrome&apos;s. What to do follows the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver y Chrome tienen versiones principales distintas: este ChromeDriver solo funciona con Chrome %1, pero Chrome es la %2. Ambos necesitan la misma versión principal:</translation>
     </message>
     <message>
         <source>update them together (on Debian: %1), then press Submit again.</source>
         <extracomment>Follows &quot;Both need the same major version:&quot;. %1 is a command to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>actualícelos a la vez (en Debian: %1) y luego vuelva a pulsar Enviar.</translation>
     </message>
     <message>
         <source>put the %1 of your Chrome&apos;s major version on PATH, or take the other one off PATH so that Tidewren gets the right one itself, then press Submit again.</source>
         <extracomment>Follows &quot;Both need the same major version:&quot;. %1 is the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ponga en el PATH el %1 de la versión principal de su Chrome, o quite el otro del PATH para que Tidewren obtenga por sí mismo el correcto, y luego vuelva a pulsar Enviar.</translation>
     </message>
     <message>
         <source>Chrome was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró Chrome.</translation>
     </message>
     <message>
         <source>Install Chromium (on Debian: %1), then press Submit again.</source>
         <extracomment>%1 is a command to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Instale Chromium (en Debian: %1) y luego vuelva a pulsar Enviar.</translation>
     </message>
     <message>
         <source>Install Google Chrome, then press Submit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale Google Chrome y luego vuelva a pulsar Enviar.</translation>
     </message>
     <message>
         <source>Chrome could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome no pudo iniciarse.</translation>
     </message>
     <message>
         <source>Chrome could not start. %1</source>
         <extracomment>%1 is what is known of why, in a sentence or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chrome no pudo iniciarse. %1</translation>
     </message>
     <message>
         <source>Check that Chrome opens by itself on this computer, then press Submit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que Chrome se abre por sí solo en este equipo y luego vuelva a pulsar Enviar.</translation>
     </message>
     <message>
         <source>There is no display to show Chrome&apos;s window on (DISPLAY is not set): run Tidewren in a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna pantalla en la que mostrar la ventana de Chrome (DISPLAY no está definida): ejecute Tidewren en una sesión de escritorio.</translation>
     </message>
     <message>
         <source>The temporary folder %1 has too long a path for Chrome&apos;s lock file: set TMPDIR to a shorter folder.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta temporal %1 tiene una ruta demasiado larga para el archivo de bloqueo de Chrome: asigne a TMPDIR una carpeta con una ruta más corta.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences, one after the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>the site at %1 did not answer for %2 (%3 had still not loaded).</source>
         <extracomment>%1 is the site (https://host), %2 how long it was waited for (&quot;5 minutes&quot;), %3 the page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el sitio en %1 no respondió durante %2 (%3 aún no se había cargado).</translation>
     </message>
     <message>
         <source>the site did not answer for %1 (the page that the click opened had still not loaded).</source>
         <extracomment>%1 is how long it was waited for (&quot;5 minutes&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el sitio no respondió durante %1 (la página que abrió el clic aún no se había cargado).</translation>
     </message>
     <message>
         <source>the site at %1 could not be reached: %2 (Chrome says %3).</source>
         <extracomment>%1 is the site (https://host), %2 why, a clause with &quot;it&quot; for the site (&quot;it did not answer&quot;), %3 Chrome&apos;s code for the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo acceder al sitio en %1: %2 (Chrome indica %3).</translation>
     </message>
     <message>
         <source>the site at %1 could not be reached (Chrome says %2).</source>
         <extracomment>%1 is the site (https://host), %2 Chrome&apos;s code for the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo acceder al sitio en %1 (Chrome indica %2).</translation>
     </message>
     <message>
         <source>it refused the connection; it may be down</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rechazó la conexión; puede que esté fuera de servicio</translation>
     </message>
     <message>
         <source>its name could not be looked up</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo resolver su nombre</translation>
     </message>
     <message>
         <source>this computer is not connected to the internet</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>este equipo no está conectado a internet</translation>
     </message>
     <message>
         <source>it did not answer</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no respondió</translation>
     </message>
     <message>
         <source>it cannot be reached from this network</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es accesible desde esta red</translation>
     </message>
     <message>
         <source>the network changed while Chrome was connecting</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la red cambió mientras Chrome se conectaba</translation>
     </message>
     <message>
         <source>the connection to it was cut off</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>se cortó la conexión con él</translation>
     </message>
     <message>
         <source>the proxy server could not connect to it</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el servidor proxy no pudo conectarse con él</translation>
     </message>
     <message>
         <source>the proxy server does not answer</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el servidor proxy no responde</translation>
     </message>
     <message>
         <source>its certificate is not trusted</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>su certificado no es de confianza</translation>
     </message>
     <message>
         <source>the secure connection to it failed</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falló la conexión segura con él</translation>
     </message>
     <message>
         <source>Check your internet connection, then press Submit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe su conexión a internet y luego vuelva a pulsar Enviar.</translation>
     </message>
     <message>
         <source>1 minute</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>%1 minutes</source>
         <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>1 second</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 segundo</translation>
     </message>
     <message>
         <source>%1 seconds</source>
         <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>the browser window was closed or Chrome stopped;</source>
-        <translation type="unfinished"></translation>
+        <translation>se cerró la ventana del navegador o Chrome se detuvo;</translation>
     </message>
     <message>
         <source>press Submit to start the run again</source>
         <extracomment>Follows &quot;the browser window was closed or Chrome stopped;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pulse Enviar para volver a iniciar la recopilación</translation>
     </message>
     <message>
         <source>the browser session has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>la sesión del navegador ha terminado</translation>
     </message>
     <message>
         <source>the browser has no address any more</source>
-        <translation type="unfinished"></translation>
+        <translation>el navegador ya no tiene ninguna dirección</translation>
     </message>
     <message>
         <source>ChromeDriver: %1</source>
         <extracomment>%1 is what ChromeDriver said, mostly in its own words (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver: %1</translation>
     </message>
     <message>
         <source>ChromeDriver does not answer (%1)</source>
         <extracomment>%1 is the reason, as the network library gives it (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver no responde (%1)</translation>
     </message>
     <message>
         <source>ChromeDriver gave an answer to %1 that this program cannot read (%2); check that chromedriver is a W3C driver</source>
         <extracomment>%1 is the command sent (&quot;GET /session/.../url&quot;), %2 what is wrong with the answer (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver dio a %1 una respuesta que este programa no puede leer (%2); compruebe que chromedriver es un controlador W3C</translation>
     </message>
     <message>
         <source>cannot create a temporary folder for Chrome in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear una carpeta temporal para Chrome en %1: %2</translation>
     </message>
     <message>
         <source>the run was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>se detuvo la recopilación</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1, but the list of ChromeDriver downloads could not be used: %2.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 what was wrong with the list (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren necesita ChromeDriver %1 para su Chrome %1, pero no se pudo usar la lista de descargas de ChromeDriver: %2.</translation>
     </message>
     <message>
         <source>Press Submit again later; if this keeps happening, put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a pulsar Enviar más tarde; si esto sigue ocurriendo, ponga %1 %2 en el PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and did not download it: %2. Instead, put %3 %1 on PATH.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 why (English), %3 the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren necesita ChromeDriver %1 para su Chrome %1 y no lo descargó: %2. En su lugar, ponga %3 %1 en el PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2. A network that inspects HTTPS traffic, as some school and company networks do, can cause this.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren necesita ChromeDriver %1 para su Chrome %1 y no pudo descargarlo: %2. Esto puede deberse a una red que inspecciona el tráfico HTTPS, como hacen algunas redes de centros educativos y de empresas.</translation>
     </message>
     <message>
         <source>On another network press Submit again, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a pulsar Enviar desde otra red, o ponga %1 %2 en el PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren necesita ChromeDriver %1 para su Chrome %1 y no pudo descargarlo: %2.</translation>
     </message>
     <message>
         <source>Connect to the internet and press Submit again, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conéctese a internet y vuelva a pulsar Enviar, o ponga %1 %2 en el PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 (%2), but the ChromeDriver downloads (Chrome for Testing) list none for %3 yet; they usually follow a new Chrome within days.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 its whole version, %3 the system&apos;s name in the downloads&apos; list (&quot;linux64&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren necesita ChromeDriver %1 para su Chrome %1 (%2), pero las descargas de ChromeDriver (Chrome for Testing) aún no incluyen ninguno para %3; suelen publicarse pocos días después de una nueva versión de Chrome.</translation>
     </message>
     <message>
         <source>Press Submit again later, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a pulsar Enviar más tarde, o ponga %1 %2 en el PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1, and none is published for this system (%2, %3). Install ChromeDriver %1 and put it on PATH.</source>
         <extracomment>%1 is Chrome&apos;s major version; %2 and %3 name this system and its processor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren necesita ChromeDriver %1 para su Chrome %1, y no hay ninguno publicado para este sistema (%2, %3). Instale ChromeDriver %1 y póngalo en el PATH.</translation>
     </message>
     <message>
         <source>Tidewren downloaded ChromeDriver %1 for your Chrome %2, but the download failed its check: %3. Nothing of it was kept.</source>
         <extracomment>%1 is the driver&apos;s version, %2 Chrome&apos;s major version, %3 what was wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren descargó ChromeDriver %1 para su Chrome %2, pero la descarga no superó la comprobación: %3. No se conservó nada de ella.</translation>
     </message>
     <message>
         <source>Press Submit again; if this happens again, put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a pulsar Enviar; si vuelve a ocurrir, ponga %1 %2 en el PATH.</translation>
     </message>
     <message>
         <source>the driver in it did not answer when asked its version (%1) within %2 seconds</source>
         <extracomment>Why a downloaded driver failed its check. %1 is a command, %2 a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el controlador que contiene no respondió en %2 segundos cuando se le preguntó su versión (%1)</translation>
     </message>
     <message>
         <source>the driver in it reports version %1</source>
         <extracomment>Why a downloaded driver failed its check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el controlador que contiene indica la versión %1</translation>
     </message>
     <message>
         <source>the driver in it does not run on this system</source>
         <extracomment>Why a downloaded driver failed its check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el controlador que contiene no funciona en este sistema</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not keep it in %2: %3. Check that this folder can be written, or put %4 %1 on PATH.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 a folder, %3 why, %4 the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren necesita ChromeDriver %1 para su Chrome %1 y no pudo guardarlo en %2: %3. Compruebe que se puede escribir en esa carpeta, o ponga %4 %1 en el PATH.</translation>
     </message>
     <message>
         <source>the folder cannot be created</source>
         <extracomment>Why a driver could not be kept in a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta</translation>
     </message>
     <message>
         <source>a damaged %1 cannot be replaced</source>
         <extracomment>Why a driver could not be kept in a folder; %1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede reemplazar la carpeta dañada %1</translation>
     </message>
     <message>
         <source>Tidewren cannot tell which version your Chrome (%1) is, so it cannot choose a ChromeDriver for it. Check that Chrome starts, or put the %2 that matches it on PATH.</source>
         <extracomment>%1 is the Chrome program&apos;s file, %2 the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren no puede determinar qué versión tiene su Chrome (%1), así que no puede elegir un ChromeDriver para él. Compruebe que Chrome se inicia, o ponga en el PATH el %2 que le corresponda.</translation>
     </message>
     <message>
         <source>Tidewren cannot tell which version your Chrome is, so it cannot choose a ChromeDriver for it. Check that Chrome starts, or put the %1 that matches it on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren no puede determinar qué versión tiene su Chrome, así que no puede elegir un ChromeDriver para él. Compruebe que Chrome se inicia, o ponga en el PATH el %1 que le corresponda.</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) was gone when Tidewren started it; antivirus software may have removed it.</source>
         <extracomment>%1 is the driver&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver (%1) había desaparecido cuando Tidewren fue a iniciarlo; puede que un programa antivirus lo haya eliminado.</translation>
     </message>
     <message>
         <source>Press Submit again: Tidewren then looks for ChromeDriver anew, and downloads it if need be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a pulsar Enviar: Tidewren buscará ChromeDriver de nuevo y lo descargará si es necesario.</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) could not be started: %2. Check that it is executable and built for this system.</source>
         <extracomment>%1 is the driver&apos;s file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar ChromeDriver (%1): %2. Compruebe que es ejecutable y que está compilado para este sistema.</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) stopped before it was ready. %2</source>
         <extracomment>%1 is the driver&apos;s file, %2 what it printed (one of the sentences &quot;It printed nothing.&quot; and &quot;Its output: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver (%1) se detuvo antes de estar listo. %2</translation>
     </message>
     <message>
         <source>ChromeDriver stopped before it was ready. %1</source>
         <extracomment>%1 is what it printed (one of the sentences &quot;It printed nothing.&quot; and &quot;Its output: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver se detuvo antes de estar listo. %1</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) did not report its port within %2 seconds. %3</source>
         <extracomment>%1 is the driver&apos;s file, %2 a number of seconds, %3 what it printed (one of the sentences &quot;It printed nothing.&quot; and &quot;Its output: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver (%1) no indicó su puerto en %2 segundos. %3</translation>
     </message>
     <message>
         <source>It printed nothing.</source>
         <extracomment>Of ChromeDriver.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No mostró ninguna salida.</translation>
     </message>
     <message>
         <source>Its output: %1</source>
         <extracomment>Of ChromeDriver; %1 is the end of what it printed, in its own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su salida: %1</translation>
     </message>
     <message>
         <source>Its error output: %1</source>
         <extracomment>Of ChromeDriver; %1 is the end of what it printed as errors, in its own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su salida de errores: %1</translation>
     </message>
     <message>
         <source>Its output: %1
 Its error output: %2</source>
         <extracomment>Of ChromeDriver; %1 and %2 are the ends of what it printed, then of what it printed as errors.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su salida: %1
+Su salida de errores: %2</translation>
     </message>
     <message>
         <source>ChromeDriver did not become ready within %1 seconds;</source>
         <extracomment>%1 is a number of seconds. What to do follows the semicolon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver no estuvo listo en %1 segundos;</translation>
     </message>
     <message>
         <source>close other Chrome windows it may be driving and press Submit again</source>
         <extracomment>Follows &quot;ChromeDriver did not become ready within %1 seconds;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cierre las demás ventanas de Chrome que pueda estar controlando y vuelva a pulsar Enviar</translation>
     </message>
     <message>
         <source>cannot make a pipe to watch ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear una tubería para vigilar ChromeDriver: %1</translation>
     </message>
     <message>
         <source>cannot start a process to watch ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede iniciar un proceso para vigilar ChromeDriver: %1</translation>
     </message>
     <message>
         <source>cannot make a job object for ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason. A job object is what Windows calls a group of processes that end together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear un objeto de trabajo para ChromeDriver: %1</translation>
     </message>
     <message>
         <source>cannot set up a job object for ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede configurar un objeto de trabajo para ChromeDriver: %1</translation>
     </message>
     <message>
         <source>cannot open ChromeDriver&apos;s process: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir el proceso de ChromeDriver: %1</translation>
     </message>
     <message>
         <source>cannot tie ChromeDriver to Tidewren&apos;s life (job object): %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede hacer que ChromeDriver termine junto con Tidewren (objeto de trabajo): %1</translation>
     </message>
     <message>
         <source>An earlier Tidewren run ended without cleaning up, and Tidewren could not remove what it left: %1. Such a folder holds a signed-in browser profile: close any Chrome window that Tidewren opened, then delete the folder.</source>
         <extracomment>%1 is the list of folders, each as &quot;folder (why)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una ejecución anterior de Tidewren terminó sin limpiar lo que dejó, y Tidewren no pudo eliminarlo: %1. Una carpeta así contiene un perfil de navegador con la sesión iniciada: cierre todas las ventanas de Chrome que abrió Tidewren y luego elimine la carpeta.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A list: %1 is its first items, %2 the one after them.</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason why it could not be removed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (a Chrome that used it would not end)</source>
         <extracomment>%1 is a folder that could not be removed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (un Chrome que la usaba no se cerraba)</translation>
     </message>
 </context>
 <context>

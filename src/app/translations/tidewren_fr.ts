@@ -369,412 +369,413 @@
     <message>
         <source>ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with Chrome %1. Both need the same major version:</source>
         <extracomment>%1 is the Chrome version that this ChromeDriver works with. What to do follows the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver et Chrome n’ont pas la même version majeure&#xa0;: ce ChromeDriver ne fonctionne qu’avec Chrome %1. Les deux doivent avoir la même version majeure&#xa0;:</translation>
     </message>
     <message>
         <source>ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with Chrome %1, but Chrome is %2. Both need the same major version:</source>
         <extracomment>%1 is the Chrome version that this ChromeDriver works with, %2 the installed Chrome&apos;s. What to do follows the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver et Chrome n’ont pas la même version majeure&#xa0;: ce ChromeDriver ne fonctionne qu’avec Chrome %1, mais Chrome est en version %2. Les deux doivent avoir la même version majeure&#xa0;:</translation>
     </message>
     <message>
         <source>update them together (on Debian: %1), then press Submit again.</source>
         <extracomment>Follows &quot;Both need the same major version:&quot;. %1 is a command to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mettez-les à jour ensemble (sous Debian&#xa0;: %1), puis cliquez à nouveau sur Valider.</translation>
     </message>
     <message>
         <source>put the %1 of your Chrome&apos;s major version on PATH, or take the other one off PATH so that Tidewren gets the right one itself, then press Submit again.</source>
         <extracomment>Follows &quot;Both need the same major version:&quot;. %1 is the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>placez dans le PATH le %1 de la version majeure de votre Chrome, ou retirez l’autre du PATH pour que Tidewren obtienne lui-même le bon, puis cliquez à nouveau sur Valider.</translation>
     </message>
     <message>
         <source>Chrome was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome est introuvable.</translation>
     </message>
     <message>
         <source>Install Chromium (on Debian: %1), then press Submit again.</source>
         <extracomment>%1 is a command to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Installez Chromium (sous Debian&#xa0;: %1), puis cliquez à nouveau sur Valider.</translation>
     </message>
     <message>
         <source>Install Google Chrome, then press Submit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez Google Chrome, puis cliquez à nouveau sur Valider.</translation>
     </message>
     <message>
         <source>Chrome could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome n’a pas pu démarrer.</translation>
     </message>
     <message>
         <source>Chrome could not start. %1</source>
         <extracomment>%1 is what is known of why, in a sentence or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chrome n’a pas pu démarrer. %1</translation>
     </message>
     <message>
         <source>Check that Chrome opens by itself on this computer, then press Submit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que Chrome s’ouvre quand vous le lancez vous-même sur cet ordinateur, puis cliquez à nouveau sur Valider.</translation>
     </message>
     <message>
         <source>There is no display to show Chrome&apos;s window on (DISPLAY is not set): run Tidewren in a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun écran n’est disponible pour afficher la fenêtre de Chrome (DISPLAY n’est pas défini)&#xa0;: lancez Tidewren dans une session de bureau.</translation>
     </message>
     <message>
         <source>The temporary folder %1 has too long a path for Chrome&apos;s lock file: set TMPDIR to a shorter folder.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin du dossier temporaire %1 est trop long pour le fichier de verrouillage de Chrome&#xa0;: définissez TMPDIR sur un dossier au chemin plus court.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences, one after the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>the site at %1 did not answer for %2 (%3 had still not loaded).</source>
         <extracomment>%1 is the site (https://host), %2 how long it was waited for (&quot;5 minutes&quot;), %3 the page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le site à l’adresse %1 n’a pas répondu pendant %2 (la page %3 n’était toujours pas chargée).</translation>
     </message>
     <message>
         <source>the site did not answer for %1 (the page that the click opened had still not loaded).</source>
         <extracomment>%1 is how long it was waited for (&quot;5 minutes&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le site n’a pas répondu pendant %1 (la page ouverte par le clic n’était toujours pas chargée).</translation>
     </message>
     <message>
         <source>the site at %1 could not be reached: %2 (Chrome says %3).</source>
         <extracomment>%1 is the site (https://host), %2 why, a clause with &quot;it&quot; for the site (&quot;it did not answer&quot;), %3 Chrome&apos;s code for the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le site à l’adresse %1 est injoignable&#xa0;: %2 (Chrome indique %3).</translation>
     </message>
     <message>
         <source>the site at %1 could not be reached (Chrome says %2).</source>
         <extracomment>%1 is the site (https://host), %2 Chrome&apos;s code for the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le site à l’adresse %1 est injoignable (Chrome indique %2).</translation>
     </message>
     <message>
         <source>it refused the connection; it may be down</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il a refusé la connexion&#xa0;; il est peut-être hors service</translation>
     </message>
     <message>
         <source>its name could not be looked up</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>son nom n’a pas pu être résolu</translation>
     </message>
     <message>
         <source>this computer is not connected to the internet</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cet ordinateur n’est pas connecté à Internet</translation>
     </message>
     <message>
         <source>it did not answer</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas répondu</translation>
     </message>
     <message>
         <source>it cannot be reached from this network</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il est inaccessible depuis ce réseau</translation>
     </message>
     <message>
         <source>the network changed while Chrome was connecting</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le réseau a changé pendant que Chrome se connectait</translation>
     </message>
     <message>
         <source>the connection to it was cut off</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la connexion au site a été interrompue</translation>
     </message>
     <message>
         <source>the proxy server could not connect to it</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le serveur proxy n’a pas pu s’y connecter</translation>
     </message>
     <message>
         <source>the proxy server does not answer</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le serveur proxy ne répond pas</translation>
     </message>
     <message>
         <source>its certificate is not trusted</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>son certificat n’est pas reconnu comme fiable</translation>
     </message>
     <message>
         <source>the secure connection to it failed</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la connexion sécurisée au site a échoué</translation>
     </message>
     <message>
         <source>Check your internet connection, then press Submit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez votre connexion Internet, puis cliquez à nouveau sur Valider.</translation>
     </message>
     <message>
         <source>1 minute</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1&#xa0;minute</translation>
     </message>
     <message>
         <source>%1 minutes</source>
         <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;minutes</translation>
     </message>
     <message>
         <source>1 second</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1&#xa0;seconde</translation>
     </message>
     <message>
         <source>%1 seconds</source>
         <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;secondes</translation>
     </message>
     <message>
         <source>the browser window was closed or Chrome stopped;</source>
-        <translation type="unfinished"></translation>
+        <translation>la fenêtre du navigateur a été fermée ou Chrome s’est arrêté&#xa0;;</translation>
     </message>
     <message>
         <source>press Submit to start the run again</source>
         <extracomment>Follows &quot;the browser window was closed or Chrome stopped;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cliquez sur Valider pour relancer la collecte</translation>
     </message>
     <message>
         <source>the browser session has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>la session du navigateur a pris fin</translation>
     </message>
     <message>
         <source>the browser has no address any more</source>
-        <translation type="unfinished"></translation>
+        <translation>le navigateur n’a plus d’adresse</translation>
     </message>
     <message>
         <source>ChromeDriver: %1</source>
         <extracomment>%1 is what ChromeDriver said, mostly in its own words (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver&#xa0;: %1</translation>
     </message>
     <message>
         <source>ChromeDriver does not answer (%1)</source>
         <extracomment>%1 is the reason, as the network library gives it (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver ne répond pas (%1)</translation>
     </message>
     <message>
         <source>ChromeDriver gave an answer to %1 that this program cannot read (%2); check that chromedriver is a W3C driver</source>
         <extracomment>%1 is the command sent (&quot;GET /session/.../url&quot;), %2 what is wrong with the answer (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver a donné à la commande %1 une réponse que ce programme ne peut pas lire (%2)&#xa0;; vérifiez que chromedriver est un pilote W3C</translation>
     </message>
     <message>
         <source>cannot create a temporary folder for Chrome in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un dossier temporaire pour Chrome dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the run was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>la collecte a été interrompue</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1, but the list of ChromeDriver downloads could not be used: %2.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 what was wrong with the list (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren a besoin de ChromeDriver %1 pour votre Chrome %1, mais la liste des téléchargements de ChromeDriver est inutilisable&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Press Submit again later; if this keeps happening, put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez à nouveau sur Valider plus tard&#xa0;; si le problème persiste, placez %1 %2 dans le PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and did not download it: %2. Instead, put %3 %1 on PATH.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 why (English), %3 the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren a besoin de ChromeDriver %1 pour votre Chrome %1 et ne l’a pas téléchargé&#xa0;: %2. Placez plutôt %3 %1 dans le PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2. A network that inspects HTTPS traffic, as some school and company networks do, can cause this.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren a besoin de ChromeDriver %1 pour votre Chrome %1 et n’a pas pu le télécharger&#xa0;: %2. Un réseau qui inspecte le trafic HTTPS, comme le font certains réseaux d’établissements scolaires et d’entreprises, peut en être la cause.</translation>
     </message>
     <message>
         <source>On another network press Submit again, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Depuis un autre réseau, cliquez à nouveau sur Valider, ou placez %1 %2 dans le PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren a besoin de ChromeDriver %1 pour votre Chrome %1 et n’a pas pu le télécharger&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Connect to the internet and press Submit again, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à Internet et cliquez à nouveau sur Valider, ou placez %1 %2 dans le PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 (%2), but the ChromeDriver downloads (Chrome for Testing) list none for %3 yet; they usually follow a new Chrome within days.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 its whole version, %3 the system&apos;s name in the downloads&apos; list (&quot;linux64&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren a besoin de ChromeDriver %1 pour votre Chrome %1 (%2), mais les téléchargements de ChromeDriver (Chrome for Testing) n’en proposent encore aucun pour %3&#xa0;; ils suivent généralement une nouvelle version de Chrome en quelques jours.</translation>
     </message>
     <message>
         <source>Press Submit again later, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez à nouveau sur Valider plus tard, ou placez %1 %2 dans le PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1, and none is published for this system (%2, %3). Install ChromeDriver %1 and put it on PATH.</source>
         <extracomment>%1 is Chrome&apos;s major version; %2 and %3 name this system and its processor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren a besoin de ChromeDriver %1 pour votre Chrome %1, et aucun n’est publié pour ce système (%2, %3). Installez ChromeDriver %1 et placez-le dans le PATH.</translation>
     </message>
     <message>
         <source>Tidewren downloaded ChromeDriver %1 for your Chrome %2, but the download failed its check: %3. Nothing of it was kept.</source>
         <extracomment>%1 is the driver&apos;s version, %2 Chrome&apos;s major version, %3 what was wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren a téléchargé ChromeDriver %1 pour votre Chrome %2, mais le téléchargement n’a pas passé la vérification&#xa0;: %3. Rien n’en a été conservé.</translation>
     </message>
     <message>
         <source>Press Submit again; if this happens again, put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez à nouveau sur Valider&#xa0;; si cela se reproduit, placez %1 %2 dans le PATH.</translation>
     </message>
     <message>
         <source>the driver in it did not answer when asked its version (%1) within %2 seconds</source>
         <extracomment>Why a downloaded driver failed its check. %1 is a command, %2 a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le pilote qu’il contient n’a pas répondu en %2&#xa0;secondes à la demande de sa version (%1)</translation>
     </message>
     <message>
         <source>the driver in it reports version %1</source>
         <extracomment>Why a downloaded driver failed its check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le pilote qu’il contient indique la version %1</translation>
     </message>
     <message>
         <source>the driver in it does not run on this system</source>
         <extracomment>Why a downloaded driver failed its check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le pilote qu’il contient ne fonctionne pas sur ce système</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not keep it in %2: %3. Check that this folder can be written, or put %4 %1 on PATH.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 a folder, %3 why, %4 the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren a besoin de ChromeDriver %1 pour votre Chrome %1 et n’a pas pu le conserver dans %2&#xa0;: %3. Vérifiez que ce dossier est accessible en écriture, ou placez %4 %1 dans le PATH.</translation>
     </message>
     <message>
         <source>the folder cannot be created</source>
         <extracomment>Why a driver could not be kept in a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le dossier ne peut pas être créé</translation>
     </message>
     <message>
         <source>a damaged %1 cannot be replaced</source>
         <extracomment>Why a driver could not be kept in a folder; %1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le dossier endommagé %1 ne peut pas être remplacé</translation>
     </message>
     <message>
         <source>Tidewren cannot tell which version your Chrome (%1) is, so it cannot choose a ChromeDriver for it. Check that Chrome starts, or put the %2 that matches it on PATH.</source>
         <extracomment>%1 is the Chrome program&apos;s file, %2 the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren ne parvient pas à déterminer la version de votre Chrome (%1) et ne peut donc pas choisir de ChromeDriver pour lui. Vérifiez que Chrome démarre, ou placez dans le PATH le %2 qui lui correspond.</translation>
     </message>
     <message>
         <source>Tidewren cannot tell which version your Chrome is, so it cannot choose a ChromeDriver for it. Check that Chrome starts, or put the %1 that matches it on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidewren ne parvient pas à déterminer la version de votre Chrome et ne peut donc pas choisir de ChromeDriver pour lui. Vérifiez que Chrome démarre, ou placez dans le PATH le %1 qui lui correspond.</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) was gone when Tidewren started it; antivirus software may have removed it.</source>
         <extracomment>%1 is the driver&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver (%1) avait disparu quand Tidewren l’a lancé&#xa0;; un antivirus l’a peut-être supprimé.</translation>
     </message>
     <message>
         <source>Press Submit again: Tidewren then looks for ChromeDriver anew, and downloads it if need be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez à nouveau sur Valider&#xa0;: Tidewren recherchera alors de nouveau ChromeDriver et le téléchargera si nécessaire.</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) could not be started: %2. Check that it is executable and built for this system.</source>
         <extracomment>%1 is the driver&apos;s file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver (%1) n’a pas pu être lancé&#xa0;: %2. Vérifiez qu’il est exécutable et compilé pour ce système.</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) stopped before it was ready. %2</source>
         <extracomment>%1 is the driver&apos;s file, %2 what it printed (one of the sentences &quot;It printed nothing.&quot; and &quot;Its output: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver (%1) s’est arrêté avant d’être prêt. %2</translation>
     </message>
     <message>
         <source>ChromeDriver stopped before it was ready. %1</source>
         <extracomment>%1 is what it printed (one of the sentences &quot;It printed nothing.&quot; and &quot;Its output: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver s’est arrêté avant d’être prêt. %1</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) did not report its port within %2 seconds. %3</source>
         <extracomment>%1 is the driver&apos;s file, %2 a number of seconds, %3 what it printed (one of the sentences &quot;It printed nothing.&quot; and &quot;Its output: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver (%1) n’a pas indiqué son port en %2&#xa0;secondes. %3</translation>
     </message>
     <message>
         <source>It printed nothing.</source>
         <extracomment>Of ChromeDriver.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il n’a rien affiché.</translation>
     </message>
     <message>
         <source>Its output: %1</source>
         <extracomment>Of ChromeDriver; %1 is the end of what it printed, in its own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sa sortie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Its error output: %1</source>
         <extracomment>Of ChromeDriver; %1 is the end of what it printed as errors, in its own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sa sortie d’erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Its output: %1
 Its error output: %2</source>
         <extracomment>Of ChromeDriver; %1 and %2 are the ends of what it printed, then of what it printed as errors.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sa sortie&#xa0;: %1
+Sa sortie d’erreur&#xa0;: %2</translation>
     </message>
     <message>
         <source>ChromeDriver did not become ready within %1 seconds;</source>
         <extracomment>%1 is a number of seconds. What to do follows the semicolon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver n’était toujours pas prêt au bout de %1&#xa0;secondes&#xa0;;</translation>
     </message>
     <message>
         <source>close other Chrome windows it may be driving and press Submit again</source>
         <extracomment>Follows &quot;ChromeDriver did not become ready within %1 seconds;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fermez les autres fenêtres de Chrome qu’il pilote peut-être et cliquez à nouveau sur Valider</translation>
     </message>
     <message>
         <source>cannot make a pipe to watch ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un tube pour surveiller ChromeDriver&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot start a process to watch ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lancer un processus pour surveiller ChromeDriver&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot make a job object for ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason. A job object is what Windows calls a group of processes that end together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un objet de travail pour ChromeDriver&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot set up a job object for ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de configurer un objet de travail pour ChromeDriver&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot open ChromeDriver&apos;s process: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir le processus de ChromeDriver&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot tie ChromeDriver to Tidewren&apos;s life (job object): %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lier ChromeDriver à la durée de vie de Tidewren (objet de travail)&#xa0;: %1</translation>
     </message>
     <message>
         <source>An earlier Tidewren run ended without cleaning up, and Tidewren could not remove what it left: %1. Such a folder holds a signed-in browser profile: close any Chrome window that Tidewren opened, then delete the folder.</source>
         <extracomment>%1 is the list of folders, each as &quot;folder (why)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une collecte précédente de Tidewren s’est terminée sans faire le ménage, et Tidewren n’a pas pu supprimer ce qu’elle a laissé&#xa0;: %1. Un tel dossier contient un profil de navigateur où une session est ouverte&#xa0;: fermez toute fenêtre de Chrome ouverte par Tidewren, puis supprimez le dossier.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A list: %1 is its first items, %2 the one after them.</extracomment>
-        <translation type="unfinished">%1&#xa0;: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason why it could not be removed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (a Chrome that used it would not end)</source>
         <extracomment>%1 is a folder that could not be removed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (un Chrome qui l’utilisait ne voulait pas se fermer)</translation>
     </message>
 </context>
 <context>

@@ -369,412 +369,413 @@
     <message>
         <source>ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with Chrome %1. Both need the same major version:</source>
         <extracomment>%1 is the Chrome version that this ChromeDriver works with. What to do follows the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O ChromeDriver e o Chrome têm versões principais diferentes: este ChromeDriver funciona apenas com o Chrome %1. Os dois precisam ter a mesma versão principal:</translation>
     </message>
     <message>
         <source>ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with Chrome %1, but Chrome is %2. Both need the same major version:</source>
         <extracomment>%1 is the Chrome version that this ChromeDriver works with, %2 the installed Chrome&apos;s. What to do follows the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O ChromeDriver e o Chrome têm versões principais diferentes: este ChromeDriver funciona apenas com o Chrome %1, mas o Chrome instalado é o %2. Os dois precisam ter a mesma versão principal:</translation>
     </message>
     <message>
         <source>update them together (on Debian: %1), then press Submit again.</source>
         <extracomment>Follows &quot;Both need the same major version:&quot;. %1 is a command to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>atualize os dois juntos (no Debian: %1); depois, clique em Enviar novamente.</translation>
     </message>
     <message>
         <source>put the %1 of your Chrome&apos;s major version on PATH, or take the other one off PATH so that Tidewren gets the right one itself, then press Submit again.</source>
         <extracomment>Follows &quot;Both need the same major version:&quot;. %1 is the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>coloque no PATH o %1 da versão principal do seu Chrome ou tire o outro do PATH para que o próprio Tidewren obtenha o correto; depois, clique em Enviar novamente.</translation>
     </message>
     <message>
         <source>Chrome was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Chrome não foi encontrado.</translation>
     </message>
     <message>
         <source>Install Chromium (on Debian: %1), then press Submit again.</source>
         <extracomment>%1 is a command to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Instale o Chromium (no Debian: %1); depois, clique em Enviar novamente.</translation>
     </message>
     <message>
         <source>Install Google Chrome, then press Submit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale o Google Chrome; depois, clique em Enviar novamente.</translation>
     </message>
     <message>
         <source>Chrome could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o Chrome.</translation>
     </message>
     <message>
         <source>Chrome could not start. %1</source>
         <extracomment>%1 is what is known of why, in a sentence or two.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o Chrome. %1</translation>
     </message>
     <message>
         <source>Check that Chrome opens by itself on this computer, then press Submit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique se o Chrome abre neste computador quando você o inicia por conta própria; depois, clique em Enviar novamente.</translation>
     </message>
     <message>
         <source>There is no display to show Chrome&apos;s window on (DISPLAY is not set): run Tidewren in a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma tela para mostrar a janela do Chrome (a variável DISPLAY não está definida): execute o Tidewren em uma sessão de área de trabalho.</translation>
     </message>
     <message>
         <source>The temporary folder %1 has too long a path for Chrome&apos;s lock file: set TMPDIR to a shorter folder.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A pasta temporária %1 tem um caminho longo demais para o arquivo de bloqueio do Chrome: defina TMPDIR como uma pasta de caminho mais curto.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences, one after the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>the site at %1 did not answer for %2 (%3 had still not loaded).</source>
         <extracomment>%1 is the site (https://host), %2 how long it was waited for (&quot;5 minutes&quot;), %3 the page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o site em %1 não respondeu por %2 (a página %3 ainda não tinha carregado).</translation>
     </message>
     <message>
         <source>the site did not answer for %1 (the page that the click opened had still not loaded).</source>
         <extracomment>%1 is how long it was waited for (&quot;5 minutes&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o site não respondeu por %1 (a página aberta pelo clique ainda não tinha carregado).</translation>
     </message>
     <message>
         <source>the site at %1 could not be reached: %2 (Chrome says %3).</source>
         <extracomment>%1 is the site (https://host), %2 why, a clause with &quot;it&quot; for the site (&quot;it did not answer&quot;), %3 Chrome&apos;s code for the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível acessar o site em %1: %2 (o Chrome informa %3).</translation>
     </message>
     <message>
         <source>the site at %1 could not be reached (Chrome says %2).</source>
         <extracomment>%1 is the site (https://host), %2 Chrome&apos;s code for the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível acessar o site em %1 (o Chrome informa %2).</translation>
     </message>
     <message>
         <source>it refused the connection; it may be down</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ele recusou a conexão; talvez esteja fora do ar</translation>
     </message>
     <message>
         <source>its name could not be looked up</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível resolver o nome dele</translation>
     </message>
     <message>
         <source>this computer is not connected to the internet</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>este computador não está conectado à internet</translation>
     </message>
     <message>
         <source>it did not answer</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ele não respondeu</translation>
     </message>
     <message>
         <source>it cannot be reached from this network</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ele não pode ser acessado a partir desta rede</translation>
     </message>
     <message>
         <source>the network changed while Chrome was connecting</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a rede mudou enquanto o Chrome se conectava</translation>
     </message>
     <message>
         <source>the connection to it was cut off</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a conexão com ele foi interrompida</translation>
     </message>
     <message>
         <source>the proxy server could not connect to it</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o servidor proxy não conseguiu se conectar a ele</translation>
     </message>
     <message>
         <source>the proxy server does not answer</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o servidor proxy não responde</translation>
     </message>
     <message>
         <source>its certificate is not trusted</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o certificado dele não é confiável</translation>
     </message>
     <message>
         <source>the secure connection to it failed</source>
         <extracomment>Why a site could not be reached, after &quot;could not be reached:&quot;; &quot;it&quot; is the site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a conexão segura com ele falhou</translation>
     </message>
     <message>
         <source>Check your internet connection, then press Submit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique sua conexão com a internet; depois, clique em Enviar novamente.</translation>
     </message>
     <message>
         <source>1 minute</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>%1 minutes</source>
         <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>1 second</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 segundo</translation>
     </message>
     <message>
         <source>%1 seconds</source>
         <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>the browser window was closed or Chrome stopped;</source>
-        <translation type="unfinished"></translation>
+        <translation>a janela do navegador foi fechada ou o Chrome parou;</translation>
     </message>
     <message>
         <source>press Submit to start the run again</source>
         <extracomment>Follows &quot;the browser window was closed or Chrome stopped;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>clique em Enviar para iniciar a coleta novamente</translation>
     </message>
     <message>
         <source>the browser session has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>a sessão do navegador terminou</translation>
     </message>
     <message>
         <source>the browser has no address any more</source>
-        <translation type="unfinished"></translation>
+        <translation>o navegador não tem mais um endereço</translation>
     </message>
     <message>
         <source>ChromeDriver: %1</source>
         <extracomment>%1 is what ChromeDriver said, mostly in its own words (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ChromeDriver: %1</translation>
     </message>
     <message>
         <source>ChromeDriver does not answer (%1)</source>
         <extracomment>%1 is the reason, as the network library gives it (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o ChromeDriver não responde (%1)</translation>
     </message>
     <message>
         <source>ChromeDriver gave an answer to %1 that this program cannot read (%2); check that chromedriver is a W3C driver</source>
         <extracomment>%1 is the command sent (&quot;GET /session/.../url&quot;), %2 what is wrong with the answer (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o ChromeDriver deu uma resposta a %1 que este programa não consegue ler (%2); verifique se o chromedriver é um driver W3C</translation>
     </message>
     <message>
         <source>cannot create a temporary folder for Chrome in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar uma pasta temporária para o Chrome em %1: %2</translation>
     </message>
     <message>
         <source>the run was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>a coleta foi interrompida</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1, but the list of ChromeDriver downloads could not be used: %2.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 what was wrong with the list (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Tidewren precisa do ChromeDriver %1 para o seu Chrome %1, mas não foi possível usar a lista de downloads do ChromeDriver: %2.</translation>
     </message>
     <message>
         <source>Press Submit again later; if this keeps happening, put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Enviar novamente mais tarde; se isso continuar acontecendo, coloque o %1 %2 no PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and did not download it: %2. Instead, put %3 %1 on PATH.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 why (English), %3 the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Tidewren precisa do ChromeDriver %1 para o seu Chrome %1 e não o baixou: %2. Em vez disso, coloque o %3 %1 no PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2. A network that inspects HTTPS traffic, as some school and company networks do, can cause this.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Tidewren precisa do ChromeDriver %1 para o seu Chrome %1 e não conseguiu baixá-lo: %2. Uma rede que inspeciona o tráfego HTTPS, como fazem algumas redes de escolas e empresas, pode causar isso.</translation>
     </message>
     <message>
         <source>On another network press Submit again, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Em outra rede, clique em Enviar novamente ou coloque o %1 %2 no PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Tidewren precisa do ChromeDriver %1 para o seu Chrome %1 e não conseguiu baixá-lo: %2.</translation>
     </message>
     <message>
         <source>Connect to the internet and press Submit again, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conecte-se à internet e clique em Enviar novamente, ou coloque o %1 %2 no PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 (%2), but the ChromeDriver downloads (Chrome for Testing) list none for %3 yet; they usually follow a new Chrome within days.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 its whole version, %3 the system&apos;s name in the downloads&apos; list (&quot;linux64&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Tidewren precisa do ChromeDriver %1 para o seu Chrome %1 (%2), mas os downloads do ChromeDriver (Chrome for Testing) ainda não oferecem nenhum para %3; eles costumam sair poucos dias depois de um novo Chrome.</translation>
     </message>
     <message>
         <source>Press Submit again later, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Enviar novamente mais tarde ou coloque o %1 %2 no PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1, and none is published for this system (%2, %3). Install ChromeDriver %1 and put it on PATH.</source>
         <extracomment>%1 is Chrome&apos;s major version; %2 and %3 name this system and its processor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Tidewren precisa do ChromeDriver %1 para o seu Chrome %1, e nenhum é publicado para este sistema (%2, %3). Instale o ChromeDriver %1 e coloque-o no PATH.</translation>
     </message>
     <message>
         <source>Tidewren downloaded ChromeDriver %1 for your Chrome %2, but the download failed its check: %3. Nothing of it was kept.</source>
         <extracomment>%1 is the driver&apos;s version, %2 Chrome&apos;s major version, %3 what was wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Tidewren baixou o ChromeDriver %1 para o seu Chrome %2, mas o download não passou na verificação: %3. Nada dele foi mantido.</translation>
     </message>
     <message>
         <source>Press Submit again; if this happens again, put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Enviar novamente; se isso acontecer de novo, coloque o %1 %2 no PATH.</translation>
     </message>
     <message>
         <source>the driver in it did not answer when asked its version (%1) within %2 seconds</source>
         <extracomment>Why a downloaded driver failed its check. %1 is a command, %2 a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o driver contido nele não respondeu em %2 segundos quando sua versão foi consultada (%1)</translation>
     </message>
     <message>
         <source>the driver in it reports version %1</source>
         <extracomment>Why a downloaded driver failed its check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o driver contido nele informa a versão %1</translation>
     </message>
     <message>
         <source>the driver in it does not run on this system</source>
         <extracomment>Why a downloaded driver failed its check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o driver contido nele não funciona neste sistema</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not keep it in %2: %3. Check that this folder can be written, or put %4 %1 on PATH.</source>
         <extracomment>%1 is Chrome&apos;s major version, %2 a folder, %3 why, %4 the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Tidewren precisa do ChromeDriver %1 para o seu Chrome %1 e não conseguiu guardá-lo em %2: %3. Verifique se é possível gravar nessa pasta ou coloque o %4 %1 no PATH.</translation>
     </message>
     <message>
         <source>the folder cannot be created</source>
         <extracomment>Why a driver could not be kept in a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a pasta</translation>
     </message>
     <message>
         <source>a damaged %1 cannot be replaced</source>
         <extracomment>Why a driver could not be kept in a folder; %1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível substituir a pasta danificada %1</translation>
     </message>
     <message>
         <source>Tidewren cannot tell which version your Chrome (%1) is, so it cannot choose a ChromeDriver for it. Check that Chrome starts, or put the %2 that matches it on PATH.</source>
         <extracomment>%1 is the Chrome program&apos;s file, %2 the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Tidewren não consegue saber qual é a versão do seu Chrome (%1), por isso não pode escolher um ChromeDriver para ele. Verifique se o Chrome inicia ou coloque no PATH o %2 correspondente a ele.</translation>
     </message>
     <message>
         <source>Tidewren cannot tell which version your Chrome is, so it cannot choose a ChromeDriver for it. Check that Chrome starts, or put the %1 that matches it on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Tidewren não consegue saber qual é a versão do seu Chrome, por isso não pode escolher um ChromeDriver para ele. Verifique se o Chrome inicia ou coloque no PATH o %1 correspondente a ele.</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) was gone when Tidewren started it; antivirus software may have removed it.</source>
         <extracomment>%1 is the driver&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O ChromeDriver (%1) tinha sumido quando o Tidewren foi iniciá-lo; talvez um antivírus o tenha removido.</translation>
     </message>
     <message>
         <source>Press Submit again: Tidewren then looks for ChromeDriver anew, and downloads it if need be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Enviar novamente: o Tidewren então procura o ChromeDriver de novo e o baixa, se for preciso.</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) could not be started: %2. Check that it is executable and built for this system.</source>
         <extracomment>%1 is the driver&apos;s file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o ChromeDriver (%1): %2. Verifique se ele é executável e feito para este sistema.</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) stopped before it was ready. %2</source>
         <extracomment>%1 is the driver&apos;s file, %2 what it printed (one of the sentences &quot;It printed nothing.&quot; and &quot;Its output: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O ChromeDriver (%1) parou antes de ficar pronto. %2</translation>
     </message>
     <message>
         <source>ChromeDriver stopped before it was ready. %1</source>
         <extracomment>%1 is what it printed (one of the sentences &quot;It printed nothing.&quot; and &quot;Its output: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O ChromeDriver parou antes de ficar pronto. %1</translation>
     </message>
     <message>
         <source>ChromeDriver (%1) did not report its port within %2 seconds. %3</source>
         <extracomment>%1 is the driver&apos;s file, %2 a number of seconds, %3 what it printed (one of the sentences &quot;It printed nothing.&quot; and &quot;Its output: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O ChromeDriver (%1) não informou a porta dele em %2 segundos. %3</translation>
     </message>
     <message>
         <source>It printed nothing.</source>
         <extracomment>Of ChromeDriver.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ele não produziu nenhuma saída.</translation>
     </message>
     <message>
         <source>Its output: %1</source>
         <extracomment>Of ChromeDriver; %1 is the end of what it printed, in its own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saída dele: %1</translation>
     </message>
     <message>
         <source>Its error output: %1</source>
         <extracomment>Of ChromeDriver; %1 is the end of what it printed as errors, in its own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saída de erro dele: %1</translation>
     </message>
     <message>
         <source>Its output: %1
 Its error output: %2</source>
         <extracomment>Of ChromeDriver; %1 and %2 are the ends of what it printed, then of what it printed as errors.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saída dele: %1
+Saída de erro dele: %2</translation>
     </message>
     <message>
         <source>ChromeDriver did not become ready within %1 seconds;</source>
         <extracomment>%1 is a number of seconds. What to do follows the semicolon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O ChromeDriver não ficou pronto em %1 segundos;</translation>
     </message>
     <message>
         <source>close other Chrome windows it may be driving and press Submit again</source>
         <extracomment>Follows &quot;ChromeDriver did not become ready within %1 seconds;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>feche outras janelas do Chrome que ele possa estar controlando e clique em Enviar novamente</translation>
     </message>
     <message>
         <source>cannot make a pipe to watch ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar um pipe para vigiar o ChromeDriver: %1</translation>
     </message>
     <message>
         <source>cannot start a process to watch ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível iniciar um processo para vigiar o ChromeDriver: %1</translation>
     </message>
     <message>
         <source>cannot make a job object for ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason. A job object is what Windows calls a group of processes that end together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar um objeto de trabalho para o ChromeDriver: %1</translation>
     </message>
     <message>
         <source>cannot set up a job object for ChromeDriver: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível configurar um objeto de trabalho para o ChromeDriver: %1</translation>
     </message>
     <message>
         <source>cannot open ChromeDriver&apos;s process: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir o processo do ChromeDriver: %1</translation>
     </message>
     <message>
         <source>cannot tie ChromeDriver to Tidewren&apos;s life (job object): %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível vincular o ChromeDriver ao tempo de vida do Tidewren (objeto de trabalho): %1</translation>
     </message>
     <message>
         <source>An earlier Tidewren run ended without cleaning up, and Tidewren could not remove what it left: %1. Such a folder holds a signed-in browser profile: close any Chrome window that Tidewren opened, then delete the folder.</source>
         <extracomment>%1 is the list of folders, each as &quot;folder (why)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uma execução anterior do Tidewren terminou sem fazer a limpeza, e o Tidewren não conseguiu remover o que ela deixou: %1. Uma pasta assim contém um perfil de navegador conectado à sua conta: feche todas as janelas do Chrome que o Tidewren abriu e depois exclua a pasta.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A list: %1 is its first items, %2 the one after them.</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason why it could not be removed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (a Chrome that used it would not end)</source>
         <extracomment>%1 is a folder that could not be removed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (um Chrome que a usava não foi encerrado)</translation>
     </message>
 </context>
 <context>
