@@ -11,8 +11,10 @@
 
 #include "chrome_install.h"
 #include "sentences.h"
-#include "support/environment.h"
 #include "support/said_parts.h"
+#ifndef _WIN32
+#include "support/environment.h"
+#endif
 
 namespace tidewren::chrome {
 namespace {
