@@ -32,8 +32,8 @@ class Error : public std::exception {
     template <typename Say>
     std::string text(Say&& say) const {
         std::string text;
-        for (const Said& place : places_) {
-            text += say(place) + ": ";
+        for (auto place = places_.rbegin(); place != places_.rend(); ++place) {
+            text += say(*place) + ": ";
         }
         text += say(message_);
         for (const std::string& part : {say(advice_), detail_}) {
@@ -46,7 +46,7 @@ class Error : public std::exception {
 
     // Where it happened, the outermost first: "reading the assignments of
     // course 'Biology'", then "the due date of assignment 'Lab 1'".
-    const std::vector<Said>& places() const noexcept { return places_; }
+    std::vector<Said> places() const { return {places_.rbegin(), places_.rend()}; }
     const Said& message() const noexcept { return message_; }
     // What the student should do and then press Submit again, as the text says
     // it; nothing when the text does not say to press Submit, and whoever shows
@@ -57,14 +57,14 @@ class Error : public std::exception {
     // Puts where the failure happened in front of the text. Callers catch by
     // reference, add the place and rethrow with `throw;`, so the dynamic type survives.
     void add_context(Said where) {
-        places_.insert(places_.begin(), std::move(where));
+        places_.push_back(std::move(where));
         text_ = text(english);
     }
 
   private:
     static std::string english(const Said& said) { return said.english(); }
 
-    std::vector<Said> places_;
+    std::vector<Said> places_;  // the innermost first
     Said message_;
     Said advice_;
     std::string detail_;
