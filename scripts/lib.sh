@@ -146,13 +146,3 @@ mingw_triplet=$(sed -n 's/^set(mingw_triplet \(.*\))$/\1/p' "$repository/cmake/m
 
 # Where the Windows build keeps Qt, its other dependencies and its Wine prefix.
 windows_cache=${TIDEWREN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tidewren-windows}
-
-# The languages the program speaks besides English, as its translations name
-# them: de, es, fr, pt_BR.
-windows_languages() {
-    local ts
-    for ts in "$repository"/src/app/translations/tidewren_*.ts; do
-        ts=${ts##*/tidewren_}
-        echo "${ts%.ts}"
-    done
-}

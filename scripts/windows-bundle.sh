@@ -36,13 +36,9 @@ find "$folder" -type f \( -name '*.exe' -o -name '*.dll' \) | while read -r bina
     "$mingw_triplet-strip" --strip-unneeded "$binary"
 done
 cp assets/hwbg3.png assets/cvlogo.png "$folder/assets/"
-# Qt's own words (the boxes' buttons) in the languages the program speaks; its
-# own are compiled into it. Qt for Windows is built without them: Debian's are
-# the same files, for the same version of Qt.
-mkdir -p "$folder/translations"
-for language in $(windows_languages); do
-    cp "/usr/share/qt6/translations/qtbase_$language.qm" "$folder/translations/"
-done
+# Qt's own words (the boxes' buttons) in the languages the program speaks, which
+# the build put beside it; the program's own are compiled into it.
+cp -r "$build/src/translations" "$folder/"
 sed 's/$/\r/' <<TEXT >"$folder/README.txt"
 Tidewren: your term's assignments in one spreadsheet
 
