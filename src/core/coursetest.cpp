@@ -482,11 +482,8 @@ NoCourseOfTermError Courses::no_course_of_term(const std::vector<Element>& rows)
     if (terms.empty()) {
         return NoCourseOfTermError(Said(say::no_course_of_term, {TERM}));
     }
-    std::string shown;
-    for (const std::string& term : terms) {
-        shown += (shown.empty() ? "" : ", ") + term;
-    }
-    return NoCourseOfTermError(Said(say::no_course_of_term_but, {TERM, shown}));
+    return NoCourseOfTermError(
+        Said(say::no_course_of_term_but, {TERM, say::listed({terms.begin(), terms.end()})}));
 }
 
 void Courses::throw_if_lms_unreachable(const std::string& failure) {

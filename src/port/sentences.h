@@ -7,9 +7,25 @@
 // sentence that needs another inside it takes it as a fact.
 #pragma once
 
+#include <vector>
+
 #include "said.h"
 
 namespace tidewren::sentences {
+
+// ---- Shared ----
+
+//: A list: %1 is its first items, %2 the one after them.
+inline constexpr Sentence list_then{TIDEWREN_SENTENCE("Sentences", "%1, %2")};
+
+// `items` one after another, as the language lists them: "a, b, c" in English.
+inline Said listed(const std::vector<Said>& items) {
+    Said list;
+    for (const Said& item : items) {
+        list = list.empty() ? item : Said(list_then, {list, item});
+    }
+    return list;
+}
 
 // ---- The course walk ----
 
@@ -141,8 +157,7 @@ inline constexpr Sentence no_course_of_term{TIDEWREN_SENTENCE(
     "Sentences",
     "No course on your course list has '%1' in it. Type the term as it is written there; "
     "capitals count.")};
-//: %1 is the term the student typed, %2 the terms the course list shows, with
-//: commas between them.
+//: %1 is the term the student typed, %2 the terms the course list shows, listed.
 inline constexpr Sentence no_course_of_term_but{TIDEWREN_SENTENCE(
     "Sentences",
     "No course on your course list has '%1' in it. Terms shown there: %2. Type the term as it "
@@ -536,8 +551,6 @@ inline constexpr Sentence leftovers_not_removed{TIDEWREN_SENTENCE(
     "An earlier Tidewren run ended without cleaning up, and Tidewren could not remove what it "
     "left: %1. Such a folder holds a signed-in browser profile: close any Chrome window that "
     "Tidewren opened, then delete the folder.")};
-//: A list: %1 is its first items, %2 the one after them.
-inline constexpr Sentence list_then{TIDEWREN_SENTENCE("Sentences", "%1, %2")};
 //: %1 is a folder, %2 the system's reason why it could not be removed.
 inline constexpr Sentence folder_not_removed{TIDEWREN_SENTENCE("Sentences", "%1 (%2)")};
 //: %1 is a folder that could not be removed.

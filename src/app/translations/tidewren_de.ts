@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Terms shown there: %2. Type the term as it is written there; capitals count.</source>
-        <extracomment>%1 is the term the student typed, %2 the terms the course list shows, with commas between them.</extracomment>
+        <extracomment>%1 is the term the student typed, %2 the terms the course list shows, listed.</extracomment>
         <translation>Kein Kurs in Ihrer Kursliste enthält &apos;%1&apos;. Dort angezeigte Semester: %2. Geben Sie das Semester so ein, wie es dort geschrieben ist; Groß- und Kleinschreibung zählt.</translation>
     </message>
     <message>

@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Terms shown there: %2. Type the term as it is written there; capitals count.</source>
-        <extracomment>%1 is the term the student typed, %2 the terms the course list shows, with commas between them.</extracomment>
+        <extracomment>%1 is the term the student typed, %2 the terms the course list shows, listed.</extracomment>
         <translation>Ningún curso de su lista de cursos contiene &apos;%1&apos;. Periodos que aparecen allí: %2. Escriba el periodo tal como aparece allí; se distinguen mayúsculas y minúsculas.</translation>
     </message>
     <message>

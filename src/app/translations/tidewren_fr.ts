@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Terms shown there: %2. Type the term as it is written there; capitals count.</source>
-        <extracomment>%1 is the term the student typed, %2 the terms the course list shows, with commas between them.</extracomment>
+        <extracomment>%1 is the term the student typed, %2 the terms the course list shows, listed.</extracomment>
         <translation>Aucun cours de votre liste de cours ne contient &apos;%1&apos;. Trimestres qui y figurent&#xa0;: %2. Saisissez le trimestre tel qu’il y est écrit&#xa0;; les majuscules comptent.</translation>
     </message>
     <message>

@@ -10,11 +10,7 @@ Said leftovers_message(const std::vector<Said>& failed) {
     if (failed.empty()) {
         return {};
     }
-    Said list = failed.front();
-    for (auto folder = failed.begin() + 1; folder != failed.end(); ++folder) {
-        list = Said(sentences::list_then, {list, *folder});
-    }
-    return Said(sentences::leftovers_not_removed, {list});
+    return Said(sentences::leftovers_not_removed, {sentences::listed(failed)});
 }
 
 }  // namespace tidewren::chrome
