@@ -108,42 +108,11 @@ DaysLeft days_left_of(const std::string& due_text, const std::optional<std::stri
     return {std::nullopt, due_at, unknown_because};
 }
 
-// What the Assignments page still waits for before it is whole and final.
-enum class Pending { nothing, loading, rows, grades };
-
-Pending pending_on(const lms::PageState& page, const lms::CourseRecord& record) {
-    if (!page.complete || page.loading) {
-        return Pending::loading;
-    }
-    // The student's page is rebuilt by date once the grades are in; a page
-    // without lists gets none.
-    if (page.by_date || page.empty || !page.assignments_view) {
-        return Pending::nothing;
-    }
-    // By the teacher's groups, as the page first draws it, and as it stays in
-    // the by-type view: every assignment of the record drawn, each score in.
-    for (const std::string& id : record.ids) {
-        if (std::find(page.drawn.begin(), page.drawn.end(), id) == page.drawn.end()) {
-            return Pending::rows;
-        }
-    }
-    return page.unsettled > 0 ? Pending::grades : Pending::nothing;
-}
-
-// Why the Assignments page was read before it was ready.
-Said page_late(Pending pending) {
-    const std::string within = std::to_string(waits::assignments_page.count());
-    switch (pending) {
-        case Pending::loading:
-            return {say::assignments_page_loading_late, {within}};
-        case Pending::rows:
-            return {say::assignments_page_rows_late, {within}};
-        case Pending::grades:
-            return {say::grades_late, {within}};
-        case Pending::nothing:
-            break;
-    }
-    return {};
+// The time left until `deadline`, none when it has passed.
+std::chrono::milliseconds left_until(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return std::max(left, std::chrono::milliseconds{0});
 }
 
 // Readings of one Assignments page when the LMS redraws it under the reads.
@@ -244,6 +213,9 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
     for (std::size_t i = 0; i < n; ++i) {
         const std::vector<Element> rows = term_rows();
         if (i >= rows.size()) {
+            // The course list as Chrome's own error page: the LMS went away.
+            throw_if_lms_unreachable("the course list shows " + std::to_string(rows.size()) +
+                                     " of the term's " + std::to_string(n) + " courses");
             throw Error(Said(say::course_gone, {Said::ordinal(i + 1), std::to_string(n),
                                                 quoted(TERM), std::to_string(rows.size())}));
         }
@@ -281,8 +253,13 @@ void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) 
             return;
         }
         record_ = lms::read_course_record(*driver);
-        settle_assignments_page();
-        switch (read_assignments_page(visit_.course_name)) {
+        const Shortfall left = settle_assignments_page(visit_.assignments_deadline);
+        const std::size_t rows_before = assignment_list.size();
+        const PageRead read = read_assignments_page(visit_.course_name);
+        if (left.kind != Shortfall::Kind::nothing) {
+            name_course(late_words(left, assignment_list.size() > rows_before));
+        }
+        switch (read) {
             case PageRead::whole:
                 visit_.read_whole = true;
                 break;
@@ -292,7 +269,7 @@ void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) 
             case PageRead::no_list:
                 throw_if_lms_unreachable("the Assignments page of " + visit_.which.english() +
                                          " has no assignment list");
-                if (!visit_.late) {
+                if (left.kind == Shortfall::Kind::nothing) {
                     name_course(say::hidden_or_empty);
                 }
                 break;
@@ -322,6 +299,18 @@ void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) 
     }
 }
 
+template <typename Opening>
+bool Courses::open_within(std::chrono::milliseconds limit, Opening&& opening) {
+    driver->limit_page_loads(limit);
+    try {
+        std::forward<Opening>(opening)();
+        return true;
+    } catch (const PageLoadTimeoutError&) {
+        // The browser stopped loading it and shows what it had.
+        return false;
+    }
+}
+
 bool Courses::open_assignments_page(const Element& course, std::size_t i, std::size_t n) {
     std::cout << course.id << std::endl;
     const std::optional<std::string> course_name =
@@ -334,14 +323,20 @@ bool Courses::open_assignments_page(const Element& course, std::size_t i, std::s
     }
     report({Progress::Stage::reading_course, i + 1, n, visit_.student_name, origins_.lms});
 
-    in_context({say::opening, {visit_.which}}, [&] { driver->click(course); });
-    // The course's page, with its tabs, or a page that has none; not the list still.
-    if (!wait_until(waits::course_page, [&] {
+    // The course's page, with its tabs, or a page that has none; not the list
+    // still. Its loading and its drawing share one limit.
+    const auto course_deadline = std::chrono::steady_clock::now() + waits::course_page;
+    const bool loaded = in_context({say::opening, {visit_.which}}, [&] {
+        return open_within(waits::course_page, [&] { driver->click(course); });
+    });
+    if (!loaded || !wait_until(left_until(course_deadline), [&] {
             const lms::PageState page = lms::read_page_state(*driver);
             return page.complete && (page.course_navigation || page.course_rows == 0);
         })) {
         throw_if_lms_unreachable("the course page of " + visit_.which.english() + " did not open");
-        name_course({say::course_page_late, {std::to_string(waits::course_page.count())}});
+        const std::string within = std::to_string(waits::course_page.count());
+        name_course(loaded ? Said(say::course_page_late, {within})
+                           : Said(say::course_page_unfinished, {within}));
         return false;
     }
 
@@ -356,40 +351,97 @@ bool Courses::open_assignments_page(const Element& course, std::size_t i, std::s
         name_course(say::hidden_or_empty);
         return false;
     }
-    in_context({say::opening_assignments_page, {visit_.which}},
-               [&] { driver->click(assignments_tab[0]); });
+    visit_.assignments_deadline = std::chrono::steady_clock::now() + waits::assignments_page;
+    const bool listed = in_context({say::opening_assignments_page, {visit_.which}}, [&] {
+        return open_within(waits::assignments_page, [&] { driver->click(assignments_tab[0]); });
+    });
+    if (!listed) {
+        throw_if_lms_unreachable("the Assignments page of " + visit_.which.english() +
+                                 " did not finish loading");
+        name_course(
+            {say::assignments_page_unfinished, {std::to_string(waits::assignments_page.count())}});
+        return false;
+    }
     return true;
 }
 
-void Courses::settle_assignments_page() {
-    for (bool chose_every_period = false;; chose_every_period = true) {
-        lms::PageState page;
-        Pending pending = Pending::nothing;
-        if (!wait_until(waits::assignments_page, [&] {
-                page = lms::read_page_state(*driver);
-                pending = pending_on(page, record_);
-                return pending == Pending::nothing;
-            })) {
-            throw_if_lms_unreachable("the Assignments page of " + visit_.which.english() +
-                                     " was not ready in time");
-            name_course(page_late(pending));
-            visit_.late = true;
-            return;
-        }
-        // A grading period chosen on an earlier visit hides the other periods'
-        // rows: the page is read with every period.
-        if (page.grading_period != lms::PageState::GradingPeriod::one || chose_every_period) {
-            return;
-        }
-        const Said where(say::choosing_every_grading_period, {visit_.which});
-        const std::vector<Element> choices = in_context(where, [&] {
-            return driver->find_elements(By::css_selector, lms::all_grading_periods);
-        });
-        if (choices.empty()) {
-            return;
-        }
-        in_context(where, [&] { driver->click(choices[0]); });
+Courses::Shortfall Courses::shortfall(const lms::PageState& page) const {
+    if (!page.complete || page.loading) {
+        return {Shortfall::Kind::loading};
     }
+    if (!page.assignments_view) {
+        return {};  // a page without lists gets none
+    }
+    // A single grading period hides the others' rows; and whatever the
+    // drawing, every assignment of the LMS's record is to be drawn, so that a
+    // redraw still to come is waited out.
+    std::size_t missing = 0;
+    for (const std::string& id : record_.ids) {
+        if (std::find(page.drawn.begin(), page.drawn.end(), id) == page.drawn.end()) {
+            ++missing;
+        }
+    }
+    if (missing > 0 || page.grading_period == lms::PageState::GradingPeriod::one) {
+        return {Shortfall::Kind::rows, missing, record_.ids.size()};
+    }
+    // The student's page is rebuilt by date once the grades are in; by the
+    // teacher's groups, as the page first draws it and as it stays in the
+    // by-type view, each score item is to show the student's score.
+    if (page.by_date || page.empty || page.unsettled == 0) {
+        return {};
+    }
+    return {Shortfall::Kind::grades};
+}
+
+Courses::Shortfall Courses::settle_assignments_page(
+    std::chrono::steady_clock::time_point deadline) {
+    bool chose_every_period = false;
+    Shortfall left;
+    const bool ready = wait_until(left_until(deadline), [&] {
+        const lms::PageState page = lms::read_page_state(*driver);
+        // A grading period chosen on an earlier visit (the page keeps the
+        // choice) hides the other periods' rows: every period is chosen as soon
+        // as the page has drawn its selector, before the page counts as ready.
+        if (!chose_every_period && page.complete && !page.loading &&
+            page.grading_period == lms::PageState::GradingPeriod::one) {
+            chose_every_period = true;
+            const Said where(say::choosing_every_grading_period, {visit_.which});
+            const std::vector<Element> choices = in_context(where, [&] {
+                return driver->find_elements(By::css_selector, lms::all_grading_periods);
+            });
+            if (!choices.empty()) {
+                in_context(where, [&] { driver->click(choices[0]); });
+                left = shortfall(lms::read_page_state(*driver));
+                return left.kind == Shortfall::Kind::nothing;
+            }
+        }
+        left = shortfall(page);
+        return left.kind == Shortfall::Kind::nothing;
+    });
+    return ready ? Shortfall{} : left;
+}
+
+Said Courses::late_words(const Shortfall& left, bool rows_read) const {
+    const std::string within = std::to_string(waits::assignments_page.count());
+    if (!rows_read) {
+        return {say::assignments_page_showed_nothing, {within}};
+    }
+    switch (left.kind) {
+        case Shortfall::Kind::loading:
+            return {say::assignments_page_loading_late, {within}};
+        case Shortfall::Kind::rows:
+            if (left.rows_missing > 0) {
+                return {
+                    say::assignments_page_rows_missing,
+                    {std::to_string(left.rows_missing), std::to_string(left.rows_listed), within}};
+            }
+            return {say::assignments_page_rows_late, {within}};
+        case Shortfall::Kind::grades:
+            return {say::grades_late, {within}};
+        case Shortfall::Kind::nothing:
+            break;
+    }
+    return {};
 }
 
 Courses::PageRead Courses::read_assignments_page(const std::optional<std::string>& name) {
@@ -424,17 +476,28 @@ Courses::PageRead Courses::read_assignments_page(const std::optional<std::string
 
 void Courses::back_to_course_list(bool by_address) {
     const Said& which = visit_.which;
-    auto course_list_shown = [&] {
-        return !driver->find_elements(By::class_name, lms::course_row_class).empty();
-    };
-    auto arrive = [&] {
-        in_context({say::going_back_after, {which}},
-                   [&] { wait_until(waits::course_list, course_list_shown); });
+    // The course list, loaded and drawn within its limit; a list that does not
+    // come means the LMS is not answering as a whole, which ends the run.
+    auto arrive = [&](std::chrono::steady_clock::time_point deadline) {
+        in_context({say::going_back_after, {which}}, [&] {
+            if (wait_until(left_until(deadline), [&] {
+                    return !driver->find_elements(By::class_name, lms::course_row_class).empty();
+                })) {
+                return;
+            }
+            throw_if_lms_unreachable("the course list showed no course");
+            throw Error(
+                Said(say::course_list_not_shown, {std::to_string(waits::course_list.count())}),
+                Said(say::check_connection, {origins_.lms}));
+        });
     };
     auto load = [&] {
-        in_context({say::going_back_after, {which}},
-                   [&] { driver->navigate(origins_.lms + "/courses"); });
-        arrive();
+        const auto deadline = std::chrono::steady_clock::now() + waits::course_list;
+        in_context({say::going_back_after, {which}}, [&] {
+            driver->limit_page_loads(waits::course_list);
+            driver->navigate(origins_.lms + "/courses");
+        });
+        arrive(deadline);
     };
     if (by_address) {
         load();
@@ -460,8 +523,15 @@ void Courses::back_to_course_list(bool by_address) {
         load();
         return;
     }
-    in_context({say::going_back_after, {which}}, [&] { driver->click(all_courses[0]); });
-    arrive();
+    const auto deadline = std::chrono::steady_clock::now() + waits::course_list;
+    const bool loaded = in_context({say::going_back_after, {which}}, [&] {
+        return open_within(waits::course_list, [&] { driver->click(all_courses[0]); });
+    });
+    if (!loaded) {
+        load();  // once more, by its address
+        return;
+    }
+    arrive(deadline);
 }
 
 NoCourseOfTermError Courses::no_course_of_term(const std::vector<Element>& rows) {

@@ -122,10 +122,17 @@ class Courses {
         Said student_name;                       // the course as the completion box names it
         std::optional<std::string> course_name;  // its link's title, for its rows
         bool read_whole = false;
-        bool late = false;              // named already for a page that was not ready in time
+        // When the Assignments page's time is up, counted from its opening.
+        std::chrono::steady_clock::time_point assignments_deadline;
         std::size_t unknown_dates = 0;  // rows with a date whose days left are unknown
         Said unknown_because;           // why, for the first of them
         std::size_t hidden_rows = 0;    // rows the page's own filters hide
+    };
+    // What the Assignments page still lacked when its time was up.
+    struct Shortfall {
+        enum class Kind { nothing, loading, rows, grades } kind = Kind::nothing;
+        std::size_t rows_missing = 0;  // of the LMS's record, for `rows`
+        std::size_t rows_listed = 0;
     };
 
     // One course of the term, from its link on the course list back to the list.
@@ -133,9 +140,17 @@ class Courses {
     // Opens the course and its Assignments page; false when the course has none
     // to open (the course is then named).
     bool open_assignments_page(const Element& course, std::size_t i, std::size_t n);
-    // Waits until the Assignments page is whole and final; names the course with
-    // what did not come when it is not, in time.
-    void settle_assignments_page();
+    // Waits, until `deadline`, for the Assignments page to be whole and final,
+    // with every grading period shown; says what it still lacked when it is not.
+    Shortfall settle_assignments_page(std::chrono::steady_clock::time_point deadline);
+    Shortfall shortfall(const lms::PageState& page) const;
+    // Why the course was not read whole when its Assignments page lacked
+    // `left`; `rows_read`: whether any of its rows were read all the same.
+    Said late_words(const Shortfall& left, bool rows_read) const;
+    // Runs `opening` (a click or a navigation) with the browser's page loads
+    // limited to `limit`; false when its page did not finish loading in time.
+    template <typename Opening>
+    bool open_within(std::chrono::milliseconds limit, Opening&& opening);
     enum class PageRead { whole, in_part, no_list };
     // Reads every assignment list of the Assignments page the browser shows,
     // again when the page redraws under the reads.

@@ -1,6 +1,7 @@
 // What the course manager needs of a browser, in the words of the course walk.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,14 @@ class BrowserGoneError : public BrowserError {
     using BrowserError::BrowserError;
 };
 
+// A page that a navigation or a click opened did not finish loading within the
+// limit set by limit_page_loads; the browser stopped loading it and shows what
+// it had of it, or the page before.
+class PageLoadTimeoutError : public BrowserError {
+  public:
+    using BrowserError::BrowserError;
+};
+
 // Chrome or ChromeDriver could not be started; the message says what to do.
 class BrowserStartError : public BrowserError {
   public:
@@ -55,6 +64,11 @@ class BrowserStartError : public BrowserError {
 class Browser {
   public:
     virtual ~Browser() = default;
+
+    // How long a navigation, or a click that opens a page, waits for that page
+    // to load before it stops the load and throws PageLoadTimeoutError. A
+    // browser that loads no real pages may ignore it.
+    virtual void limit_page_loads(std::chrono::milliseconds limit) { (void)limit; }
 
     virtual void navigate(const std::string& url) = 0;
     virtual std::string current_url() = 0;

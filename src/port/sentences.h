@@ -118,6 +118,22 @@ inline constexpr Sentence no_course_link{TIDEWREN_SENTENCE(
 inline constexpr Sentence course_page_late{
     TIDEWREN_SENTENCE("Sentences", "its page did not open within %1 s, so it was not read")};
 //: %1 is a number of seconds.
+inline constexpr Sentence course_page_unfinished{TIDEWREN_SENTENCE(
+    "Sentences", "its page did not finish loading within %1 s, so it was not read")};
+//: %1 is a number of seconds.
+inline constexpr Sentence assignments_page_unfinished{TIDEWREN_SENTENCE(
+    "Sentences", "its Assignments page did not finish loading within %1 s, so it was not read")};
+//: %1 is a number of seconds.
+inline constexpr Sentence assignments_page_showed_nothing{TIDEWREN_SENTENCE(
+    "Sentences",
+    "its Assignments page showed none of its assignments within %1 s, so none was read")};
+//: %1 is how many assignments the page did not show, %2 how many the LMS lists
+//: for the course, %3 a number of seconds.
+inline constexpr Sentence assignments_page_rows_missing{TIDEWREN_SENTENCE(
+    "Sentences",
+    "its Assignments page did not show %1 of the %2 assignments the LMS lists for it within %3 "
+    "s; the rows it showed are kept")};
+//: %1 is a number of seconds.
 inline constexpr Sentence assignments_page_loading_late{TIDEWREN_SENTENCE(
     "Sentences",
     "its Assignments page did not finish loading within %1 s; its rows are as the page showed "
@@ -142,6 +158,9 @@ inline constexpr Sentence unknown_due_dates{TIDEWREN_SENTENCE(
     "its due dates could not be read (%1), so Days Left is empty for %2 of its assignments")};
 
 // Errors that end a run.
+//: %1 is a number of seconds.
+inline constexpr Sentence course_list_not_shown{TIDEWREN_SENTENCE(
+    "Sentences", "Your course list did not load within %1 s, so the walk stopped.")};
 //: %1 is the course's place (English: 3rd), %2 the number of the term's courses,
 //: %3 the term in double quotes, %4 how many of them the page shows.
 inline constexpr Sentence course_gone{TIDEWREN_SENTENCE(
@@ -211,6 +230,9 @@ inline constexpr Sentence unknown_time_zone{
 inline constexpr Sentence the_zone_it_names{TIDEWREN_SENTENCE("Sentences", "it names")};
 //: Stands for the address of the LMS's list where the page did not give it.
 inline constexpr Sentence the_lms_list{TIDEWREN_SENTENCE("Sentences", "the LMS's list")};
+inline constexpr Sentence lms_rate_limited{TIDEWREN_SENTENCE(
+    "Sentences",
+    "the LMS asked Tidewren to slow down; wait a few minutes, then run Tidewren again")};
 //: %1 is an HTTP status (404), %2 an address on the LMS.
 inline constexpr Sentence lms_answered{TIDEWREN_SENTENCE("Sentences", "the LMS answered %1 to %2")};
 //: %1 is an address on the LMS.

@@ -814,8 +814,86 @@ INSTANTIATE_TEST_SUITE_P(
                              "points possible"},
                     LateCase{{"a row of the record that is never drawn"},
                              rows_never_drawn(),
-                             "its Assignments page did not show all of its assignments within "
-                             "60 s; its rows are as the page showed them"}));
+                             "its Assignments page did not show 1 of the 1 assignments the LMS "
+                             "lists for it within 60 s; the rows it showed are kept"},
+                    LateCase{{"a row drawn while the page never finishes"},
+                             loading_forever(),
+                             "its Assignments page did not finish loading within 60 s; its rows "
+                             "are as the page showed them"}));
+
+FakeCourse showing_nothing_forever() {
+    FakeCourse biology{"Biology 101\nFall 2026", "Biology 101", {}};
+    biology.page_extras = {element().with_class("loadingIndicator")};
+    return biology;
+}
+
+// Nothing kept, nothing said to be kept.
+TEST_F(CourseManagerTest, AnAssignmentsPageThatShowedNoRowInTimeIsNotSaidToKeepItsRows) {
+    serve({showing_nothing_forever(),
+           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Lab 1"));
+    EXPECT_THAT(in_english(courses_->missed_courses),
+                ElementsAre(MissedCourse{"Biology 101",
+                                         "its Assignments page showed none of its assignments "
+                                         "within 60 s, so none was read"}));
+}
+
+struct UnfinishedCase : test::NamedCase {
+    std::string page;  // under the course's address
+    std::string reason;
+};
+
+class UnfinishedPage : public CourseManagerTest,
+                       public testing::WithParamInterface<UnfinishedCase> {};
+
+// The page's load is bounded by the walk's own limit for it, not the browser's
+// five minutes: the course is named, the walk goes back to the list by its
+// address and reads the other courses.
+TEST_P(UnfinishedPage, CostsItsCourseOnlyAndTheWalkGoesOn) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
+           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}},
+           {"Physics 200\nFall 2026", "Physics 200", {homework("Problem 1")}}});
+    browser_->never_finish_loading(origins.lms + "/courses/2" + GetParam().page);
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Problem 1"));
+    EXPECT_THAT(in_english(courses_->missed_courses),
+                ElementsAre(MissedCourse{"Chemistry 110", GetParam().reason}));
+    const std::vector<std::string> steps = moves();
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), back_by_address), 1);
+    EXPECT_TRUE(pauses_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, UnfinishedPage,
+    testing::Values(
+        UnfinishedCase{{"the course page"},
+                       "",
+                       "its page did not finish loading within 30 s, so it was not read"},
+        UnfinishedCase{{"the Assignments page"},
+                       "/assignments",
+                       "its Assignments page did not finish loading within 60 s, so it was not "
+                       "read"}));
+
+// Each page's load is limited to the walk's limit for that page.
+TEST_F(CourseManagerTest, EachClickLoadsItsPageUnderThatPagesLimit) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}}});
+    const std::size_t before = browser_->loads().size();
+
+    courses_->get_all_assignments();
+
+    using Load = FakeBrowser::Load;
+    const std::vector<Load> loads(browser_->loads().begin() + static_cast<std::ptrdiff_t>(before),
+                                  browser_->loads().end());
+    EXPECT_THAT(loads,
+                ElementsAre(Load{origins.lms + "/courses/1", waits::course_page},
+                            Load{origins.lms + "/courses/1/assignments", waits::assignments_page},
+                            Load{signed_in, waits::course_list}));
+}
 
 // The LMS draws the teacher's groups with the points possible first and the
 // student's lists by date once the grades are in: the rows are read once, then.
@@ -984,6 +1062,16 @@ TEST_F(CourseManagerTest, ALookupOnChromesErrorPageSaysTheLmsCouldNotBeReached) 
     }
     EXPECT_EQ(courses_->assignment_list.size(), 1u);
     EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+}
+
+TEST_F(CourseManagerTest, ACourseListThatBecameChromesErrorPageSaysTheLmsCouldNotBeReached) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
+           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
+    // Back from the first course, the list is Chrome's error page.
+    browser_->add_page(signed_in, chrome_error_page());
+
+    EXPECT_THROW(courses_->get_all_assignments(), LmsUnreachableError);
+    EXPECT_EQ(courses_->assignment_list.size(), 1u);
 }
 
 TEST_F(CourseManagerTest, AnAssignmentErrorNamesTheCourseAndTheAssignment) {

@@ -280,6 +280,15 @@ void FakeBrowser::load(const std::string& url) {
     ++load_;
 }
 
+void FakeBrowser::open(const std::string& url) {
+    load(url);
+    loads_.push_back({url, page_load_limit_});
+    if (std::find(unfinished_.begin(), unfinished_.end(), url) != unfinished_.end()) {
+        end();
+        throw PageLoadTimeoutError("timeout", "timeout: Timed out receiving message from renderer");
+    }
+}
+
 void FakeBrowser::check_open() const {
     if (closed_) {
         throw BrowserGoneError("no such window", "no such window: target window already closed");
@@ -360,7 +369,7 @@ std::vector<Element> FakeBrowser::search(const std::optional<std::string>& under
 
 void FakeBrowser::navigate(const std::string& url) {
     begin("navigate " + url);
-    load(url);
+    open(url);
     end();
 }
 
@@ -533,7 +542,8 @@ ScriptValue FakeBrowser::page_state() const {
     const std::string path = url_.substr(url_.find('/', url_.find("://") + 3));
     return ScriptValue::object()
         .with("path", ScriptValue::of(path))
-        .with("complete", ScriptValue::of(true))
+        .with("complete", ScriptValue::of(std::find(unfinished_.begin(), unfinished_.end(), url_) ==
+                                          unfinished_.end()))
         .with("course_navigation", ScriptValue::of(course_navigation))
         .with("course_rows", count(course_rows))
         .with("loading", ScriptValue::of(loading))
@@ -579,7 +589,7 @@ void FakeBrowser::click(const Element& element) {
     const Node& node = resolve(element);
     if (node.click_to) {
         const std::string target = *node.click_to;
-        load(target);
+        open(target);
     }
     end();
 }

@@ -2,6 +2,7 @@
 // another page, handles that go stale when the page is replaced, and a log.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -70,6 +71,18 @@ class FakeBrowser : public Browser {
     // running it would ("run_script page_state" in the log).
     void answer_script(const std::string& url, const std::string& answer);
 
+    // A navigation or click to `url` shows the page as far as it came and then
+    // throws PageLoadTimeoutError, as when the page never finished loading.
+    void never_finish_loading(const std::string& url) { unfinished_.push_back(url); }
+    // Every page a navigation or click loaded, with the page-load limit then in
+    // force (zero before any was set).
+    struct Load {
+        std::string url;
+        std::chrono::milliseconds limit;
+        friend bool operator==(const Load&, const Load&) = default;
+    };
+    const std::vector<Load>& loads() const { return loads_; }
+
     // Sets `*flag` when this browser is destroyed (the session is deleted).
     void report_destruction_to(bool* flag) { destroyed_flag_ = flag; }
 
@@ -81,6 +94,7 @@ class FakeBrowser : public Browser {
 
     std::string url() const { return url_; }
 
+    void limit_page_loads(std::chrono::milliseconds limit) override { page_load_limit_ = limit; }
     void navigate(const std::string& url) override;
     std::string current_url() override;
     Element find_element(By by, const std::string& value) override;
@@ -106,6 +120,8 @@ class FakeBrowser : public Browser {
     void begin(std::string line);
     void end();
     void load(const std::string& url);
+    // Loads `url`; throws PageLoadTimeoutError for a page that never finishes.
+    void open(const std::string& url);
     void check_open() const;
     const Node& resolve(const Element& element) const;
     // Matches in document order: in the whole document without `under`,
@@ -125,6 +141,9 @@ class FakeBrowser : public Browser {
     std::optional<std::deque<std::string>> url_script_;
     bool closed_ = false;
     std::vector<Trigger> triggers_;
+    std::vector<std::string> unfinished_;
+    std::chrono::milliseconds page_load_limit_{0};
+    std::vector<Load> loads_;
     std::vector<std::string> log_;
     bool* destroyed_flag_ = nullptr;
 };

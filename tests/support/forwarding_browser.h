@@ -16,6 +16,9 @@ class ForwardingBrowser : public Browser {
     Browser& inner() { return *inner_; }
     const Browser& inner() const { return *inner_; }
 
+    void limit_page_loads(std::chrono::milliseconds limit) override {
+        inner_->limit_page_loads(limit);
+    }
     void navigate(const std::string& url) override { inner_->navigate(url); }
     std::string current_url() override { return inner_->current_url(); }
     Element find_element(By by, const std::string& value) override {

@@ -153,6 +153,26 @@
         <translation>seine Seite hat sich nicht innerhalb von %1 s geöffnet, daher wurde er nicht gelesen</translation>
     </message>
     <message>
+        <source>its page did not finish loading within %1 s, so it was not read</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>seine Seite wurde nicht innerhalb von %1 s fertig geladen, daher wurde er nicht gelesen</translation>
+    </message>
+    <message>
+        <source>its Assignments page did not finish loading within %1 s, so it was not read</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>seine Seite „Aufgaben“ wurde nicht innerhalb von %1 s fertig geladen, daher wurde er nicht gelesen</translation>
+    </message>
+    <message>
+        <source>its Assignments page showed none of its assignments within %1 s, so none was read</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>seine Seite „Aufgaben“ zeigte innerhalb von %1 s keine seiner Aufgaben, daher wurde keine gelesen</translation>
+    </message>
+    <message>
+        <source>its Assignments page did not show %1 of the %2 assignments the LMS lists for it within %3 s; the rows it showed are kept</source>
+        <extracomment>%1 is how many assignments the page did not show, %2 how many the LMS lists for the course, %3 a number of seconds.</extracomment>
+        <translation>seine Seite „Aufgaben“ zeigte innerhalb von %3 s %1 der %2 Aufgaben nicht, die das LMS für ihn führt; die gezeigten Zeilen sind behalten</translation>
+    </message>
+    <message>
         <source>its Assignments page did not finish loading within %1 s; its rows are as the page showed them</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>seine Seite „Aufgaben“ wurde nicht innerhalb von %1 s fertig geladen; seine Zeilen sind so, wie die Seite sie zeigte</translation>
@@ -185,6 +205,11 @@
     <message>
         <source>Your course list shows no course, so there is nothing to collect. Check that you signed in with your student account.</source>
         <translation>Ihre Kursliste zeigt keinen Kurs, es gibt also nichts zu sammeln. Prüfen Sie, ob Sie sich mit Ihrem Studierendenkonto angemeldet haben.</translation>
+    </message>
+    <message>
+        <source>Your course list did not load within %1 s, so the walk stopped.</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Ihre Kursliste wurde nicht innerhalb von %1 s geladen, daher wurde der Durchlauf beendet.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Type the term as it is written there; capitals count.</source>
@@ -283,6 +308,10 @@
         <source>the LMS answered %1 to %2</source>
         <extracomment>%1 is an HTTP status (404), %2 an address on the LMS.</extracomment>
         <translation>das LMS antwortete auf %2 mit %1</translation>
+    </message>
+    <message>
+        <source>the LMS asked Tidewren to slow down; wait a few minutes, then run Tidewren again</source>
+        <translation>das LMS hat Tidewren gebeten, langsamer zu machen; warten Sie ein paar Minuten und starten Sie Tidewren dann erneut</translation>
     </message>
     <message>
         <source>the LMS&apos;s answer to %1 is not a JSON list</source>

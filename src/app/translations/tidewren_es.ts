@@ -153,6 +153,26 @@
         <translation>su página no se abrió en %1 s, así que no se leyó</translation>
     </message>
     <message>
+        <source>its page did not finish loading within %1 s, so it was not read</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>su página no terminó de cargarse en %1 s, así que no se leyó</translation>
+    </message>
+    <message>
+        <source>its Assignments page did not finish loading within %1 s, so it was not read</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>su página Tareas no terminó de cargarse en %1 s, así que no se leyó</translation>
+    </message>
+    <message>
+        <source>its Assignments page showed none of its assignments within %1 s, so none was read</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>su página Tareas no mostró ninguna de sus tareas en %1 s, así que no se leyó ninguna</translation>
+    </message>
+    <message>
+        <source>its Assignments page did not show %1 of the %2 assignments the LMS lists for it within %3 s; the rows it showed are kept</source>
+        <extracomment>%1 is how many assignments the page did not show, %2 how many the LMS lists for the course, %3 a number of seconds.</extracomment>
+        <translation>su página Tareas no mostró en %3 s %1 de las %2 tareas que el LMS tiene para él; se conservan las filas que mostró</translation>
+    </message>
+    <message>
         <source>its Assignments page did not finish loading within %1 s; its rows are as the page showed them</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>su página Tareas no terminó de cargarse en %1 s; sus filas se tomaron tal como las mostraba la página</translation>
@@ -185,6 +205,11 @@
     <message>
         <source>Your course list shows no course, so there is nothing to collect. Check that you signed in with your student account.</source>
         <translation>Su lista de cursos no muestra ningún curso, así que no hay nada que recopilar. Compruebe que inició sesión con su cuenta de estudiante.</translation>
+    </message>
+    <message>
+        <source>Your course list did not load within %1 s, so the walk stopped.</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Su lista de cursos no se cargó en %1 s, así que el recorrido se detuvo.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Type the term as it is written there; capitals count.</source>
@@ -283,6 +308,10 @@
         <source>the LMS answered %1 to %2</source>
         <extracomment>%1 is an HTTP status (404), %2 an address on the LMS.</extracomment>
         <translation>el LMS respondió %1 a %2</translation>
+    </message>
+    <message>
+        <source>the LMS asked Tidewren to slow down; wait a few minutes, then run Tidewren again</source>
+        <translation>el LMS pidió a Tidewren que fuera más despacio; espere unos minutos y vuelva a ejecutar Tidewren</translation>
     </message>
     <message>
         <source>the LMS&apos;s answer to %1 is not a JSON list</source>

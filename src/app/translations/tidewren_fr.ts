@@ -153,6 +153,26 @@
         <translation>sa page ne s’est pas ouverte en %1&#xa0;s, il n’a donc pas été lu</translation>
     </message>
     <message>
+        <source>its page did not finish loading within %1 s, so it was not read</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>sa page n’a pas fini de se charger en %1&#xa0;s, il n’a donc pas été lu</translation>
+    </message>
+    <message>
+        <source>its Assignments page did not finish loading within %1 s, so it was not read</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>sa page «&#xa0;Travaux&#xa0;» n’a pas fini de se charger en %1&#xa0;s, il n’a donc pas été lu</translation>
+    </message>
+    <message>
+        <source>its Assignments page showed none of its assignments within %1 s, so none was read</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>sa page «&#xa0;Travaux&#xa0;» n’a affiché aucun de ses travaux en %1&#xa0;s, aucun n’a donc été lu</translation>
+    </message>
+    <message>
+        <source>its Assignments page did not show %1 of the %2 assignments the LMS lists for it within %3 s; the rows it showed are kept</source>
+        <extracomment>%1 is how many assignments the page did not show, %2 how many the LMS lists for the course, %3 a number of seconds.</extracomment>
+        <translation>sa page «&#xa0;Travaux&#xa0;» n’a pas affiché en %3&#xa0;s %1 des %2 travaux que le LMS liste pour lui&#xa0;; les lignes affichées sont gardées</translation>
+    </message>
+    <message>
         <source>its Assignments page did not finish loading within %1 s; its rows are as the page showed them</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>sa page «&#xa0;Travaux&#xa0;» n’a pas fini de se charger en %1&#xa0;s&#xa0;; ses lignes sont telles que la page les affichait</translation>
@@ -185,6 +205,11 @@
     <message>
         <source>Your course list shows no course, so there is nothing to collect. Check that you signed in with your student account.</source>
         <translation>Votre liste de cours n’affiche aucun cours, il n’y a donc rien à collecter. Vérifiez que vous vous êtes connecté avec votre compte étudiant.</translation>
+    </message>
+    <message>
+        <source>Your course list did not load within %1 s, so the walk stopped.</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Votre liste de cours ne s’est pas chargée en %1&#xa0;s, le parcours s’est donc arrêté.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Type the term as it is written there; capitals count.</source>
@@ -283,6 +308,10 @@
         <source>the LMS answered %1 to %2</source>
         <extracomment>%1 is an HTTP status (404), %2 an address on the LMS.</extracomment>
         <translation>le LMS a répondu %1 à %2</translation>
+    </message>
+    <message>
+        <source>the LMS asked Tidewren to slow down; wait a few minutes, then run Tidewren again</source>
+        <translation>le LMS a demandé à Tidewren de ralentir&#xa0;; attendez quelques minutes, puis relancez Tidewren</translation>
     </message>
     <message>
         <source>the LMS&apos;s answer to %1 is not a JSON list</source>

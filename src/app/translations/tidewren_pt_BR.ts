@@ -153,6 +153,26 @@
         <translation>a página dele não abriu em %1 s, por isso ele não foi lido</translation>
     </message>
     <message>
+        <source>its page did not finish loading within %1 s, so it was not read</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>a página dele não terminou de carregar em %1 s, por isso ele não foi lido</translation>
+    </message>
+    <message>
+        <source>its Assignments page did not finish loading within %1 s, so it was not read</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>a página Tarefas dele não terminou de carregar em %1 s, por isso ele não foi lido</translation>
+    </message>
+    <message>
+        <source>its Assignments page showed none of its assignments within %1 s, so none was read</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>a página Tarefas dele não mostrou nenhuma das tarefas em %1 s, por isso nenhuma foi lida</translation>
+    </message>
+    <message>
+        <source>its Assignments page did not show %1 of the %2 assignments the LMS lists for it within %3 s; the rows it showed are kept</source>
+        <extracomment>%1 is how many assignments the page did not show, %2 how many the LMS lists for the course, %3 a number of seconds.</extracomment>
+        <translation>a página Tarefas dele não mostrou em %3 s %1 das %2 tarefas que o LMS lista para ele; as linhas mostradas foram mantidas</translation>
+    </message>
+    <message>
         <source>its Assignments page did not finish loading within %1 s; its rows are as the page showed them</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>a página Tarefas dele não terminou de carregar em %1 s; as linhas dele estão como a página as mostrou</translation>
@@ -185,6 +205,11 @@
     <message>
         <source>Your course list shows no course, so there is nothing to collect. Check that you signed in with your student account.</source>
         <translation>Sua lista de cursos não mostra nenhum curso, então não há nada a coletar. Verifique se você entrou com a sua conta de aluno.</translation>
+    </message>
+    <message>
+        <source>Your course list did not load within %1 s, so the walk stopped.</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Sua lista de cursos não carregou em %1 s, por isso a leitura parou.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Type the term as it is written there; capitals count.</source>
@@ -283,6 +308,10 @@
         <source>the LMS answered %1 to %2</source>
         <extracomment>%1 is an HTTP status (404), %2 an address on the LMS.</extracomment>
         <translation>o LMS respondeu %1 para %2</translation>
+    </message>
+    <message>
+        <source>the LMS asked Tidewren to slow down; wait a few minutes, then run Tidewren again</source>
+        <translation>o LMS pediu ao Tidewren que fosse mais devagar; espere alguns minutos e execute o Tidewren de novo</translation>
     </message>
     <message>
         <source>the LMS&apos;s answer to %1 is not a JSON list</source>

@@ -215,10 +215,24 @@ void ChromeBrowser::shut_down() noexcept {
 
 // The browser's work, done by the session
 
+void ChromeBrowser::limit_page_loads(std::chrono::milliseconds limit) {
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(limit);
+    if (seconds == page_load_limit_) {
+        return;
+    }
+    in_session([&](webdriver::Session& session) {
+        session.set_page_load_limit(seconds, seconds + command_margin);
+    });
+    page_load_limit_ = seconds;
+}
+
 void ChromeBrowser::navigate(const std::string& url) {
-    in_session(
-        [&](webdriver::Session& session) { session.navigate(url); },
-        [&](const BrowserError& error) { return navigation_error(url, error, page_load_limit_); });
+    loading_page([&] {
+        in_session([&](webdriver::Session& session) { session.navigate(url); },
+                   [&](const BrowserError& error) {
+                       return navigation_error(url, error, page_load_limit_);
+                   });
+    });
 }
 
 std::string ChromeBrowser::current_url() {
@@ -268,16 +282,31 @@ std::optional<std::string> ChromeBrowser::property(const Element& element,
 }
 
 void ChromeBrowser::click(const Element& element) {
-    in_session([&](webdriver::Session& session) { session.click(element); },
-               [&](const BrowserError& error) -> std::optional<BrowserError> {
-                   // A click that opens a page waits for it as a navigation does, up
-                   // to the page-load limit; then the old page still answers, and
-                   // tells where its link led.
-                   if (webdriver::error_code(error.code()) != webdriver::ErrorCode::timeout) {
-                       return std::nullopt;
-                   }
-                   return click_error(link_target(*session_, element), error, page_load_limit_);
-               });
+    loading_page([&] {
+        in_session([&](webdriver::Session& session) { session.click(element); },
+                   [&](const BrowserError& error) -> std::optional<BrowserError> {
+                       // A click that opens a page waits for it as a navigation does,
+                       // up to the page-load limit; then the driver has stopped the
+                       // load, and the page still answers and tells where its link led.
+                       if (webdriver::error_code(error.code()) != webdriver::ErrorCode::timeout) {
+                           return std::nullopt;
+                       }
+                       return click_error(link_target(*session_, element), error, page_load_limit_);
+                   });
+    });
+}
+
+template <typename Operation>
+void ChromeBrowser::loading_page(Operation&& operation) {
+    try {
+        std::forward<Operation>(operation)();
+    } catch (const BrowserError& error) {
+        if (webdriver::error_code(error.code()) != webdriver::ErrorCode::timeout ||
+            dynamic_cast<const PageLoadTimeoutError*>(&error) != nullptr) {
+            throw;
+        }
+        throw PageLoadTimeoutError(error.code(), error.message(), error.advice(), error.detail());
+    }
 }
 
 ScriptValue ChromeBrowser::run_script(const std::string& script) {

@@ -45,6 +45,9 @@ class ChromeBrowser final : public Browser {
     ChromeBrowser(const ChromeBrowser&) = delete;
     ChromeBrowser& operator=(const ChromeBrowser&) = delete;
 
+    // Timeouts
+    void limit_page_loads(std::chrono::milliseconds limit) override;
+
     // Navigation
     void navigate(const std::string& url) override;
     std::string current_url() override;
@@ -88,6 +91,10 @@ class ChromeBrowser final : public Browser {
     };
     template <typename Operation, typename PlainWords = AsTheDriverSays>
     decltype(auto) in_session(Operation&& operation, PlainWords&& plain_words = {});
+    // Runs a navigation or a click: one whose page did not load in time
+    // throws PageLoadTimeoutError.
+    template <typename Operation>
+    void loading_page(Operation&& operation);
 
     std::unique_ptr<TempFolder> temp_;  // the driver's and Chrome's temporary files
     std::unique_ptr<DriverProcess> driver_;

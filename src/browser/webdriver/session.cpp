@@ -125,6 +125,14 @@ Reply Session::command(Method method, const std::string& path, const std::string
     return driver_.send(method, path_ + "/" + path, body, ".../" + path);
 }
 
+// Timeouts
+
+void Session::set_page_load_limit(std::chrono::milliseconds limit,
+                                  std::chrono::seconds command_limit) {
+    command(Method::post, "timeouts", dump(json{{"pageLoad", limit.count()}}));
+    driver_.set_read_limit(command_limit);
+}
+
 // Navigation
 
 void Session::navigate(const std::string& url) {

@@ -94,6 +94,10 @@ class Session {
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // Timeouts: how long a navigation waits for its page to load; a command
+    // may from then on wait `command_limit` for its answer.
+    void set_page_load_limit(std::chrono::milliseconds limit, std::chrono::seconds command_limit);
+
     // Navigation
     void navigate(const std::string& url);
     // Nothing when the driver names no address (null).

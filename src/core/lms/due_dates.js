@@ -37,7 +37,14 @@ const readAll = async (first) => {
   for (let pages = 0; address; ++pages) {
     if (pages === 100) throw new Refusal({kind: "too_many_pages", path: path, pages: 100});
     const answer = await fetch(address, {headers: {Accept: "application/json"}, credentials: "same-origin"});
-    if (!answer.ok) throw new Refusal({kind: "status", path: path, status: answer.status});
+    if (!answer.ok) {
+      // The interface's rate limit: 403 "Rate Limit Exceeded" (429 on some versions).
+      const said = answer.status === 403 ? await answer.text().catch(() => "") : "";
+      if (answer.status === 429 || /Rate Limit Exceeded/i.test(said)) {
+        throw new Refusal({kind: "rate_limited", path: path});
+      }
+      throw new Refusal({kind: "status", path: path, status: answer.status});
+    }
     let body = await answer.text();
     if (body.startsWith("while(1);")) body = body.slice(9);
     let items;
@@ -64,9 +71,13 @@ const read = async () => {
         "&exclude_response_fields[]=rubric&per_page=100");
     assignments = groups.flatMap((group) => (group && Array.isArray(group.assignments) ? group.assignments : []));
   } catch (first) {
+    const limited = (e) => e instanceof Refusal && e.facts.kind === "rate_limited";
+    // Asked to slow down: not a second request now.
+    if (limited(first)) return failed(first.facts);
     try {
       assignments = await readAll(api + "/assignments?per_page=100");
     } catch (second) {
+      if (limited(second)) return failed(second.facts);
       return failed({kind: "both_refused", first: factsOf(first), second: factsOf(second)});
     }
   }

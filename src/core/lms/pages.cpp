@@ -79,6 +79,9 @@ Said failure_words(const ScriptValue& facts) {
     if (kind == "unknown_time_zone") {
         return {unknown_time_zone, {fact_or(facts, "zone", the_zone_it_names)}};
     }
+    if (kind == "rate_limited") {
+        return lms_rate_limited;
+    }
     if (kind == "status") {
         return {lms_answered, {number_text(facts, "status"), path}};
     }
