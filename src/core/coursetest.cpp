@@ -480,9 +480,15 @@ void Courses::back_to_course_list(bool by_address) {
     // come means the LMS is not answering as a whole, which ends the run.
     auto arrive = [&](std::chrono::steady_clock::time_point deadline) {
         in_context({say::going_back_after, {which}}, [&] {
-            if (wait_until(left_until(deadline), [&] {
-                    return !driver->find_elements(By::class_name, lms::course_row_class).empty();
-                })) {
+            const auto shown = [&] {
+                return !driver->find_elements(By::class_name, lms::course_row_class).empty();
+            };
+            if (shown()) {
+                return;
+            }
+            // Chrome's own error page, at once, rather than a list awaited in vain.
+            throw_if_lms_unreachable("the course list showed no course");
+            if (wait_until(left_until(deadline), shown)) {
                 return;
             }
             throw_if_lms_unreachable("the course list showed no course");

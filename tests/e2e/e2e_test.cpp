@@ -743,6 +743,80 @@ TEST_F(EndToEnd, GradesArrivingLateAreWaitedForAndTheCourseIsReadWhole) {
     EXPECT_NE(std::find(statistics, run.end(), "lms GET /courses 200"), run.end());
 }
 
+// A course page and an Assignments page that start to arrive and never finish
+// cost their courses only, each within the walk's own limit for that page, not
+// the browser's five minutes; a grading period the student chose earlier is set
+// back to every period, and the page's redraw a moment later (with no loading
+// indicator) is waited for.
+TEST_F(EndToEnd, PagesThatNeverFinishCostTheirCoursesAndEveryGradingPeriodIsRead) {
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-faults.json"));
+    use_site(site);
+
+    const auto started = chr::steady_clock::now();
+    const std::string output = submit("Fall 2026");
+    const auto took = chr::steady_clock::now() - started;
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "end_message_box");
+    EXPECT_EQ(boxes_[0].text,
+              finished() +
+                  "\n\nBotany 110: its page did not finish loading within 30 s, so it was not "
+                  "read\nCell Biology 200: its Assignments page did not finish loading within 60 "
+                  "s, so it was not read");
+    // Not the browser's 300 seconds for either page; a bound, not a timing goal.
+    EXPECT_LT(took, chr::seconds(250));
+    const auto today = site::local_today();
+    expect_rows(read_file(work_ + "/assignments.csv"),
+                {{"Bones", day(today, 2, 23, 59), "-/10 pts", "Anatomy 101",
+                  "/courses/8601/assignments/86001"},
+                 {"Muscles", day(today, 5, 9, 0), "8/10 pts", "Anatomy 101",
+                  "/courses/8601/assignments/86002"},
+                 {"Sketch 1", day(today, -3, 23, 59), "-/5 pts", "Drawing 120",
+                  "/courses/8604/assignments/86301"},
+                 {"Sketch 2", day(today, 2, 12, 0), "-/5 pts", "Drawing 120",
+                  "/courses/8604/assignments/86302"},
+                 {"Study 1", day(today, 9, 23, 59), "-/20 pts", "Drawing 120",
+                  "/courses/8604/assignments/86303"}},
+                site.lms());
+}
+
+// The older drawing keeps the teacher's groups (its points line is the points
+// possible): a single grading period chosen there is set back to every period
+// too, and every group's rows are read.
+TEST_F(EndToEnd, AGradingPeriodChosenOnAPageByGroupIsSetBackToEveryPeriod) {
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-periods-older.json"));
+    use_site(site);
+
+    const std::string output = submit("Fall 2026");
+
+    expect_plain_finish(output, 1u);
+    const auto today = site::local_today();
+    expect_rows(read_file(work_ + "/assignments.csv"),
+                {{"Sketch A", day(today, 1, 23, 59), "5 Points Possible", "Drawing 220",
+                  "/courses/8801/assignments/88001"},
+                 {"Sketch B", day(today, 20, 23, 59), "5 Points Possible", "Drawing 220",
+                  "/courses/8801/assignments/88002"},
+                 {"Study A", day(today, 25, 23, 59), "20 Points Possible", "Drawing 220",
+                  "/courses/8801/assignments/88101"}},
+                site.lms());
+}
+
+// The LMS stops answering after the first course: the course list the walk goes
+// back to is Chrome's own error page, and the student hears that the LMS could
+// not be reached, never that a course left the list.
+TEST_F(EndToEnd, AnLmsThatGoesAwayDuringTheWalkIsSaidToBeUnreachable) {
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-lms-leaves.json"));
+    use_site(site);
+
+    submit("Fall 2026");
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "error_box");
+    EXPECT_THAT(boxes_[0].text, HasSubstr("could not be reached"));
+    EXPECT_THAT(boxes_[0].text, ::testing::Not(HasSubstr("is not on the page")));
+    EXPECT_FALSE(fs::exists(work_ + "/assignments.csv"));
+}
+
 // Spring's courses: Music's lists are upcoming (an assignment with several due
 // dates), undated and past; Pottery's are all undated; Seminar's teacher hid its
 // Assignments tab; Zoology is not published, so its row has no link.
@@ -918,8 +992,9 @@ TEST_F(EndToEnd, CoursesWhoseDueDatesCannotBeReadKeepTheirRowsAndAreNamedOnce) {
     const std::string& box = boxes_[0].text;
     ASSERT_EQ(box.rfind(finished() + "\n\n", 0), 0u) << box;
     const auto named = split_lines(box.substr(finished().size() + 2));
-    EXPECT_EQ(named.size(), 4u) << box;
-    for (const std::string course : {"Biologie I", "Chemie I", "Lineare Algebra", "Physik I"}) {
+    EXPECT_EQ(named.size(), 5u) << box;
+    for (const std::string course :
+         {"Biologie I", "Chemie I", "Didaktik", "Lineare Algebra", "Physik I"}) {
         const auto lines = std::count_if(named.begin(), named.end(), [&](const std::string& line) {
             return line.rfind(course + ": ", 0) == 0;
         });
@@ -932,7 +1007,10 @@ TEST_F(EndToEnd, CoursesWhoseDueDatesCannotBeReadKeepTheirRowsAndAreNamedOnce) {
         }
     }
     EXPECT_THAT(box, ::testing::Not(HasSubstr("Analysis I")));
-    EXPECT_EQ(lines_of(output).size(), 7u) << "five visits: " << output;
+    // Asked to slow down, the student hears so, not an HTTP status.
+    EXPECT_THAT(box, HasSubstr("Didaktik: its due dates could not be read (the LMS asked Tidewren "
+                               "to slow down; wait a few minutes, then run Tidewren again)"));
+    EXPECT_EQ(lines_of(output).size(), 8u) << "six visits: " << output;
 
     const auto at = [&](int offset, int hour, int minute) {
         return day(calendar.site_today, offset, hour, minute);
@@ -956,6 +1034,9 @@ TEST_F(EndToEnd, CoursesWhoseDueDatesCannotBeReadKeepTheirRowsAndAreNamedOnce) {
         {{"Protokoll", at(4, 23, 59), "-/10 Pkte.", "Chemie I", "/courses/7504/assignments/75301"},
          false},
         {{"Fragen", at(5, 0, 30), "None", "Chemie I", "/courses/7504/assignments/75302"}, false},
+        {{"Stundenentwurf", at(6, 23, 59), "-/10 Pkte.", "Didaktik",
+          "/courses/7506/assignments/75501"},
+         false},
         {{"Blatt A", at(1, 23, 59), "-/10 Pkte.", "Lineare Algebra",
           "/courses/7502/assignments/75101"},
          false},

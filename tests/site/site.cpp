@@ -199,6 +199,7 @@ class Site {
           today_(local_today()),
           texts_(page_texts(scenario_.language)) {}
 
+    // `server` serves the LMS; it stops answering when a course says so.
     void routes_lms(httplib::Server& server);
     void routes_idp(httplib::Server& server);
 
@@ -248,6 +249,7 @@ class Site {
     void idp_post(const httplib::Request& req, httplib::Response& res);
 
     Scenario scenario_;
+    httplib::Server* lms_server_ = nullptr;
     std::string lms_;
     std::string idp_;
     std::chrono::year_month_day today_;
@@ -430,7 +432,8 @@ json Site::page_data(const Course& c) const {
                     "/courses/" + std::to_string(c.id) + "/assignments/" + std::to_string(a.id)},
                    {"kind", kinds[static_cast<int>(a.kind)]},
                    {"score_item", score_items[static_cast<int>(score_item(a))]},
-                   {"bucket", buckets[static_cast<int>(bucket_of(a, now))]}};
+                   {"bucket", buckets[static_cast<int>(bucket_of(a, now))]},
+                   {"period", a.grading_period}};
             if (scenario_.drawing == Drawing::older) {
                 j["score"] = score_text(a.score);
             }
@@ -478,11 +481,25 @@ json Site::submissions(const Course& c) const {
 
 std::string Site::assignments_shell(const Course& c) const {
     const std::string base = "/courses/" + std::to_string(c.id);
+    // The grading-period selector, set as the student left it.
+    std::string periods;
+    if (!c.grading_periods.empty()) {
+        periods =
+            "<select id=\"grading_period_selector\"><option value=\"0\">All Grading "
+            "Periods</option>";
+        for (std::size_t k = 1; k <= c.grading_periods.size(); ++k) {
+            periods += "<option value=\"" + std::to_string(k) + "\"" +
+                       (static_cast<int>(k) == c.chosen_period ? " selected" : "") + ">" +
+                       html(c.grading_periods[k - 1]) + "</option>";
+        }
+        periods += "</select>";
+    }
     const std::string body = std::string("<nav aria-label=\"") + texts_.course_navigation +
                              "\"><ul id=\"section-tabs\">" + tab(base, "home", texts_.home) +
                              tab(base + "/assignments", "assignments active", texts_.assignments) +
                              "</ul></nav><h1 class=\"screenreader-only\">" + texts_.assignments +
-                             "</h1><div data-view=\"assignmentGroups\"><div "
+                             "</h1>" + periods +
+                             "<div data-view=\"assignmentGroups\"><div "
                              "class=\"loadingIndicator\" title=\"Loading\"></div><div "
                              "id=\"ag-list\" class=\"item-group-container\"></div></div>";
     const std::string title = fill(texts_.assignments_title, c.name);
@@ -492,6 +509,7 @@ std::string Site::assignments_shell(const Course& c) const {
                                                                     : assets::assignments_2026_js;
     return lms_page(title, body,
                     data + "<script>window.gradesDelay = " + std::to_string(c.grades_ms) +
+                        "; window.periodRedrawDelay = " + std::to_string(c.period_redraw_ms) +
                         ";</script><script>" + assets::assignment_parts_js + drawing + "</script>");
 }
 
@@ -503,6 +521,29 @@ void send_json(const httplib::Request& req, httplib::Response& res, int status, 
     const bool asked = req.get_header_value("Accept").find("application/json") != std::string::npos;
     res.status = status;
     res.set_content((asked ? "" : "while(1);") + body.dump(), "application/json; charset=utf-8");
+}
+
+// Set when the site stops, so that a page that never finishes lets go.
+std::atomic<bool> stopping{false};
+
+// The first half of `page`, and then nothing more for as long as the browser
+// waits: a page that never finishes loading.
+void send_never_finishing(httplib::Response& res, const std::string& page) {
+    const std::string start = page.substr(0, page.size() / 2);
+    res.set_chunked_content_provider(
+        "text/html; charset=utf-8", [start](std::size_t offset, httplib::DataSink& sink) {
+            if (offset == 0) {
+                sink.write(start.data(), start.size());
+            }
+            // A line end now and then, which fails once the browser has gone.
+            for (int waited_ms = 0; !stopping && waited_ms < 600000; waited_ms += 100) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (waited_ms % 1000 == 0 && !sink.write("\n", 1)) {
+                    break;
+                }
+            }
+            return false;
+        });
 }
 
 json api_errors(const std::string& message, const char* status = nullptr) {
@@ -589,12 +630,23 @@ void Site::api_get(const httplib::Request& req, httplib::Response& res, bool gro
         send_json(req, res, 404, api_errors("The specified resource does not exist."));
         return;
     }
+    if (c->lms_leaves_after && lms_server_ != nullptr) {
+        // Long enough for the walk to read the course's page, then the LMS is gone.
+        std::thread([server = lms_server_] {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            server->stop();
+        }).detach();
+    }
     if (!c->can_open || c->api == Course::Api::unauthorized) {
         send_json(req, res, 401,
                   api_errors("user not authorized to perform that action", "unauthorized"));
         return;
     }
     switch (c->api) {
+        case Course::Api::rate_limited:
+            res.status = 403;
+            res.set_content("403 Forbidden (Rate Limit Exceeded)\n", "text/plain; charset=utf-8");
+            return;
         case Course::Api::not_found:
             send_json(req, res, 404, api_errors("The specified resource does not exist."));
             return;
@@ -730,6 +782,7 @@ std::string Site::login_page(const std::string& execution, bool failed) const {
 }
 
 void Site::routes_lms(httplib::Server& server) {
+    lms_server_ = &server;
     auto need_sign_in = [this](const httplib::Request& req, httplib::Response& res) {
         if (signed_in(req)) {
             return false;
@@ -789,6 +842,10 @@ void Site::routes_lms(httplib::Server& server) {
             not_found(res);
             return;
         }
+        if (c->never_finishes == "course") {
+            send_never_finishing(res, course_home(*c));
+            return;
+        }
         res.set_content(course_home(*c), "text/html; charset=utf-8");
     });
     server.Get(
@@ -800,6 +857,10 @@ void Site::routes_lms(httplib::Server& server) {
             const Course* c = course(std::stoi(req.matches[1]));
             if (c == nullptr || !c->can_open || !c->assignments_tab) {
                 not_found(res);
+                return;
+            }
+            if (c->never_finishes == "assignments") {
+                send_never_finishing(res, assignments_shell(*c));
                 return;
             }
             res.set_content(assignments_shell(*c), "text/html; charset=utf-8");
@@ -1112,6 +1173,7 @@ int run(int argc, char** argv) {
 
     int signal = 0;
     sigwait(&stop_signals, &signal);
+    stopping = true;
     lms.stop();
     idp.stop();
     lms_thread.join();

@@ -90,6 +90,7 @@ Assignment parse_assignment(const json& j, chr::year_month_day today) {
         }
         a.available = availability;
     }
+    a.grading_period = j.value("grading_period", 0);
     if (j.contains("points") && !j.at("points").is_null()) {
         a.points = j.at("points").get<double>();
     }
@@ -265,10 +266,28 @@ Scenario load_scenario(const std::string& path, chr::year_month_day today) {
                 c.api = Course::Api::not_json;
             } else if (api == "missing") {
                 c.api = Course::Api::missing;
+            } else if (api == "rate_limited") {
+                c.api = Course::Api::rate_limited;
             } else {
                 throw std::runtime_error("course " + c.name + ": api \"" + api +
-                                         "\" is not normal, unauthorized, not_found, not_json or "
-                                         "missing");
+                                         "\" is not normal, unauthorized, not_found, not_json, "
+                                         "missing or rate_limited");
+            }
+            c.grading_periods = jc.value("grading_periods", std::vector<std::string>{});
+            c.chosen_period = jc.value("chosen_period", 0);
+            c.period_redraw_ms = jc.value("period_redraw_ms", c.period_redraw_ms);
+            if (c.chosen_period < 0 ||
+                c.chosen_period > static_cast<int>(c.grading_periods.size())) {
+                throw std::runtime_error("course " + c.name + ": chosen_period " +
+                                         std::to_string(c.chosen_period) +
+                                         " is not one of its grading_periods");
+            }
+            c.lms_leaves_after = jc.value("lms_leaves_after", false);
+            c.never_finishes = jc.value("never_finishes", "");
+            if (!c.never_finishes.empty() && c.never_finishes != "course" &&
+                c.never_finishes != "assignments") {
+                throw std::runtime_error("course " + c.name + ": never_finishes \"" +
+                                         c.never_finishes + "\" is not course or assignments");
             }
             for (const auto& jg : jc.value("groups", json::array())) {
                 AssignmentGroup g;

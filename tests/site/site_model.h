@@ -44,6 +44,8 @@ struct Assignment {
     std::optional<double> points;
     // "-" (not submitted), "submitted" (not yet graded), a number, or "excused"
     std::string score = "-";
+    // Its grading period, counted from 1 in the course's `grading_periods`; 0: none.
+    int grading_period = 0;
 };
 
 // What an assignment's row shows of its score: an ungraded discussion shows
@@ -89,7 +91,21 @@ struct Course {
         not_found,     // 404
         not_json,      // 200 with an HTML page
         missing,       // the first dated assignment left out
+        rate_limited,  // 403 "Rate Limit Exceeded", as when a user asks too much too fast
     } api = Api::normal;
+    // The grading periods, with the selector above the lists; `chosen_period`,
+    // counted from 1, is the one the student chose earlier (the page keeps the
+    // choice), 0 every period. Another choice draws the lists again
+    // `period_redraw_ms` later, with no loading indicator.
+    std::vector<std::string> grading_periods;
+    int chosen_period = 0;
+    int period_redraw_ms = 300;
+    // A page of the course that starts to arrive and never finishes: "course"
+    // (its home page), "assignments" (its Assignments page), or empty.
+    std::string never_finishes;
+    // The LMS stops answering altogether a moment after the walk has asked
+    // the interface for this course's assignments.
+    bool lms_leaves_after = false;
     std::vector<AssignmentGroup> groups;
 };
 

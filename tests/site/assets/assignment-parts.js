@@ -27,3 +27,27 @@ function appendMultipleDates(item, dates) {
   });
   item.appendChild(hidden);
 }
+// The grading-period selector: a period chosen (and kept by the page from an
+// earlier visit) leaves the other periods' rows out of the lists; choosing
+// another draws the lists again a moment later (window.periodRedrawDelay),
+// with no loading indicator. Each drawing sets window.redrawLists to draw its
+// current lists again.
+function chosenPeriod() {
+  var selector = document.getElementById('grading_period_selector');
+  return selector ? Number(selector.value) : 0;
+}
+function inChosenPeriod(groups) {
+  var period = chosenPeriod();
+  if (!period) return groups;
+  return groups.map(function (g) {
+    return {id: g.id, name: g.name,
+            assignments: g.assignments.filter(function (a) { return a.period === period; })};
+  });
+}
+window.addEventListener('DOMContentLoaded', function () {
+  var selector = document.getElementById('grading_period_selector');
+  if (!selector) return;
+  selector.addEventListener('change', function () {
+    setTimeout(function () { if (window.redrawLists) window.redrawLists(); }, window.periodRedrawDelay);
+  });
+});

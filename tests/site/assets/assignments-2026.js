@@ -116,12 +116,14 @@ function show(drawn) {
 }
 // As the groups arrive: the teacher's groups, the points possible.
 function drawByGroup(groups) {
-  show(groups.map(function (g) { return groupElement(g.id, g.name, g.assignments); }));
+  window.redrawLists = function () { drawByGroup(groups); };
+  show(inChosenPeriod(groups).map(function (g) { return groupElement(g.id, g.name, g.assignments); }));
 }
 // Once the grades are in: the student's date buckets, drawn only when not empty.
 function drawByDate(groups, scores) {
+  window.redrawLists = function () { drawByDate(groups, scores); };
   var all = [];
-  groups.forEach(function (g) { all = all.concat(g.assignments); });
+  inChosenPeriod(groups).forEach(function (g) { all = all.concat(g.assignments); });
   var drawn = [];
   buckets.forEach(function (b) {
     var items = all.filter(function (a) { return a.bucket === b; });

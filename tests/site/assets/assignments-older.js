@@ -1,8 +1,11 @@
 // The older page: the teacher's groups, drawn by script once the page has
 // loaded; the student's score replaces the points possible in each score item
 // once the grades are in (window.gradesDelay later), and the groups stay.
-function draw(groups) {
+function draw(all) {
+  window.redrawLists = function () { draw(all); };
+  var groups = inChosenPeriod(all);
   var list = document.getElementById('ag-list');
+  list.replaceChildren();
   groups.forEach(function (g) {
     var group = el('div', 'item-group-condensed assignment_group');
     group.id = 'assignment_group_' + g.id;
