@@ -111,7 +111,7 @@ cat <<TEXT
 It runs at $demo_lms_origin and its sign-in page at $demo_idp_origin.
 In the Tidewren window type   Fall 2026   and press Submit. Chrome opens on the sign-in page:
 sign in as   student   with password   tidewren-demo   (the page shows them too).
-The tool then walks the term's three courses (about 10 seconds each) and writes
+The tool then walks the term's three courses (about 3 seconds each) and writes
 assignments.csv in the repository root. Close the Tidewren window to end the demo.
 TEXT
 
