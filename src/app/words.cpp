@@ -114,7 +114,7 @@ QString Words::entry_name() {
 
 QString Words::entry_description() {
     return tr(
-        "The term to collect, as your LMS names it (for example Fall 2024). Enter starts "
+        "The term to collect, as your LMS names it (for example Fall 2026). Enter starts "
         "the collection.");
 }
 

@@ -722,7 +722,7 @@ TEST_F(GuiTest, TheWidgetsHaveNamesAndDescriptionsForAssistiveTechnology) {
     };
     const Named widgets[] = {
         {"entry_quarter", "Quarter",
-         "The term to collect, as your LMS names it (for example Fall 2024). Enter starts the "
+         "The term to collect, as your LMS names it (for example Fall 2026). Enter starts the "
          "collection."},
         {"submit_button", "Submit",
          "Collects the assignments of the term in the entry into assignments.csv."},

@@ -824,8 +824,8 @@ Seine Fehlerausgabe: %2</translation>
         <translation>Semester</translation>
     </message>
     <message>
-        <source>The term to collect, as your LMS names it (for example Fall 2024). Enter starts the collection.</source>
-        <translation>Das Semester, dessen Aufgaben gesammelt werden, so wie Ihr LMS es nennt (zum Beispiel Fall 2024). Die Eingabetaste startet die Sammlung.</translation>
+        <source>The term to collect, as your LMS names it (for example Fall 2026). Enter starts the collection.</source>
+        <translation>Das Semester, dessen Aufgaben gesammelt werden, so wie Ihr LMS es nennt (zum Beispiel Fall 2026). Die Eingabetaste startet die Sammlung.</translation>
     </message>
     <message>
         <source>Collects the assignments of the term in the entry into assignments.csv.</source>

@@ -824,8 +824,8 @@ Su salida de errores: %2</translation>
         <translation>Trimestre</translation>
     </message>
     <message>
-        <source>The term to collect, as your LMS names it (for example Fall 2024). Enter starts the collection.</source>
-        <translation>El periodo que se va a recopilar, tal como lo llama su LMS (por ejemplo, Fall 2024). Intro inicia la recopilación.</translation>
+        <source>The term to collect, as your LMS names it (for example Fall 2026). Enter starts the collection.</source>
+        <translation>El periodo que se va a recopilar, tal como lo llama su LMS (por ejemplo, Fall 2026). Intro inicia la recopilación.</translation>
     </message>
     <message>
         <source>Collects the assignments of the term in the entry into assignments.csv.</source>

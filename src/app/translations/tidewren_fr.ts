@@ -824,8 +824,8 @@ Sa sortie d’erreur&#xa0;: %2</translation>
         <translation>Trimestre</translation>
     </message>
     <message>
-        <source>The term to collect, as your LMS names it (for example Fall 2024). Enter starts the collection.</source>
-        <translation>Le trimestre à collecter, tel que votre LMS le nomme (par exemple Fall 2024). Entrée lance la collecte.</translation>
+        <source>The term to collect, as your LMS names it (for example Fall 2026). Enter starts the collection.</source>
+        <translation>Le trimestre à collecter, tel que votre LMS le nomme (par exemple Fall 2026). Entrée lance la collecte.</translation>
     </message>
     <message>
         <source>Collects the assignments of the term in the entry into assignments.csv.</source>

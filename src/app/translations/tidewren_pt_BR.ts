@@ -824,8 +824,8 @@ Saída de erro dele: %2</translation>
         <translation>Período</translation>
     </message>
     <message>
-        <source>The term to collect, as your LMS names it (for example Fall 2024). Enter starts the collection.</source>
-        <translation>O período a coletar, como o seu LMS o chama (por exemplo, Fall 2024). Enter inicia a coleta.</translation>
+        <source>The term to collect, as your LMS names it (for example Fall 2026). Enter starts the collection.</source>
+        <translation>O período a coletar, como o seu LMS o chama (por exemplo, Fall 2026). Enter inicia a coleta.</translation>
     </message>
     <message>
         <source>Collects the assignments of the term in the entry into assignments.csv.</source>
