@@ -232,10 +232,8 @@ class CoursesInChromium : public testing::Test {
   protected:
     // The program's pauses as they are. A wait that goes on far longer than
     // the site needs fails instead of hanging.
-    // On `site`, when given, else on the fixture's; with Chrome's page-load
-    // limit when given.
-    std::unique_ptr<Courses> open(const std::string& term, const Site* site = nullptr,
-                                  std::chrono::seconds page_load_limit = {}) {
+    // On `site`, when given, else on the fixture's.
+    std::unique_ptr<Courses> open(const std::string& term, const Site* site = nullptr) {
         auto pause = [this](std::chrono::milliseconds time) {
             if (++pauses_ > 2000) {
                 throw std::runtime_error("the course manager paused 2000 times; it is stuck");
@@ -243,7 +241,6 @@ class CoursesInChromium : public testing::Test {
             std::this_thread::sleep_for(time);
         };
         chrome::ChromeOptions options{{"--headless=new"}};
-        options.page_load_limit = page_load_limit;
         const std::string origin = (site != nullptr ? *site : site_).origin();
         return std::make_unique<Courses>(
             term, std::make_unique<chrome::ChromeBrowser>(std::move(options)), pause,
@@ -333,26 +330,23 @@ TEST_F(CoursesInChromium, ARecordThatTakesTooLongLeavesTheDatesUnknownAndSaysSo)
 }
 
 // An LMS that takes a page and never answers, as the student clicks through
-// it: the run stops at Chrome's page-load limit and says, in plain words, which
-// page of which course did not come.
-TEST_F(CoursesInChromium, APageThatNeverAnswersAfterAClickIsNamedAtThePageLoadLimit) {
+// it: the click is given up at the walk's own limit for that page, not at
+// Chrome's five minutes, the course is named with what did not come, and the
+// walk goes back to the course list and on.
+TEST_F(CoursesInChromium, APageThatNeverAnswersAfterAClickCostsItsCourseAtTheWalksLimit) {
     CapturedStdout out;
     const Site hanging({"/courses/1/assignments"});
-    auto courses = open("Fall 2026", &hanging, std::chrono::seconds(3));
+    auto courses = open("Fall 2026", &hanging);
 
     courses->start_program();
-    try {
-        courses->get_all_assignments();
-        FAIL() << "the walk went on";
-    } catch (const Error& error) {
-        const std::string page = hanging.origin() + "/courses/1/assignments";
-        EXPECT_THAT(error.what(),
-                    HasSubstr("opening the Assignments page of course \"Biology 101\": the site "
-                              "at " +
-                              hanging.origin() + " did not answer for 3 seconds (" + page +
-                              " had still not loaded)"));
-        EXPECT_THAT(error.what(), Not(HasSubstr("renderer")));
-    }
+    const std::vector<AssignmentRow> rows = courses->get_all_assignments();
+
+    EXPECT_THAT(rows, testing::IsEmpty());
+    EXPECT_THAT(in_english(courses->missed_courses),
+                ElementsAre(MissedCourse{"Biology 101",
+                                         "its Assignments page did not finish loading within 60 "
+                                         "s, so it was not read"}));
+    EXPECT_EQ(courses->driver->current_url(), hanging.origin() + "/courses");
 }
 
 }  // namespace
