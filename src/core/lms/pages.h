@@ -67,6 +67,8 @@ struct RowParts {
     // link has that text.
     std::optional<std::string> link_href;
     std::optional<std::string> due;  // the due item's date text; nullopt without one
+
+    friend bool operator==(const RowParts&, const RowParts&) = default;
 };
 
 struct PageRows {
