@@ -44,6 +44,8 @@ struct Assignment {
     std::optional<double> points;
     // "-" (not submitted), "submitted" (not yet graded), a number, or "excused"
     std::string score = "-";
+    // Whether its title is a link with an address (a locked one's is not).
+    bool linked = true;
 };
 
 // What an assignment's row shows of its score: an ungraded discussion shows
@@ -105,6 +107,9 @@ struct Scenario {
     // The newer side navigation, which the LMS's operator may turn on: script
     // replaces the header, and its Courses item has another id.
     bool side_navigation = false;
+    // How the pages keep screen-reader text out of sight: clipped to a pixel, as
+    // the LMS does, or moved off screen, as older style sheets did.
+    enum class ScreenReaderText { clipped, off_screen } screen_reader = ScreenReaderText::clipped;
     // The student's language setting.
     Language language = Language::en;
     // The student's time zone, an IANA name; empty: the machine's own. Every
