@@ -416,9 +416,9 @@ class ElementRow : public RowSource {
         return in_context({say::reading, {position_}}, [&] { return driver_.text(hw_); });
     }
     std::optional<std::string> link_href(const std::string& name, const Said& which) override {
-        const Element link = find_or_explain(
-            {say::no_link_with_name, {which}}, {say::looking_for_link_of, {which}},
-            [&] { return driver_.find_element(hw_, By::link_text, name); });
+        const Element link =
+            find_or_explain({say::no_link_with_name, {which}}, {say::looking_for_link_of, {which}},
+                            [&] { return driver_.find_element(hw_, By::link_text, name); });
         return in_context({say::reading_link_of, {which}},
                           [&] { return driver_.property(link, "href"); });
     }
@@ -429,7 +429,8 @@ class ElementRow : public RowSource {
         if (due.empty()) {
             return std::nullopt;
         }
-        return in_context({say::reading_due_date_of, {which}}, [&] { return driver_.text(due[0]); });
+        return in_context({say::reading_due_date_of, {which}},
+                          [&] { return driver_.text(due[0]); });
     }
 
   private:
@@ -461,7 +462,8 @@ class ScriptRow : public RowSource {
 Courses::PageRead Courses::read_assignments_page(const std::optional<std::string>& name) {
     // The whole page in one command where the page allows; a script that
     // cannot read it leaves the page to the reads element by element.
-    const lms::PageRows page = lms::read_rows(*driver);
+    const lms::PageRows page = in_context({say::reading_assignments, {visit_.which}},
+                                          [&] { return lms::read_rows(*driver); });
     if (page.failure.empty()) {
         if (page.rows.empty()) {
             return page.has_list ? PageRead::whole : PageRead::no_list;
@@ -646,8 +648,8 @@ void Courses::add_row(std::size_t k, RowSource& source, const std::optional<std:
         points = "None";
     }
 
-    assignment_list.push_back(AssignmentRow{assignment_name, due_date, days_left, points, name,
-                                            assignment_link, due_at});
+    assignment_list.push_back(
+        AssignmentRow{assignment_name, due_date, days_left, points, name, assignment_link, due_at});
 }
 
 }  // namespace tidewren

@@ -136,7 +136,8 @@ const std::string biologie_assignments = page("Aufgaben", R"(
 std::string lms_markup(const std::string& screen_reader) {
     return page("Assignments", R"(
 <style>
-  .screenreader-only { )" + screen_reader + R"( }
+  .screenreader-only { )" + screen_reader +
+                                   R"( }
   .hidden { display: none; }
   .ig-list { list-style: none; }
   .ig-row__layout { display: flex; }

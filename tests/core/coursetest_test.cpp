@@ -159,20 +159,20 @@ std::string rows_answer(const std::vector<Node>& hws, int lists = 1) {
             continue;
         }
         const std::string name = hw.text.substr(0, hw.text.find('\n'));
-        const Node* link = first_node(
-            hw, [&](const Node& n) { return n.tag == "a" && trim(n.text) == name; });
+        const Node* link =
+            first_node(hw, [&](const Node& n) { return n.tag == "a" && trim(n.text) == name; });
         row["link"] = nullptr;
         if (link != nullptr) {
             const auto href = link->attributes.find("href");
-            row["link"] = {{"href", href == link->attributes.end() ? ""
-                                                                   : origins.lms + href->second}};
+            row["link"] = {
+                {"href", href == link->attributes.end() ? "" : origins.lms + href->second}};
         }
         const Node* item = first_node(hw, [](const Node& n) {
             return has_class(n, "ig-details__item") && has_class(n, "assignment-date-due");
         });
-        const Node* due =
-            item == nullptr ? nullptr
-                            : first_node(*item, [](const Node& n) { return n.tag == "span"; });
+        const Node* due = item == nullptr
+                              ? nullptr
+                              : first_node(*item, [](const Node& n) { return n.tag == "span"; });
         row["due"] = due == nullptr ? nlohmann::json(nullptr) : nlohmann::json(due->text);
         rows.push_back(row);
     }
@@ -571,18 +571,18 @@ TEST_P(VisitCost, IsTheVisitsCommandsAndNoMore) {
     EXPECT_EQ(courses_->assignment_list.size(), 2u);
 }
 
-// Two reads of the rows (count, then the visit), one link of the row, its
-// title, the course and a look at its page, the Assignments tab, the course's
-// due dates and a look at the page, the rows, and the way back: the Courses
-// button, the tray's link, and a look at the course list.
+// Two reads of the course rows (count, then the visit), one link of the row,
+// its title, the course and a look at its page, the Assignments tab, the
+// course's due dates and a look at the page, the assignment rows in one go, and
+// the way back: the Courses button, the tray's link, and a look at the course list.
 constexpr std::size_t visit_commands = 2 * 2 + 1 + 1 + 2 + 2 + 2 + 1 + 5;
 
-INSTANTIATE_TEST_SUITE_P(
-    Reads, VisitCost,
-    testing::Values(CostCase{"the rows in one command", true, visit_commands},
-                    // The script that failed, a lookup of every assignment, five
-                    // commands per assignment.
-                    CostCase{"the rows element by element", false, visit_commands + 1 + 2 * 5}));
+INSTANTIATE_TEST_SUITE_P(Reads, VisitCost,
+                         testing::Values(CostCase{"the rows in one command", true, visit_commands},
+                                         // The script that failed, a lookup of every assignment,
+                                         // five commands per assignment.
+                                         CostCase{"the rows element by element", false,
+                                                  visit_commands + 1 + 2 * 5}));
 
 struct TermCase {
     std::string term;
@@ -1270,15 +1270,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every kind of row the element reads know, for a page read both ways.
 std::vector<Node> rows_of_every_kind() {
-    return {homework("Essay 1"),
-            assignment("Journal\n-/10 pts\nNo submission for this assignment.", "Journal",
-                       "/courses/1/assignments/12", std::nullopt),
-            assignment("Reading\nDue " + due_text + "\n" + due_text, "Reading", std::nullopt,
-                       due_text),
-            assignment("Concert\nDue Multiple Dates\n10 pts", "Concert",
-                       "/courses/1/assignments/14", ""),
-            assignment("", "Hidden", "/courses/1/assignments/15", due_text),
-            assignment("Quiz\n5 pts", "Quiz", "/courses/1/assignments/16", std::nullopt)};
+    return {
+        homework("Essay 1"),
+        assignment("Journal\n-/10 pts\nNo submission for this assignment.", "Journal",
+                   "/courses/1/assignments/12", std::nullopt),
+        assignment("Reading\nDue " + due_text + "\n" + due_text, "Reading", std::nullopt, due_text),
+        assignment("Concert\nDue Multiple Dates\n10 pts", "Concert", "/courses/1/assignments/14",
+                   ""),
+        assignment("", "Hidden", "/courses/1/assignments/15", due_text),
+        assignment("Quiz\n5 pts", "Quiz", "/courses/1/assignments/16", std::nullopt)};
 }
 
 TEST_F(CourseManagerTest, RowsReadInOneGoAreTheRowsTheElementReadsMake) {
@@ -1334,7 +1334,8 @@ TEST_P(RowsAnswer, ThatDoesNotCheckLeavesThePageToTheElementReadsAndIsLoggedOnly
 INSTANTIATE_TEST_SUITE_P(
     Answers, RowsAnswer,
     testing::Values(
-        RowsAnswerCase{"not an object", "[]", "the answer has no count of lists or no list of rows"},
+        RowsAnswerCase{"not an object", "[]",
+                       "the answer has no count of lists or no list of rows"},
         RowsAnswerCase{"no rows", R"({"lists": 1})",
                        "the answer has no count of lists or no list of rows"},
         RowsAnswerCase{"rows not a list", R"({"lists": 1, "rows": {}})",
@@ -1390,15 +1391,13 @@ TEST_P(EmptyRows, AreAnEmptyListOrAPageWithoutOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, EmptyRows,
-    testing::Values(EmptyRowsCase{"an empty list", 1, {}},
-                    EmptyRowsCase{"no list",
-                                  0,
-                                  {{"Biology 101", "its Assignments page is hidden or empty"}}}));
+    testing::Values(
+        EmptyRowsCase{"an empty list", 1, {}},
+        EmptyRowsCase{"no list", 0, {{"Biology 101", "its Assignments page is hidden or empty"}}}));
 
 TEST_F(CourseManagerTest, ARowReadInOneGoWithoutItsLinkFailsAsTheElementReadsDo) {
-    const std::vector<Node> hws = {homework("Essay 1"),
-                                   assignment("Essay 2\nDue Jan 10\n10 pts", "Essay Two", "/a",
-                                              due_text)};
+    const std::vector<Node> hws = {homework("Essay 1"), assignment("Essay 2\nDue Jan 10\n10 pts",
+                                                                   "Essay Two", "/a", due_text)};
     FakeCourse biology{"Biology 101\nFall 2026", "Biology 101", hws};
     biology.rows = rows_answer(hws);
     serve({biology});

@@ -652,9 +652,10 @@ TEST_F(EndToEnd, RowsReadInOneGoAreWhatWebDriversReadsGiveOnEveryDrawing) {
                 std::ofstream(path) << scenario.dump();
                 site::SiteProcess site(TIDEWREN_SITE, tls_, path);
                 browser->navigate(site.lms() + "/courses/");
-                ASSERT_TRUE(wait_until(chr::seconds(30), [&] {
-                    return browser->current_url() == site.lms() + "/courses";
-                })) << what << ": the demo sign-in did not complete";
+                ASSERT_TRUE(
+                    wait_until(chr::seconds(30),
+                               [&] { return browser->current_url() == site.lms() + "/courses"; }))
+                    << what << ": the demo sign-in did not complete";
 
                 // Each page as the walk reads it: by date once the grades are
                 // in; by group while they are not (older: always by group).
@@ -668,12 +669,15 @@ TEST_F(EndToEnd, RowsReadInOneGoAreWhatWebDriversReadsGiveOnEveryDrawing) {
                     const std::string where = what + ", course " + std::to_string(page.course);
                     browser->navigate(site.lms() + "/courses/" + std::to_string(page.course) +
                                       "/assignments");
-                    ASSERT_TRUE(wait_until(chr::seconds(30), [&] {
-                        const lms::PageState state = lms::read_page_state(*browser);
-                        return state.complete && !state.loading && state.rows == page.rows &&
-                               state.by_date == page.by_date &&
-                               (page.by_date || page.course == 7102 || state.unsettled == 0);
-                    })) << where << ": the page was not drawn as expected";
+                    ASSERT_TRUE(wait_until(
+                        chr::seconds(30),
+                        [&] {
+                            const lms::PageState state = lms::read_page_state(*browser);
+                            return state.complete && !state.loading && state.rows == page.rows &&
+                                   state.by_date == page.by_date &&
+                                   (page.by_date || page.course == 7102 || state.unsettled == 0);
+                        }))
+                        << where << ": the page was not drawn as expected";
                     const auto rows = test::expect_rows_read_alike(*browser, where);
                     EXPECT_EQ(rows.size(), page.rows) << where;
                 }

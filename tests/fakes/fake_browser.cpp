@@ -572,7 +572,8 @@ ScriptValue FakeBrowser::run_script(const std::string& script) {
         begin("run_script rows");
         const auto rows = rows_answers_.find(url_);
         if (rows == rows_answers_.end()) {
-            throw BrowserError("javascript error", "the rows script failed: none scripted for " + url_);
+            throw BrowserError("javascript error",
+                               "the rows script failed: none scripted for " + url_);
         }
         end();
         return rows->second;

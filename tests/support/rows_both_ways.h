@@ -40,7 +40,8 @@ inline std::vector<lms::RowParts> rows_by_elements(Browser& browser) {
         if (!links.empty()) {
             parts.link_href = browser.property(links[0], "href").value_or("");
         }
-        const std::vector<Element> due = browser.find_elements(row, By::css_selector, lms::due_date);
+        const std::vector<Element> due =
+            browser.find_elements(row, By::css_selector, lms::due_date);
         if (!due.empty()) {
             parts.due = browser.text(due[0]);
         }
@@ -51,7 +52,8 @@ inline std::vector<lms::RowParts> rows_by_elements(Browser& browser) {
 
 // Expects the rows script to answer what the element reads give, row by row;
 // `page` names the page in a failure. Returns the rows.
-inline std::vector<lms::RowParts> expect_rows_read_alike(Browser& browser, const std::string& page) {
+inline std::vector<lms::RowParts> expect_rows_read_alike(Browser& browser,
+                                                         const std::string& page) {
     const lms::PageRows in_one_go = lms::read_rows(browser);
     const std::vector<lms::RowParts> by_elements = rows_by_elements(browser);
     EXPECT_EQ(in_one_go.failure, "") << page;
