@@ -31,7 +31,21 @@ const computedOf = (e) => {
   }
   return style;
 };
-const styleOf = (e, property) => computedOf(e).getPropertyValue(property) || null;
+// Each value read once: a row asks its ancestors the same questions again and again.
+const values = new Map();
+const styleOf = (e, property) => {
+  let known = values.get(e);
+  if (known === undefined) {
+    known = new Map();
+    values.set(e, known);
+  }
+  let value = known.get(property);
+  if (value === undefined) {
+    value = computedOf(e).getPropertyValue(property) || null;
+    known.set(property, value);
+  }
+  return value;
+};
 const isTag = (node, name) => !!node && node.nodeType === Node.ELEMENT_NODE && node.tagName.toUpperCase() === name;
 const parentElement = (node) => {
   let parent = node.parentNode;
@@ -83,10 +97,16 @@ const displayed = (node) => {
   return known;
 };
 
+const opacities = new Map();
 const opacityOf = (e) => {
-  const own = styleOf(e, "opacity");
-  const parent = parentElement(e);
-  return (own ? Number(own) : 1) * (parent ? opacityOf(parent) : 1);
+  let opacity = opacities.get(e);
+  if (opacity === undefined) {
+    const own = styleOf(e, "opacity");
+    const parent = parentElement(e);
+    opacity = (own ? Number(own) : 1) * (parent ? opacityOf(parent) : 1);
+    opacities.set(e, opacity);
+  }
+  return opacity;
 };
 
 const hiddenVisibility = (e) => {
@@ -117,7 +137,16 @@ const positiveSize = (e) => {
 
 // Whether `e` lies wholly outside an ancestor that cuts off or scrolls what
 // overflows it, where no scrolling brings it back.
+const overflowStates = new Map();
 const overflowState = (e) => {
+  let state = overflowStates.get(e);
+  if (state === undefined) {
+    state = uncachedOverflowState(e);
+    overflowStates.set(e, state);
+  }
+  return state;
+};
+const uncachedOverflowState = (e) => {
   const region = rectOf(e);
   const html = document.documentElement;
   const body = document.body;
