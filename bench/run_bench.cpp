@@ -1,6 +1,7 @@
 // One full run of the course manager on the demo site, 5 courses of 20
-// assignments each, with the real browser and the real waits: where the time
-// goes, and how a course's time compares with the time its pages take to be ready.
+// assignments each and one of 50, with the real browser and the real waits:
+// where the time goes, and how a course's time compares with the time its pages
+// take to be ready, as the course grows.
 #include <unistd.h>
 
 #include <chrono>
@@ -29,6 +30,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int course_count = 5;
 constexpr int assignments_per_course = 20;
+// After them, a course of weekly homework, quizzes and discussions.
+constexpr int large_course_assignments = 50;
+constexpr std::size_t expected_rows =
+    course_count * assignments_per_course + large_course_assignments;
 // When the site sends a course's grades after drawing its Assignments page.
 constexpr int grades_ms = 1000;
 
@@ -36,56 +41,71 @@ double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// A course of `count` assignments; in the large one every third is a quiz and
+// every fifth an ungraded discussion.
+nlohmann::json course(int c, int count) {
+    nlohmann::json assignments = nlohmann::json::array();
+    // A quarter overdue and the rest still to come: two lists on the page, by date.
+    for (int a = 0; a < count; ++a) {
+        const int days = a < count / 4 ? -(a + 1) : a + 1;
+        nlohmann::json assignment = {{"id", c * 100 + a + 1},
+                                     {"name", "Assignment " + std::to_string(a + 1)},
+                                     {"due", {{"days", days}, {"time", "23:59"}}},
+                                     {"points", 10}};
+        if (count == large_course_assignments && a % 5 == 4) {
+            assignment["kind"] = "discussion";
+            assignment.erase("points");
+        } else if (count == large_course_assignments && a % 3 == 2) {
+            assignment["kind"] = "quiz";
+        }
+        assignments.push_back(assignment);
+    }
+    return {{"id", 1000 + c},
+            {"name", "Course " + std::to_string(c + 1)},
+            {"term", "Fall 2026"},
+            {"groups", {{{"id", c + 1}, {"name", "Assignments"}, {"assignments", assignments}}}}};
+}
+
 void write_scenario(const std::string& path) {
     nlohmann::json courses = nlohmann::json::array();
     for (int c = 0; c < course_count; ++c) {
-        nlohmann::json assignments = nlohmann::json::array();
-        // A quarter overdue and the rest still to come: two lists on the page, by date.
-        for (int a = 0; a < assignments_per_course; ++a) {
-            const int days = a < assignments_per_course / 4 ? -(a + 1) : a + 1;
-            assignments.push_back({{"id", c * 100 + a + 1},
-                                   {"name", "Assignment " + std::to_string(a + 1)},
-                                   {"due", {{"days", days}, {"time", "23:59"}}},
-                                   {"points", 10}});
-        }
-        courses.push_back(
-            {{"id", 1000 + c},
-             {"name", "Course " + std::to_string(c + 1)},
-             {"term", "Fall 2026"},
-             {"groups", {{{"id", c + 1}, {"name", "Assignments"}, {"assignments", assignments}}}}});
+        courses.push_back(course(c, assignments_per_course));
     }
+    courses.push_back(course(course_count, large_course_assignments));
     std::ofstream(path) << nlohmann::json{
         {"auto_sign_in_ms", 2500},
         {"grades_ms", grades_ms},
         {"courses", courses}}.dump(2);
 }
 
-// The real browser; counts the commands that the assignment reads issue, that is
-// those between listing a page's assignments and leaving it.
+// The real browser; counts the commands that the assignment reads issue, that
+// is those from reading a page's rows (in one go, or listing its assignments)
+// to leaving it, page by page.
 class MeteredBrowser : public test::ForwardingBrowser {
   public:
     using ForwardingBrowser::ForwardingBrowser;
-    std::size_t assignment_commands = 0;
-    double click_seconds = 0;  // clicks wait for the page they open to load
+    std::vector<std::size_t> page_commands;  // per Assignments page read, in walk order
+    double click_seconds = 0;                // clicks wait for the page they open to load
 
     std::size_t page_looks = 0;  // the waits' looks at a page
     ScriptValue run_script(const std::string& script) override {
         if (script.starts_with("// page_state")) {
             ++page_looks;
         }
+        if (script.starts_with("// rows")) {
+            start_reads();
+        }
         return ForwardingBrowser::run_script(script);
     }
     std::vector<Element> find_elements(By by, const std::string& value) override {
-        if (by == By::id && value == "global_nav_courses_link" && in_list_) {
-            assignment_commands += webdriver::command_count() - mark_;
+        if (by == By::id && value == lms::courses_button_id && in_list_) {
+            page_commands.push_back(webdriver::command_count() - mark_);
             in_list_ = false;
         }
-        auto found = ForwardingBrowser::find_elements(by, value);
-        if (by == By::css_selector && value == ".assignment-list .ig-info") {
-            in_list_ = true;
-            mark_ = webdriver::command_count();
+        if (by == By::css_selector && value == lms::assignments) {
+            start_reads();
         }
-        return found;
+        return ForwardingBrowser::find_elements(by, value);
     }
     using ForwardingBrowser::find_elements;
     void click(const Element& element) override {
@@ -95,6 +115,12 @@ class MeteredBrowser : public test::ForwardingBrowser {
     }
 
   private:
+    void start_reads() {
+        if (!in_list_) {
+            in_list_ = true;
+            mark_ = webdriver::command_count();
+        }
+    }
     bool in_list_ = false;
     std::size_t mark_ = 0;
 };
@@ -161,6 +187,13 @@ int run(const std::string& site_program, const std::string& source_dir) {
     MeteredBrowser& browser = *metered;
     const double browser_start = seconds_since(start_browser);
     Courses courses("Fall 2026", std::move(metered), pause, Origins{site.lms(), site.idp()});
+    // When each course's visit began, in walk order.
+    std::vector<Clock::time_point> visit_starts;
+    courses.report_progress_to([&](const Progress& progress) {
+        if (progress.stage == Progress::Stage::reading_course) {
+            visit_starts.push_back(Clock::now());
+        }
+    });
 
     const std::size_t commands_before = webdriver::command_count();
     const double waited_before = webdriver::command_seconds();
@@ -169,6 +202,7 @@ int run(const std::string& site_program, const std::string& source_dir) {
     walking = true;
     const auto start_walk = Clock::now();
     const auto rows = courses.get_all_assignments();
+    const auto end_walk = Clock::now();
     const double walk = seconds_since(start_walk);
     const double total = seconds_since(start_run);
     const std::size_t commands = webdriver::command_count() - commands_before;
@@ -177,18 +211,36 @@ int run(const std::string& site_program, const std::string& source_dir) {
     // the program's own time.
     const double waited = webdriver::command_seconds() - waited_before;
     const double raw_cost = waited / static_cast<double>(commands);
-    const std::size_t expected_rows = course_count * assignments_per_course;
-    if (rows.size() != expected_rows) {
-        throw std::runtime_error("the run collected " + std::to_string(rows.size()) +
-                                 " rows, not " + std::to_string(expected_rows));
+    const std::size_t courses_walked = course_count + 1;
+    if (rows.size() != expected_rows || visit_starts.size() != courses_walked ||
+        browser.page_commands.size() != courses_walked) {
+        throw std::runtime_error("the run collected " + std::to_string(rows.size()) + " rows in " +
+                                 std::to_string(visit_starts.size()) + " visits, not " +
+                                 std::to_string(expected_rows) + " in " +
+                                 std::to_string(courses_walked));
+    }
+    if (!courses.missed_courses.empty()) {
+        throw std::runtime_error("the run named " + courses.missed_courses[0].name.english() +
+                                 ": " + courses.missed_courses[0].reason.english());
+    }
+    // Each course's time in the walk: from its visit's start to the next one's.
+    std::vector<double> visit_seconds;
+    for (std::size_t c = 0; c < courses_walked; ++c) {
+        const auto end = c + 1 < courses_walked ? visit_starts[c + 1] : end_walk;
+        visit_seconds.push_back(std::chrono::duration<double>(end - visit_starts[c]).count());
     }
 
-    // For comparison, the cost of a read alone: one Assignments page's reads replayed.
+    // For comparison, the cost of a read alone: one Assignments page's reads
+    // replayed element by element, and each page size read in one go.
     Browser& raw = browser.inner();
-    raw.navigate(site.lms() + "/courses/1000/assignments");
-    sleep_for(std::chrono::seconds(2));
-    const auto list = raw.find_element(By::class_name, "assignment-list");
-    const auto hws = raw.find_elements(list, By::class_name, "ig-info");
+    const auto settle = [&](int course) {
+        raw.navigate(site.lms() + "/courses/" + std::to_string(course) + "/assignments");
+        while (!lms::read_page_state(raw).by_date) {
+            sleep_for(std::chrono::milliseconds(20));
+        }
+    };
+    settle(1000);
+    const auto hws = raw.find_elements(By::css_selector, lms::assignments);
     const std::size_t raw_before = webdriver::command_count();
     const auto start_raw = Clock::now();
     for (int round = 0; round < 3; ++round) {
@@ -196,60 +248,98 @@ int run(const std::string& site_program, const std::string& source_dir) {
             const std::string text = raw.text(hw);
             const auto link = raw.find_element(hw, By::link_text, text.substr(0, text.find('\n')));
             raw.property(link, "href");
-            raw.text(raw.find_element(hw, By::css_selector,
-                                      ".ig-details__item.assignment-date-due span"));
+            raw.text(raw.find_element(hw, By::css_selector, lms::due_date));
         }
     }
     const double read_cost =
         seconds_since(start_raw) / static_cast<double>(webdriver::command_count() - raw_before);
-    double ready = 0;
-    for (int c = 0; c < course_count; ++c) {
-        ready += pages_ready_seconds(raw, site.lms(), 1000 + c);
+    const auto one_go = [&](int course) {
+        settle(course);
+        const auto start = Clock::now();
+        for (int round = 0; round < 3; ++round) {
+            lms::read_rows(raw);
+        }
+        return seconds_since(start) / 3;
+    };
+    const double one_go_small = one_go(1000);
+    const double one_go_large = one_go(1000 + course_count);
+
+    std::vector<double> ready;
+    for (std::size_t c = 0; c < courses_walked; ++c) {
+        ready.push_back(pages_ready_seconds(raw, site.lms(), 1000 + static_cast<int>(c)));
     }
-    ready /= course_count;
+
+    double small_walk = 0;
+    double small_ready = 0;
+    std::size_t small_commands = 0;
+    for (int c = 0; c < course_count; ++c) {
+        small_walk += visit_seconds[c];
+        small_ready += ready[c];
+        small_commands += browser.page_commands[c];
+    }
+    small_walk /= course_count;
+    small_ready /= course_count;
+    const double large_walk = visit_seconds[course_count];
+    const double large_ready = ready[course_count];
+    const std::size_t large_commands = browser.page_commands[course_count];
+    std::size_t read_commands = small_commands + large_commands;
 
     const double walk_paused = paused - sign_in_paused;
     const double overhead = total - paused;
     const double per_assignment_commands =
-        static_cast<double>(browser.assignment_commands) / static_cast<double>(expected_rows);
+        static_cast<double>(read_commands) / static_cast<double>(expected_rows);
     const double ratio = overhead / (static_cast<double>(commands) * raw_cost);
 
-    std::printf("courses %d, assignments per course %d, rows %zu\n", course_count,
-                assignments_per_course, rows.size());
+    std::printf("courses %d of %d assignments and 1 of %d, rows %zu\n", course_count,
+                assignments_per_course, large_course_assignments, rows.size());
     std::printf("browser start                 %8.2f s (before the run, not counted below)\n",
                 browser_start);
     std::printf("run total                     %8.2f s\n", total);
     std::printf(
         "  pauses                      %8.2f s (sign-in polls %.2f s, the walk's waits %.2f s = "
         "%.2f s per course, %zu looks at a page)\n",
-        paused, sign_in_paused, walk_paused, walk_paused / course_count, browser.page_looks);
-    std::printf("walk                          %8.2f s (%.2f s per course)\n", walk,
-                walk / course_count);
-    std::printf(
-        "the pages' own ready time     %8.2f s per course (course page, Assignments page with "
-        "its grades, Courses tray, course list; the site sends grades %d ms after drawing)\n",
-        ready, grades_ms);
-    std::printf(
-        "  rest                        %8.2f s (%.3f s per course, %.1f ms per assignment)\n",
-        overhead, overhead / course_count, 1000 * overhead / expected_rows);
+        paused, sign_in_paused, walk_paused, walk_paused / courses_walked, browser.page_looks);
+    std::printf("walk                          %8.2f s\n", walk);
+    std::printf("  rest                        %8.2f s (%.1f ms per assignment)\n", overhead,
+                1000 * overhead / expected_rows);
     std::printf(
         "  of the rest, in clicks      %8.2f s (a click waits for the page it opens to load)\n",
         browser.click_seconds);
     std::printf(
-        "WebDriver commands            %8zu (%.1f per course; %.2f per assignment in the "
-        "assignment reads)\n",
-        commands, static_cast<double>(commands) / course_count, per_assignment_commands);
+        "WebDriver commands            %8zu (%.2f per assignment in the assignment reads)\n",
+        commands, per_assignment_commands);
     std::printf(
         "raw cost per command          %8.2f ms (round trip to ChromeDriver, mean of the run)\n",
         1000 * raw_cost);
-    std::printf("  a read alone                %8.2f ms (one page's assignment reads replayed)\n",
-                1000 * read_cost);
+    std::printf(
+        "  a read alone                %8.2f ms (one page's assignment reads replayed, element "
+        "by element)\n",
+        1000 * read_cost);
+    std::printf("  a page in one go            %8.2f ms (%d rows), %.2f ms (%d rows)\n",
+                1000 * one_go_small, assignments_per_course, 1000 * one_go_large,
+                large_course_assignments);
     std::printf("commands x raw                %8.2f s\n",
                 static_cast<double>(commands) * raw_cost);
     std::printf(
+        "a course of %d, mean of %d     %8.2f s in the walk, its pages ready in %.2f s, %zu "
+        "commands for its rows\n",
+        assignments_per_course, course_count, small_walk, small_ready,
+        small_commands / course_count);
+    std::printf(
+        "a course of %d                %8.2f s in the walk, its pages ready in %.2f s, %zu "
+        "commands for its rows\n",
+        large_course_assignments, large_walk, large_ready, large_commands);
+    std::printf(
+        "(pages ready: course page, Assignments page with its grades, Courses tray, course "
+        "list; the site sends grades %d ms after drawing)\n",
+        grades_ms);
+    std::printf(
         "run overhead_per_course_s=%.3f commands_per_assignment=%.2f "
-        "overhead/(commands*raw)=%.2f course/pages_ready=%.2f\n",
-        overhead / course_count, per_assignment_commands, ratio, walk / course_count / ready);
+        "overhead/(commands*raw)=%.2f course/pages_ready=%.2f course%d/pages_ready=%.2f "
+        "course%d_commands_per_assignment=%.2f\n",
+        overhead / courses_walked, per_assignment_commands, ratio, small_walk / small_ready,
+        large_course_assignments, large_walk / large_ready, large_course_assignments,
+        static_cast<double>(large_commands) / large_course_assignments);
     return 0;
 }
 

@@ -444,7 +444,94 @@ Said Courses::late_words(const Shortfall& left, bool rows_read) const {
     return {};
 }
 
+class RowSource {
+  public:
+    virtual ~RowSource() = default;
+    // The row's visible text.
+    virtual std::string text() = 0;
+    // The "href" property of the row's first link whose text is `name`, as the
+    // browser gives it; throws NoSuchElementError when no link has that text.
+    virtual std::optional<std::string> link_href(const std::string& name, const Said& which) = 0;
+    // The due item's date text; nullopt when the row has no due item.
+    virtual std::optional<std::string> due_text(const Said& which) = 0;
+};
+
+namespace {
+
+// A row read from its element, a command for each part.
+class ElementRow : public RowSource {
+  public:
+    ElementRow(Browser& driver, const Element& hw, Said position)
+        : driver_(driver), hw_(hw), position_(std::move(position)) {}
+
+    std::string text() override {
+        return in_context({say::reading, {position_}}, [&] { return driver_.text(hw_); });
+    }
+    std::optional<std::string> link_href(const std::string& name, const Said& which) override {
+        const Element link =
+            find_or_explain({say::no_link_with_name, {which}}, {say::looking_for_link_of, {which}},
+                            [&] { return driver_.find_element(hw_, By::link_text, name); });
+        return in_context({say::reading_link_of, {which}},
+                          [&] { return driver_.property(link, "href"); });
+    }
+    std::optional<std::string> due_text(const Said& which) override {
+        const std::vector<Element> due = in_context({say::looking_for_due_date_of, {which}}, [&] {
+            return driver_.find_elements(hw_, By::css_selector, lms::due_date);
+        });
+        if (due.empty()) {
+            return std::nullopt;
+        }
+        return in_context({say::reading_due_date_of, {which}},
+                          [&] { return driver_.text(due[0]); });
+    }
+
+  private:
+    Browser& driver_;
+    const Element& hw_;
+    Said position_;
+};
+
+// A row as the page gave it in one go.
+class ScriptRow : public RowSource {
+  public:
+    explicit ScriptRow(const lms::RowParts& parts) : parts_(parts) {}
+
+    std::string text() override { return parts_.text; }
+    std::optional<std::string> link_href(const std::string&, const Said& which) override {
+        if (!parts_.link_href) {
+            throw NoSuchElementError("no such element", Said(say::no_link_with_name, {which}));
+        }
+        return parts_.link_href;
+    }
+    std::optional<std::string> due_text(const Said&) override { return parts_.due; }
+
+  private:
+    const lms::RowParts& parts_;
+};
+
+}  // namespace
+
 Courses::PageRead Courses::read_assignments_page(const std::optional<std::string>& name) {
+    // The whole page in one command where the page allows; a script that
+    // cannot read it leaves the page to the reads element by element.
+    const lms::PageRows page = in_context({say::reading_assignments, {visit_.which}},
+                                          [&] { return lms::read_rows(*driver); });
+    if (page.failure.empty()) {
+        if (page.rows.empty()) {
+            return page.has_list ? PageRead::whole : PageRead::no_list;
+        }
+        in_context(visit_.which, [&] {
+            for (std::size_t k = 0; k < page.rows.size(); ++k) {
+                ScriptRow source(page.rows[k]);
+                add_row(k, source, name);
+            }
+        });
+        return PageRead::whole;
+    }
+    std::cerr << "The Assignments page of " << visit_.which.english()
+              << " could not be read in one go (" << page.failure
+              << "); reading it element by element." << std::endl;
+
     const std::size_t mark = assignment_list.size();
     const Visit before = visit_;
     for (int reading = 1;; ++reading) {
@@ -580,76 +667,65 @@ void Courses::throw_if_lms_unreachable(const std::string& failure) {
 void Courses::get_assignment_details(const std::vector<Element>& hws,
                                      const std::optional<std::string>& name) {
     for (std::size_t k = 0; k < hws.size(); ++k) {
-        const Element& hw = hws[k];
-        const Said position(say::assignment_by_place, {Said::ordinal(k + 1)});
-        const std::string shown =
-            in_context({say::reading, {position}}, [&] { return driver->text(hw); });
-        if (shown.empty()) {
-            // Hidden by the page's own filters (its search box, say): nothing to read.
-            ++visit_.hidden_rows;
-            continue;
-        }
-        const std::vector<std::string> lines = text::split_lines(shown);
-        const std::string& assignment_name = lines[0];
-        if (lines.size() < 2) {
-            throw Error(Said(say::single_line_row, {position, quoted(assignment_name)}));
-        }
-        const Said which(say::assignment_named, {quoted(assignment_name)});
-
-        std::string points = lines[lines.size() - 2];
-        if (text::first_word(points).empty()) {
-            throw Error(
-                Said(say::blank_points_line, {which, position, std::to_string(lines.size() - 1)}));
-        }
-
-        const Element link = find_or_explain(
-            {say::no_link_with_name, {which}}, {say::looking_for_link_of, {which}},
-            [&] { return driver->find_element(hw, By::link_text, assignment_name); });
-        // The address as the browser resolves it, so that it opens as it stands.
-        // An anchor's href property is empty exactly when it has no href
-        // attribute (an empty attribute resolves to the page's own address), so
-        // one command tells both.
-        const std::optional<std::string> assignment_link =
-            in_context({say::reading_link_of, {which}}, [&]() -> std::optional<std::string> {
-                auto href = driver->property(link, "href");
-                if (!href || href->empty()) {
-                    return std::nullopt;
-                }
-                return href;
-            });
-
-        // Undated: no due item, or one that shows no date (several dates hide
-        // theirs behind a "Multiple Dates" link).
-        const std::vector<Element> due = in_context({say::looking_for_due_date_of, {which}}, [&] {
-            return driver->find_elements(hw, By::css_selector, lms::due_date);
-        });
-        std::string due_date;
-        std::optional<int> days_left;
-        std::string due_at;
-        if (!due.empty()) {
-            due_date = in_context({say::reading_due_date_of, {which}},
-                                  [&] { return driver->text(due[0]); });
-            if (text::trimmed(due_date).empty()) {
-                due_date.clear();
-            } else {
-                const DaysLeft left = in_context({say::due_date_of, {which}}, [&] {
-                    return days_left_of(due_date, assignment_link, record_);
-                });
-                days_left = left.days;
-                due_at = left.due_at;
-                if (!days_left && visit_.unknown_dates++ == 0) {
-                    visit_.unknown_because = left.unknown_because;
-                }
-            }
-        }
-        // A row without a score ends with its due line.
-        if (is_due_line(points, due_date)) {
-            points = "None";
-        }
-
-        assignment_list.push_back(AssignmentRow{assignment_name, due_date, days_left, points, name,
-                                                assignment_link, due_at});
+        ElementRow source(*driver, hws[k], Said(say::assignment_by_place, {Said::ordinal(k + 1)}));
+        add_row(k, source, name);
     }
+}
+
+void Courses::add_row(std::size_t k, RowSource& source, const std::optional<std::string>& name) {
+    const Said position(say::assignment_by_place, {Said::ordinal(k + 1)});
+    const std::string shown = source.text();
+    if (shown.empty()) {
+        // Hidden by the page's own filters (its search box, say): nothing to read.
+        ++visit_.hidden_rows;
+        return;
+    }
+    const std::vector<std::string> lines = text::split_lines(shown);
+    const std::string& assignment_name = lines[0];
+    if (lines.size() < 2) {
+        throw Error(Said(say::single_line_row, {position, quoted(assignment_name)}));
+    }
+    const Said which(say::assignment_named, {quoted(assignment_name)});
+
+    std::string points = lines[lines.size() - 2];
+    if (text::first_word(points).empty()) {
+        throw Error(
+            Said(say::blank_points_line, {which, position, std::to_string(lines.size() - 1)}));
+    }
+
+    // The address as the browser resolves it, so that it opens as it stands.
+    // An anchor's href property is empty exactly when it has no href attribute
+    // (an empty attribute resolves to the page's own address), so one read
+    // tells both.
+    std::optional<std::string> assignment_link = source.link_href(assignment_name, which);
+    if (assignment_link && assignment_link->empty()) {
+        assignment_link.reset();
+    }
+
+    // Undated: no due item, or one that shows no date (several dates hide
+    // theirs behind a "Multiple Dates" link).
+    const std::optional<std::string> due = source.due_text(which);
+    std::string due_date;
+    std::optional<int> days_left;
+    std::string due_at;
+    if (due && !text::trimmed(*due).empty()) {
+        due_date = *due;
+        const DaysLeft left = in_context({say::due_date_of, {which}}, [&] {
+            return days_left_of(due_date, assignment_link, record_);
+        });
+        days_left = left.days;
+        due_at = left.due_at;
+        if (!days_left && visit_.unknown_dates++ == 0) {
+            visit_.unknown_because = left.unknown_because;
+        }
+    }
+    // A row without a score ends with its due line.
+    if (is_due_line(points, due_date)) {
+        points = "None";
+    }
+
+    assignment_list.push_back(
+        AssignmentRow{assignment_name, due_date, days_left, points, name, assignment_link, due_at});
 }
 
 }  // namespace tidewren

@@ -79,6 +79,10 @@ class LmsUnreachableError : public Error {
     using Error::Error;
 };
 
+// Where one assignment row's parts come from: the page's elements, a command
+// each, or the rows the page gave in one go (coursetest.cpp).
+class RowSource;
+
 class Courses {
   public:
     // `browser` is a new session, shown to the user and signed out; the
@@ -155,6 +159,9 @@ class Courses {
     // Reads every assignment list of the Assignments page the browser shows,
     // again when the page redraws under the reads.
     PageRead read_assignments_page(const std::optional<std::string>& name);
+    // Appends the row of the page's `k`-th assignment (counted from 0), or
+    // counts it hidden; the same rules whichever way its parts were read.
+    void add_row(std::size_t k, RowSource& source, const std::optional<std::string>& name);
     // Back to the All Courses list: through the global navigation, or by its
     // address where the navigation has no way there or `by_address` is set.
     void back_to_course_list(bool by_address);

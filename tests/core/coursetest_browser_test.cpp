@@ -20,6 +20,7 @@
 #include "days_left.h"
 #include "support/captured_stdout.h"
 #include "support/printers.h"
+#include "support/rows_both_ways.h"
 
 namespace tidewren {
 namespace {
@@ -128,6 +129,110 @@ const std::string biologie_assignments = page("Aufgaben", R"(
 </ul></div>)",
                                               "de");
 
+// Assignments pages as the LMS writes them (its markup and its style rules for
+// what only screen readers read), every kind of row, for reading both ways.
+// `screen_reader` is the rule that hides screen-reader text: the LMS's clip to
+// one pixel, or the older way of moving it off screen.
+std::string lms_markup(const std::string& screen_reader) {
+    return page("Assignments", R"(
+<style>
+  .screenreader-only { )" + screen_reader +
+                                   R"( }
+  .hidden { display: none; }
+  .ig-list { list-style: none; }
+  .ig-row__layout { display: flex; }
+  .ig-details { display: flex; flex-wrap: wrap; align-items: baseline; }
+  .ig-details__item { margin-right: 12px; }
+  .vdd_tooltip_content { position: absolute; }
+</style>
+<div id="ag-list" class="item-group-container">
+<div class="assignment_group" id="assignment_group_upcoming">
+ <div class="ig-header"><h2 class="element_toggler">Upcoming Assignments</h2></div>
+ <div id="assignment_group_upcoming_assignments" class="assignment-list"><ul class="ig-list">
+  <li class="assignment" id="assignment_55"><div class="ig-row"><div class="ig-row__layout">
+   <div class="ig-type-icon"><i class="icon-assignment" aria-hidden="true"></i><span class="screenreader-only">Assignment</span></div>
+   <div class="ig-info">
+    <a href="/courses/42/assignments/55" class="ig-title">
+            Essay 1
+          </a>
+    <div class="ig-details">
+     <div class="ig-details__item assignment-date-due">
+      <strong>Due</strong> <span data-tooltip aria-hidden="true"> Jan 10 at 11:59pm </span> <span class="screenreader-only">Jan 10 at 11:59pm</span>
+     </div>
+     <div class="ig-details__item js-score">
+      <span class="non-screenreader" aria-hidden="true"><span class="score-display" title="No Submission">-/10 pts</span></span>
+      <span class="screenreader-only">No submission for this assignment. 10 points possible.</span>
+     </div>
+    </div>
+   </div>
+  </div></div></li>
+  <li class="assignment" id="assignment_56"><div class="ig-row"><div class="ig-row__layout">
+   <div class="ig-info">
+    <a href="/courses/42/assignments/56" class="ig-title"> Project&nbsp;proposal </a>
+    <div class="ig-details">
+     <div class="ig-details__item assignment-date-available"><strong>Available until</strong> <span data-tooltip aria-hidden="true">Jan 12 at 11:59pm</span><span class="screenreader-only">Available until</span><span class="screenreader-only">Jan 12 at 11:59pm</span></div>
+     <div class="ig-details__item assignment-date-due"><strong>Due</strong> <span data-tooltip aria-hidden="true"> Jan 11 at 9am </span> <span class="screenreader-only">Jan 11 at 9am</span></div>
+     <div class="ig-details__item js-score"><span class="non-screenreader" aria-hidden="true"><span class="score-display" title="Not Yet Graded">-/10 pts</span>&nbsp;&nbsp;|&nbsp;&nbsp;Not Yet Graded</span><span class="screenreader-only">Submitted, not yet graded. 10 points possible.</span></div>
+    </div>
+   </div>
+  </div></div></li>
+  <li class="assignment" id="assignment_57"><div class="ig-row"><div class="ig-row__layout">
+   <div class="ig-info">
+    <a href="/courses/42/assignments/57" class="ig-title">Concert</a>
+    <div class="ig-details">
+     <div class="ig-details__item assignment-date-due"><strong>Due</strong> <a class="vdd_tooltip_link" href="#" data-tooltip-selector=".vdd_tooltip_content">Multiple Dates</a>
+      <div class="vdd_tooltip_content" style="display: none"><div class="clearfix"><span class="vdd_tooltip_date">Jan 10</span> <span class="vdd_tooltip_section">Section 1</span></div><div class="clearfix"><span class="vdd_tooltip_date">Jan 12</span> <span class="vdd_tooltip_section">Section 2</span></div></div>
+     </div>
+     <span class="ig-details__item js-score" style="display: none"><span class="score-display">-/0 pts</span></span>
+    </div>
+   </div>
+  </div></div></li>
+  <li class="assignment hidden" id="assignment_58"><div class="ig-row"><div class="ig-row__layout">
+   <div class="ig-info"><a href="/courses/42/assignments/58" class="ig-title">Filtered out</a>
+    <div class="ig-details"><div class="ig-details__item js-score">10 pts</div></div></div>
+  </div></div></li>
+ </ul></div>
+</div>
+<div class="assignment_group" id="assignment_group_undated">
+ <div class="ig-header"><h2 class="element_toggler">Undated Assignments</h2></div>
+ <div id="assignment_group_undated_assignments" class="assignment-list"><ul class="ig-list">
+  <li class="assignment" id="assignment_59"><div class="ig-row"><div class="ig-row__layout">
+   <div class="ig-info">
+    <a href="/courses/42/discussion_topics/9" class="ig-title">Introductions</a>
+    <div class="ig-details">
+     <div class="ig-details__item assignment-date-available"><strong>Not available until</strong> <span data-tooltip aria-hidden="true">Feb 1, 2027 at 8am</span><span class="screenreader-only">Not available until</span><span class="screenreader-only">Feb 1, 2027 at 8am</span></div>
+    </div>
+   </div>
+  </div></div></li>
+  <li class="assignment" id="assignment_60"><div class="ig-row"><div class="ig-row__layout">
+   <div class="ig-info">
+    <span class="ig-title">Locked reading</span>
+    <div class="ig-details">
+     <div class="ig-details__item assignment-date-available"><strong>Closed</strong></div>
+     <div class="ig-details__item js-score"><span class="non-screenreader" aria-hidden="true"><span class="score-display" title="Excused">Excused</span></span><span class="screenreader-only">This assignment is excused.</span></div>
+    </div>
+   </div>
+  </div></div></li>
+  <li class="assignment" id="assignment_61"><div class="ig-row"><div class="ig-row__layout">
+   <div class="ig-info">
+    <a class="ig-title">Field notes</a>
+    <div class="ig-details">
+     <div class="ig-details__item assignment-date-due"><span class="due-label">Due</span> <time datetime="2027-01-10T07:59:00Z" aria-hidden="true">Jan 10, 2027 at 11:59pm</time><span class="screenreader-only">Due Jan 10, 2027 at 11:59pm</span></div>
+     <div class="ig-details__item js-score"><span class="non-screenreader" aria-hidden="true"><span class="score-display" title="Score"><strong>9</strong>/10 pts</span></span><span class="screenreader-only">Score: 9 out of 10 points.</span></div>
+    </div>
+   </div>
+  </div></div></li>
+ </ul></div>
+</div>
+</div>)");
+}
+
+const std::string clipped =
+    "border: 0; clip: rect(0 0 0 0); height: 1px; margin: -1px; overflow: hidden; padding: 0; "
+    "position: absolute; width: 1px; transform: translatez(0);";
+const std::string off_screen =
+    "position: absolute; left: -10000px; top: auto; width: 1px; height: 1px; overflow: hidden;";
+
 // The LMS's interface for that course, two pages long, guarded as the LMS
 // guards its JSON: "2026-03-01T10:30:00Z" is Mar 2 in the student's zone.
 const std::string biologie_groups_1 =
@@ -156,7 +261,9 @@ class Site {
             {"/courses/1/assignments", biology_assignments},
             {"/courses/2", chemistry},
             {"/courses/3", biologie},
-            {"/courses/3/assignments", biologie_assignments}};
+            {"/courses/3/assignments", biologie_assignments},
+            {"/courses/42/assignments", lms_markup(clipped)},
+            {"/courses/43/assignments", lms_markup(off_screen)}};
         for (const auto& [path, body] : lms_pages) {
             const bool answers = silent.count(path) == 0;
             server_.Get(path, [this, body = body, answers](const httplib::Request& request,
@@ -347,6 +454,37 @@ TEST_F(CoursesInChromium, APageThatNeverAnswersAfterAClickCostsItsCourseAtTheWal
                                          "its Assignments page did not finish loading within 60 "
                                          "s, so it was not read"}));
     EXPECT_EQ(courses->driver->current_url(), hanging.origin() + "/courses");
+}
+
+// The rows script answers, for every kind of row the LMS draws, what WebDriver's
+// own reads of each part give: clipped screen-reader text read, text moved off
+// screen not, each detail item a line, non-breaking spaces as spaces, hidden
+// rows empty, links resolved, rows without a link or a due item.
+TEST_F(CoursesInChromium, RowsReadInOneGoAreWhatWebDriversReadsOfEachPartGive) {
+    CapturedStdout out;
+    auto courses = open("Fall 2026");
+    courses->start_program();
+    Browser& browser = *courses->driver;
+
+    browser.navigate(site_.origin() + "/courses/42/assignments");
+    const auto clipped_rows = test::expect_rows_read_alike(browser, "clipped");
+    ASSERT_EQ(clipped_rows.size(), 7u);
+    EXPECT_EQ(clipped_rows[0].text,
+              "Essay 1\nDue Jan 10 at 11:59pm\nJan 10 at 11:59pm\n-/10 pts\nNo submission for "
+              "this assignment. 10 points possible.");
+    EXPECT_EQ(clipped_rows[0].link_href, site_.origin() + "/courses/42/assignments/55");
+    EXPECT_EQ(clipped_rows[0].due, "Jan 10 at 11:59pm");
+    EXPECT_THAT(clipped_rows[1].text, HasSubstr("\n-/10 pts  |  Not Yet Graded\n"));
+    EXPECT_EQ(clipped_rows[1].link_href, site_.origin() + "/courses/42/assignments/56");
+    EXPECT_EQ(clipped_rows[2].due, "");  // the Multiple Dates link has no span
+    EXPECT_EQ(clipped_rows[3].text, "");
+    EXPECT_EQ(clipped_rows[5].link_href, std::nullopt);
+    EXPECT_EQ(clipped_rows[6].link_href, "");
+
+    browser.navigate(site_.origin() + "/courses/43/assignments");
+    const auto off_screen_rows = test::expect_rows_read_alike(browser, "off screen");
+    ASSERT_EQ(off_screen_rows.size(), 7u);
+    EXPECT_EQ(off_screen_rows[0].text, "Essay 1\nDue Jan 10 at 11:59pm\n-/10 pts");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <iostream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "coursetest.h"
 #include "days_left.h"
 #include "fakes/fake_browser.h"
@@ -104,7 +106,78 @@ struct FakeCourse {
     std::string all_courses_label = "All Courses";
     // More of the Assignments page: its loading indicator, its filters.
     std::vector<Node> page_extras = {};
+    // What the rows script answers on the Assignments page (rows_answer); none:
+    // the script fails, and the walk reads the rows element by element.
+    std::optional<std::string> rows = std::nullopt;
 };
+
+// The first node under `node` (itself included) that satisfies `test`.
+template <typename Test>
+const Node* first_node(const Node& node, Test&& test) {
+    if (test(node)) {
+        return &node;
+    }
+    for (const Node& child : node.children) {
+        if (const Node* found = first_node(child, test)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool has_class(const Node& node, const std::string& name) {
+    const auto classes = node.attributes.find("class");
+    if (classes == node.attributes.end()) {
+        return false;
+    }
+    std::istringstream words(classes->second);
+    for (std::string word; words >> word;) {
+        if (word == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\n");
+    return first == std::string::npos
+               ? std::string()
+               : text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
+}
+
+// The rows script's answer for a page of `hws`, as a browser reads each
+// element: its stated text, the href of its first link named by its first line
+// (resolved on the LMS), the text of its due item's span; hidden rows have
+// their text only.
+std::string rows_answer(const std::vector<Node>& hws, int lists = 1) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const Node& hw : hws) {
+        nlohmann::json row = {{"text", hw.text}};
+        if (hw.text.empty()) {
+            rows.push_back(row);
+            continue;
+        }
+        const std::string name = hw.text.substr(0, hw.text.find('\n'));
+        const Node* link =
+            first_node(hw, [&](const Node& n) { return n.tag == "a" && trim(n.text) == name; });
+        row["link"] = nullptr;
+        if (link != nullptr) {
+            const auto href = link->attributes.find("href");
+            row["link"] = {
+                {"href", href == link->attributes.end() ? "" : origins.lms + href->second}};
+        }
+        const Node* item = first_node(hw, [](const Node& n) {
+            return has_class(n, "ig-details__item") && has_class(n, "assignment-date-due");
+        });
+        const Node* due = item == nullptr
+                              ? nullptr
+                              : first_node(*item, [](const Node& n) { return n.tag == "span"; });
+        row["due"] = due == nullptr ? nlohmann::json(nullptr) : nlohmann::json(due->text);
+        rows.push_back(row);
+    }
+    return nlohmann::json{{"lists", lists}, {"rows", rows}}.dump();
+}
 
 // The global navigation: the Courses button and, as if its tray were open,
 // the All Courses link.
@@ -223,6 +296,9 @@ class CourseManagerTest : public testing::Test {
                 }
             }
             browser_->add_page(origins.lms + home + "/assignments", assignments_page);
+            if (course.rows) {
+                browser_->answer_rows(origins.lms + home + "/assignments", *course.rows);
+            }
         }
         browser_->add_page(list_url,
                            element("body").with_child(navigation(true, true)).with_child(table));
@@ -280,6 +356,7 @@ class CourseManagerTest : public testing::Test {
 
     std::size_t walk_start_ = 0;  // the first log line of the walk
     CapturedStdout out_;          // also keeps the per-course lines out of the test report
+    CapturedStdout err_{std::cerr};
     FakeBrowser* browser_ = nullptr;
     std::vector<int> pauses_;
     std::unique_ptr<Courses> courses_;
@@ -473,19 +550,39 @@ TEST_F(CourseManagerTest, EveryListOfTheAssignmentsPageIsReadInPageOrder) {
     EXPECT_EQ(out_.lines().size(), 2u);
 }
 
-TEST_F(CourseManagerTest, AVisitWithoutRedrawsCostsNoMoreCommandsThanOneListDid) {
-    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1"), homework("Essay 2")}}});
+struct CostCase : test::NamedCase {
+    bool rows_in_one_go;
+    std::size_t commands;
+};
+
+class VisitCost : public CourseManagerTest, public testing::WithParamInterface<CostCase> {};
+
+TEST_P(VisitCost, IsTheVisitsCommandsAndNoMore) {
+    const std::vector<Node> hws = {homework("Essay 1"), homework("Essay 2")};
+    FakeCourse biology{"Biology 101\nFall 2026", "Biology 101", hws};
+    if (GetParam().rows_in_one_go) {
+        biology.rows = rows_answer(hws);
+    }
+    serve({biology});
 
     courses_->get_all_assignments();
 
-    // Two reads of the rows (count, then the visit), one link of the row, its
-    // title, the course and a look at its page, the Assignments tab, the
-    // course's due dates and a look at the page, one lookup of every
-    // assignment, five commands per assignment, and the way back: the Courses
-    // button, the tray's link, and a look at the course list.
-    EXPECT_EQ(browser_->log().size() - walk_start_ - pauses_.size(),
-              2u * 2 + 1 + 1 + 2 + 2 + 2 + 1 + 2 * 5 + 5);
+    EXPECT_EQ(browser_->log().size() - walk_start_ - pauses_.size(), GetParam().commands);
+    EXPECT_EQ(courses_->assignment_list.size(), 2u);
 }
+
+// Two reads of the course rows (count, then the visit), one link of the row,
+// its title, the course and a look at its page, the Assignments tab, the
+// course's due dates and a look at the page, the assignment rows in one go, and
+// the way back: the Courses button, the tray's link, and a look at the course list.
+constexpr std::size_t visit_commands = 2 * 2 + 1 + 1 + 2 + 2 + 2 + 1 + 5;
+
+INSTANTIATE_TEST_SUITE_P(Reads, VisitCost,
+                         testing::Values(CostCase{"the rows in one command", true, visit_commands},
+                                         // The script that failed, a lookup of every assignment,
+                                         // five commands per assignment.
+                                         CostCase{"the rows element by element", false,
+                                                  visit_commands + 1 + 2 * 5}));
 
 struct TermCase {
     std::string term;
@@ -1256,6 +1353,152 @@ INSTANTIATE_TEST_SUITE_P(
             "a due text that is not a date",
             assignment("Essay 2\nDue Multiple Dates\n10 pts", "Essay 2", "/a", "Multiple Dates"),
             Kind::due_date, "the due date of assignment \"Essay 2\": "}));
+
+// ------------------------------------------------ the rows in one go
+
+// Every kind of row the element reads know, for a page read both ways.
+std::vector<Node> rows_of_every_kind() {
+    return {
+        homework("Essay 1"),
+        assignment("Journal\n-/10 pts\nNo submission for this assignment.", "Journal",
+                   "/courses/1/assignments/12", std::nullopt),
+        assignment("Reading\nDue " + due_text + "\n" + due_text, "Reading", std::nullopt, due_text),
+        assignment("Concert\nDue Multiple Dates\n10 pts", "Concert", "/courses/1/assignments/14",
+                   ""),
+        assignment("", "Hidden", "/courses/1/assignments/15", due_text),
+        assignment("Quiz\n5 pts", "Quiz", "/courses/1/assignments/16", std::nullopt)};
+}
+
+TEST_F(CourseManagerTest, RowsReadInOneGoAreTheRowsTheElementReadsMake) {
+    FakeCourse biology{"Biology 101\nFall 2026", "Biology 101", rows_of_every_kind()};
+    FakeCourse again{"Biology 102\nFall 2026", "Biology 101", rows_of_every_kind()};
+    biology.rows = rows_answer(biology.assignments);
+    serve({biology, again});
+
+    courses_->get_all_assignments();
+
+    const std::vector<AssignmentRow>& rows = courses_->assignment_list;
+    ASSERT_EQ(rows.size(), 10u);
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(rows[k], rows[k + 5]) << "row " << k + 1;
+    }
+    EXPECT_EQ(rows[0].assignment_link, origins.lms + "/homework/Essay 1");
+    EXPECT_EQ(rows[2].assignment_link, std::nullopt);
+    // The first page cost one command for its rows, and said nothing; the
+    // second, whose script failed, said so once.
+    EXPECT_EQ(browser_->log_lines("run_script rows").size(), 2u);
+    EXPECT_EQ(browser_->log_lines("text hw-").size(), 6u);
+    const std::string said = err_.text();
+    const std::string fallback = "could not be read in one go";
+    EXPECT_EQ(said.find(fallback), said.rfind(fallback));
+    EXPECT_NE(said.find(fallback), std::string::npos);
+    ASSERT_EQ(courses_->missed_courses.size(), 2u);  // each names its hidden row
+}
+
+struct RowsAnswerCase : test::NamedCase {
+    std::string answer;  // the rows script's, for a page of homework("Essay 1")
+    std::string why;     // what standard error says of it
+};
+
+class RowsAnswer : public CourseManagerTest, public testing::WithParamInterface<RowsAnswerCase> {};
+
+TEST_P(RowsAnswer, ThatDoesNotCheckLeavesThePageToTheElementReadsAndIsLoggedOnly) {
+    FakeCourse biology{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}};
+    biology.rows = GetParam().answer;
+    serve({biology});
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(courses_->assignment_list,
+                ElementsAre(AssignmentRow{"Essay 1", due_text, get_days_left(due_text), "None",
+                                          "Biology 101", origins.lms + "/homework/Essay 1"}));
+    EXPECT_THAT(err_.text(),
+                HasSubstr("The Assignments page of course \"Biology 101\" could not be read in "
+                          "one go (" +
+                          GetParam().why + "); reading it element by element."));
+    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RowsAnswer,
+    testing::Values(
+        RowsAnswerCase{"not an object", "[]",
+                       "the answer has no count of lists or no list of rows"},
+        RowsAnswerCase{"no rows", R"({"lists": 1})",
+                       "the answer has no count of lists or no list of rows"},
+        RowsAnswerCase{"rows not a list", R"({"lists": 1, "rows": {}})",
+                       "the answer has no count of lists or no list of rows"},
+        RowsAnswerCase{"a row not an object", R"({"lists": 1, "rows": ["Essay 1"]})",
+                       "row 1 is not an object"},
+        RowsAnswerCase{"a text that is a number",
+                       R"({"lists": 1, "rows": [{"text": 1, "link": null, "due": null}]})",
+                       "row 1 has no text"},
+        RowsAnswerCase{"a link that is text",
+                       R"({"lists": 1, "rows": [{"text": "Essay 1\n10 pts", "link": "/a",
+                                                 "due": null}]})",
+                       "row 1's link is neither null nor an object with a text href"},
+        RowsAnswerCase{"a link without its address",
+                       R"({"lists": 1, "rows": [{"text": "Essay 1\n10 pts", "link": {},
+                                                 "due": null}]})",
+                       "row 1's link is neither null nor an object with a text href"},
+        RowsAnswerCase{"no due field",
+                       R"({"lists": 1, "rows": [{"text": "Essay 1\n10 pts", "link": null}]})",
+                       "row 1's due is neither null nor text"},
+        RowsAnswerCase{"a due that is a number",
+                       R"({"lists": 1, "rows": [{"text": "Essay 1\n10 pts", "link": null,
+                                                 "due": 3}]})",
+                       "row 1's due is neither null nor text"}));
+
+TEST_F(CourseManagerTest, AScriptThatFailsLeavesThePageToTheElementReadsAndIsLoggedOnly) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}}});
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1"));
+    EXPECT_THAT(err_.text(), HasSubstr("could not be read in one go (the script failed: "));
+    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+}
+
+struct EmptyRowsCase : test::NamedCase {
+    int lists;
+    std::vector<MissedCourse> named;
+};
+
+class EmptyRows : public CourseManagerTest, public testing::WithParamInterface<EmptyRowsCase> {};
+
+TEST_P(EmptyRows, AreAnEmptyListOrAPageWithoutOne) {
+    FakeCourse biology{"Biology 101\nFall 2026", "Biology 101", {}};
+    biology.rows = rows_answer({}, GetParam().lists);
+    serve({biology});
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(courses_->assignment_list, testing::IsEmpty());
+    EXPECT_EQ(in_english(courses_->missed_courses), GetParam().named);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, EmptyRows,
+    testing::Values(
+        EmptyRowsCase{"an empty list", 1, {}},
+        EmptyRowsCase{"no list", 0, {{"Biology 101", "its Assignments page is hidden or empty"}}}));
+
+TEST_F(CourseManagerTest, ARowReadInOneGoWithoutItsLinkFailsAsTheElementReadsDo) {
+    const std::vector<Node> hws = {homework("Essay 1"), assignment("Essay 2\nDue Jan 10\n10 pts",
+                                                                   "Essay Two", "/a", due_text)};
+    FakeCourse biology{"Biology 101\nFall 2026", "Biology 101", hws};
+    biology.rows = rows_answer(hws);
+    serve({biology});
+
+    try {
+        courses_->get_all_assignments();
+        FAIL() << "no error";
+    } catch (const NoSuchElementError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("course \"Biology 101\": assignment \"Essay 2\" has no "
+                                        "link whose text is its name"));
+    }
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1"));
+}
 
 // ------------------------------------------------ pages in other languages
 

@@ -33,6 +33,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app.h"
 #include "chrome_browser.h"
@@ -49,6 +50,7 @@
 #include "support/forwarding_browser.h"
 #include "support/processes.h"
 #include "support/read_file.h"
+#include "support/rows_both_ways.h"
 #include "support/student.h"
 #include "support/wait.h"
 #include "text.h"
@@ -104,6 +106,12 @@ class WatchedBrowser : public test::ForwardingBrowser {
         return ForwardingBrowser::find_elements(by, value);
     }
     using ForwardingBrowser::find_elements;
+    ScriptValue run_script(const std::string& script) override {
+        if (script.starts_with("// rows")) {
+            ++assignment_reads;
+        }
+        return ForwardingBrowser::run_script(script);
+    }
 
   private:
     Hook before_address_;
@@ -305,6 +313,8 @@ class EndToEnd : public ::testing::Test {
         EXPECT_EQ(boxes_[0].name, "end_message_box") << boxes_[0].text;
         EXPECT_EQ(boxes_[0].text, finished());
         EXPECT_EQ(lines_of(output).size(), 2 + visits) << output;
+        // Every page was read in one go.
+        EXPECT_THAT(error_output_, Not(HasSubstr("could not be read in one go")));
     }
 
     static std::vector<std::string> lines_of(const std::string& text) {
@@ -617,6 +627,66 @@ TEST_F(EndToEnd, VisibleTextOfEachKindOfAssignmentSplitsAsOnTheLms) {
         const Element info = browser->find_element(
             By::css_selector, "#assignment_" + std::to_string(kind.id) + " .ig-info");
         EXPECT_EQ(split_lines(browser->text(info)), kind.lines) << kind.what;
+    }
+}
+
+// The rows read in one go answer what WebDriver's reads of each part give, on
+// every drawing of the demo site: 2026 and older, by date and (grades not in
+// yet) by group, screen-reader text clipped and off screen, every language,
+// and every kind of row (scores, no score, availability, several dates,
+// undated, another year's date, a title without an address).
+TEST_F(EndToEnd, RowsReadInOneGoAreWhatWebDriversReadsGiveOnEveryDrawing) {
+    const nlohmann::json drawings =
+        nlohmann::json::parse(read_file(scenario_path("rows-drawings.json")));
+    auto browser = chrome::open_chrome();
+    for (const std::string drawing : {"2026", "older"}) {
+        for (const std::string language : {"en", "de", "es"}) {
+            // Where screen-reader text goes does not depend on the language.
+            const std::vector<std::string> screen_readers =
+                language == "en" ? std::vector<std::string>{"clipped", "off_screen"}
+                                 : std::vector<std::string>{"clipped"};
+            for (const std::string& screen_reader : screen_readers) {
+                const std::string what = drawing + ", " + language + ", " + screen_reader;
+                nlohmann::json scenario = drawings;
+                scenario["drawing"] = drawing;
+                scenario["language"] = language;
+                scenario["screen_reader"] = screen_reader;
+                const std::string path =
+                    base_ + "/rows-" + drawing + "-" + language + "-" + screen_reader + ".json";
+                std::ofstream(path) << scenario.dump();
+                site::SiteProcess site(TIDEWREN_SITE, tls_, path);
+                browser->navigate(site.lms() + "/courses/");
+                ASSERT_TRUE(
+                    wait_until(chr::seconds(30),
+                               [&] { return browser->current_url() == site.lms() + "/courses"; }))
+                    << what << ": the demo sign-in did not complete";
+
+                // Each page as the walk reads it: by date once the grades are
+                // in; by group while they are not (older: always by group).
+                struct Page {
+                    int course;
+                    bool by_date;
+                    std::size_t rows;
+                };
+                const bool older = drawing == "older";
+                for (const Page& page : {Page{7101, !older, 15}, Page{7102, false, 5}}) {
+                    const std::string where = what + ", course " + std::to_string(page.course);
+                    browser->navigate(site.lms() + "/courses/" + std::to_string(page.course) +
+                                      "/assignments");
+                    ASSERT_TRUE(wait_until(
+                        chr::seconds(30),
+                        [&] {
+                            const lms::PageState state = lms::read_page_state(*browser);
+                            return state.complete && !state.loading && state.rows == page.rows &&
+                                   state.by_date == page.by_date &&
+                                   (page.by_date || page.course == 7102 || state.unsettled == 0);
+                        }))
+                        << where << ": the page was not drawn as expected";
+                    const auto rows = test::expect_rows_read_alike(*browser, where);
+                    EXPECT_EQ(rows.size(), page.rows) << where;
+                }
+            }
+        }
     }
 }
 

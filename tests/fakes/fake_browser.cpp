@@ -495,6 +495,10 @@ void FakeBrowser::answer_script(const std::string& url, const std::string& answe
     script_answers_[url] = script_value_of(nlohmann::json::parse(answer));
 }
 
+void FakeBrowser::answer_rows(const std::string& url, const std::string& answer) {
+    rows_answers_[url] = script_value_of(nlohmann::json::parse(answer));
+}
+
 ScriptValue FakeBrowser::page_state() const {
     const std::string id_prefix = "assignment_";
     std::size_t course_rows = 0;
@@ -573,6 +577,16 @@ ScriptValue FakeBrowser::run_script(const std::string& script) {
         ScriptValue state = page_state();
         end();
         return state;
+    }
+    if (script.starts_with("// rows")) {
+        begin("run_script rows");
+        const auto rows = rows_answers_.find(url_);
+        if (rows == rows_answers_.end()) {
+            throw BrowserError("javascript error",
+                               "the rows script failed: none scripted for " + url_);
+        }
+        end();
+        return rows->second;
     }
     begin("run_script");
     const auto answer = script_answers_.find(url_);

@@ -82,6 +82,10 @@ class FakeBrowser : public Browser {
         friend bool operator==(const Load&, const Load&) = default;
     };
     const std::vector<Load>& loads() const { return loads_; }
+    // What the rows script answers while the browser shows `url` (JSON text).
+    // Elsewhere it fails, as a script the page cannot run does, so the walk
+    // reads the rows element by element ("run_script rows" in the log).
+    void answer_rows(const std::string& url, const std::string& answer);
 
     // Sets `*flag` when this browser is destroyed (the session is deleted).
     void report_destruction_to(bool* flag) { destroyed_flag_ = flag; }
@@ -135,6 +139,7 @@ class FakeBrowser : public Browser {
     ScriptValue page_state() const;
 
     std::map<std::string, ScriptValue> script_answers_;
+    std::map<std::string, ScriptValue> rows_answers_;
     std::string url_ = "about:blank";
     Node body_;
     int load_ = 0;

@@ -278,6 +278,9 @@ std::string Site::lms_page(const std::string& title, const std::string& body,
            "\"><head><meta charset=\"utf-8\"><title>" + html(title) +
            "</title><script>window.ENV = " + script_json(env) + ";</script><style>" +
            assets::common_css + (older ? assets::details_older_css : assets::details_2026_css) +
+           (scenario_.screen_reader == Scenario::ScreenReaderText::off_screen
+                ? assets::screenreader_off_screen_css
+                : "") +
            "</style></head><body>\n"
            "<header id=\"header\" class=\"ic-app-header\"><nav aria-label=\"" +
            texts_.global_navigation +
@@ -431,6 +434,7 @@ json Site::page_data(const Course& c) const {
                    {"html_url",
                     "/courses/" + std::to_string(c.id) + "/assignments/" + std::to_string(a.id)},
                    {"kind", kinds[static_cast<int>(a.kind)]},
+                   {"linked", a.linked},
                    {"score_item", score_items[static_cast<int>(score_item(a))]},
                    {"bucket", buckets[static_cast<int>(bucket_of(a, now))]},
                    {"period", a.grading_period}};

@@ -94,6 +94,7 @@ Assignment parse_assignment(const json& j, chr::year_month_day today) {
     if (j.contains("points") && !j.at("points").is_null()) {
         a.points = j.at("points").get<double>();
     }
+    a.linked = j.value("link", true);
     if (j.contains("score")) {
         a.score =
             j.at("score").is_number() ? j.at("score").dump() : j.at("score").get<std::string>();
@@ -227,6 +228,13 @@ Scenario load_scenario(const std::string& path, chr::year_month_day today) {
             throw std::runtime_error("navigation \"" + navigation + "\" is not classic or side");
         }
         s.side_navigation = navigation == "side";
+        const auto screen_reader = j.value("screen_reader", "clipped");
+        if (screen_reader != "clipped" && screen_reader != "off_screen") {
+            throw std::runtime_error("screen_reader \"" + screen_reader +
+                                     "\" is not clipped or off_screen");
+        }
+        s.screen_reader = screen_reader == "off_screen" ? Scenario::ScreenReaderText::off_screen
+                                                        : Scenario::ScreenReaderText::clipped;
         const auto language = j.value("language", "en");
         const auto spoken = language_named(language);
         if (!spoken) {

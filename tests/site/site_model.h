@@ -46,6 +46,8 @@ struct Assignment {
     std::string score = "-";
     // Its grading period, counted from 1 in the course's `grading_periods`; 0: none.
     int grading_period = 0;
+    // Whether its title is a link with an address (a locked one's is not).
+    bool linked = true;
 };
 
 // What an assignment's row shows of its score: an ungraded discussion shows
@@ -121,6 +123,9 @@ struct Scenario {
     // The newer side navigation, which the LMS's operator may turn on: script
     // replaces the header, and its Courses item has another id.
     bool side_navigation = false;
+    // How the pages keep screen-reader text out of sight: clipped to a pixel, as
+    // the LMS does, or moved off screen, as older style sheets did.
+    enum class ScreenReaderText { clipped, off_screen } screen_reader = ScreenReaderText::clipped;
     // The student's language setting.
     Language language = Language::en;
     // The student's time zone, an IANA name; empty: the machine's own. Every

@@ -1,4 +1,5 @@
-// Collects what the code under test writes to standard output while it lives.
+// Collects what the code under test writes to standard output (or to the
+// stream given) while it lives.
 #pragma once
 
 #include <iostream>
@@ -10,8 +11,9 @@ namespace tidewren::test {
 
 class CapturedStdout {
   public:
-    CapturedStdout() : saved_(std::cout.rdbuf(captured_.rdbuf())) {}
-    ~CapturedStdout() { std::cout.rdbuf(saved_); }
+    explicit CapturedStdout(std::ostream& stream = std::cout)
+        : stream_(stream), saved_(stream.rdbuf(captured_.rdbuf())) {}
+    ~CapturedStdout() { stream_.rdbuf(saved_); }
     CapturedStdout(const CapturedStdout&) = delete;
     CapturedStdout& operator=(const CapturedStdout&) = delete;
 
@@ -27,6 +29,7 @@ class CapturedStdout {
 
   private:
     std::ostringstream captured_;
+    std::ostream& stream_;
     std::streambuf* saved_;
 };
 

@@ -190,6 +190,91 @@ PageState read_page_state(Browser& browser) {
     return page;
 }
 
+namespace {
+
+// `text` as a JavaScript string literal.
+std::string js_string(const std::string& text) {
+    std::string literal = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            literal += '\\';
+        }
+        literal += c;
+    }
+    return literal + "\"";
+}
+
+// One row of the rows script's answer, its `n`-th counted from 1; nullopt, with
+// `why` set, when a field is not of its kind.
+std::optional<RowParts> row_parts(const ScriptValue& row, std::size_t n, std::string& why) {
+    const std::string which = "row " + std::to_string(n);
+    if (row.kind != ScriptValue::Kind::object) {
+        why = which + " is not an object";
+        return std::nullopt;
+    }
+    RowParts parts;
+    const std::optional<std::string> text = row.string_at("text");
+    if (!text) {
+        why = which + " has no text";
+        return std::nullopt;
+    }
+    parts.text = *text;
+    if (parts.text.empty()) {
+        return parts;  // hidden: nothing else was read
+    }
+    const ScriptValue* link = row.find("link");
+    if (link == nullptr || (link->kind != ScriptValue::Kind::null && !link->string_at("href"))) {
+        why = which + "'s link is neither null nor an object with a text href";
+        return std::nullopt;
+    }
+    if (link->kind != ScriptValue::Kind::null) {
+        parts.link_href = link->string_at("href");
+    }
+    const ScriptValue* due = row.find("due");
+    if (due == nullptr ||
+        (due->kind != ScriptValue::Kind::null && due->kind != ScriptValue::Kind::string)) {
+        why = which + "'s due is neither null nor text";
+        return std::nullopt;
+    }
+    if (due->kind == ScriptValue::Kind::string) {
+        parts.due = due->string;
+    }
+    return parts;
+}
+
+}  // namespace
+
+PageRows read_rows(Browser& browser) {
+    PageRows page;
+    ScriptValue answer;
+    try {
+        answer = browser.run_script(std::string(scripts::rows_js) + "\nreturn read({rows: " +
+                                    js_string(assignments) + ", due: " + js_string(due_date) +
+                                    ", list_class: " + js_string(assignment_list_class) + "});");
+    } catch (const BrowserGoneError&) {
+        throw;
+    } catch (const BrowserError& e) {
+        page.failure = "the script failed: " + std::string(e.what());
+        return page;
+    }
+    const std::optional<double> lists = answer.number_at("lists");
+    const ScriptValue* rows = answer.find("rows");
+    if (!lists || rows == nullptr || rows->kind != ScriptValue::Kind::array) {
+        page.failure = "the answer has no count of lists or no list of rows";
+        return page;
+    }
+    page.has_list = *lists > 0;
+    for (const ScriptValue& row : rows->items) {
+        std::optional<RowParts> parts = row_parts(row, page.rows.size() + 1, page.failure);
+        if (!parts) {
+            page.rows.clear();
+            return page;
+        }
+        page.rows.push_back(std::move(*parts));
+    }
+    return page;
+}
+
 CourseRecord read_course_record(Browser& browser) {
     CourseRecord record;
     ScriptValue answer;

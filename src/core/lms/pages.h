@@ -57,6 +57,32 @@ struct PageState {
 // Throws BrowserGoneError when the browser has gone.
 PageState read_page_state(Browser& browser);
 
+// ---- The assignment rows, read in one go ----
+
+// One assignment row as WebDriver's reads of its parts give them.
+struct RowParts {
+    std::string text;  // the row's visible text; empty for a row the page hides
+    // The "href" property of the row's first link whose visible text, trimmed,
+    // is the text's first line ("" when it has no address); nullopt when no
+    // link has that text.
+    std::optional<std::string> link_href;
+    std::optional<std::string> due;  // the due item's date text; nullopt without one
+
+    friend bool operator==(const RowParts&, const RowParts&) = default;
+};
+
+struct PageRows {
+    std::vector<RowParts> rows;  // every row of every list, in page order
+    bool has_list = false;       // the page has an assignment list, empty or not
+    // Why the page could not be read in one go, in English for the log; empty
+    // when it was.
+    std::string failure;
+};
+
+// One command for the whole page; it cannot go stale, as a page the LMS
+// redraws is read whole before or after. Throws BrowserGoneError.
+PageRows read_rows(Browser& browser);
+
 // ---- The LMS's own record of a course's assignments ----
 
 // How long the record may take before the walk goes on without it.

@@ -81,7 +81,7 @@ function row(a, scores) {
   layout.appendChild(icon);
   var info = el('div', 'ig-info');
   var title = el('a', 'ig-title', '\n            ' + a.name + '\n          ');
-  title.href = a.html_url;
+  if (a.linked) title.href = a.html_url;
   info.appendChild(title);
   var details = el('div', 'ig-details');
   if (a.available) details.appendChild(availableItem(a));

@@ -23,7 +23,7 @@ function draw(all) {
       layout.appendChild(el('div', 'ig-type-icon'));
       var info = el('div', 'ig-info');
       var title = el('a', 'ig-title', '\n            ' + a.name + '\n          ');
-      title.href = a.html_url;
+      if (a.linked) title.href = a.html_url;
       info.appendChild(title);
       var details = el('div', 'ig-details');
       if (a.available) {
