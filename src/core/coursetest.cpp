@@ -572,7 +572,8 @@ void Courses::get_assignment_details(const std::vector<Element>& hws,
         }
 
         assignment_list.push_back(AssignmentRow{assignment_name, due_date, days_left, points, name,
-                                                assignment_link, due_at});
+                                                assignment_link,
+                                                lms::status_at(record_, assignment_link), due_at});
     }
 }
 
