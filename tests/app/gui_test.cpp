@@ -38,6 +38,7 @@
 #include "platform/desktop.h"
 #include "sentences.h"
 #include "support/cases.h"
+#include "support/environment.h"
 #include "support/portable.h"
 #include "support/read_file.h"
 #include "support/student.h"
@@ -1054,6 +1055,40 @@ TEST_F(GermanGuiTest, TheWalksOwnSentencesReadGermanInTheBoxes) {
     EXPECT_THAT(stopped.error_output,
                 testing::HasSubstr("opening course \"Biology 101\": The LMS at https://lms.test "
                                    "could not be reached"));
+}
+#endif
+
+#ifndef _WIN32
+// Qt counts xdg-open started as the file opened; whether xdg-open found a
+// program for it is heard from its end. A stand-in xdg-open first on PATH.
+TEST(OpenInProgram, SaysWhenXdgOpenFindsNoProgramForTheFile) {
+    const fs::path folder = make_temporary_folder();
+    const fs::path file = folder / "assignments file.ics";
+    std::ofstream(file) << "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n";
+    test::ScopedEnvironment environment;
+    environment.set("PATH", (folder.string() + ":" + std::getenv("PATH")).c_str());
+    for (const int code : {0, 3}) {
+        SCOPED_TRACE("xdg-open ends with " + std::to_string(code));
+        fs::remove(folder / "asked");
+        std::ofstream(folder / "xdg-open")
+            << "#!/bin/sh\necho \"$1\" > '" << (folder / "asked").string() << "'\nexit " << code
+            << "\n";
+        fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+        bool no_program = false;
+
+        platform::open_in_program(QUrl::fromLocalFile(QString::fromStdString(file.string())),
+                                  [&no_program] { no_program = true; });
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(folder / "asked"); }, 10000));
+        if (code == 0) {
+            QTest::qWait(300);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return no_program; }, 10000));
+        }
+        EXPECT_EQ(no_program, code != 0);
+        EXPECT_EQ(read_file(folder / "asked"), file.string() + "\n");
+    }
+    fs::remove_all(folder);
 }
 #endif
 
