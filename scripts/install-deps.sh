@@ -46,6 +46,8 @@ tests=(
     libreoffice-calc-nogui
     # the WebDriver benchmark's reference client
     python3 python3-selenium
+    # assignments.ics read back by a real iCalendar parser (tests/e2e/e2e_test.cpp)
+    python3-icalendar
 )
 # Cross-building for Windows (Qt and the libraries from Debian's source packages,
 # GoogleTest from libgtest-dev's sources) and running it under Wine.

@@ -6,15 +6,17 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -30,8 +32,8 @@
 #include <QUrl>
 
 #include "appearance.h"
-#include "csv.h"
 #include "open_chrome.h"
+#include "output_files.h"
 #include "platform/desktop.h"
 #include "platform/thread_ends.h"
 #include "window.h"
@@ -83,6 +85,14 @@ FileOpener& file_opener() {
     return opener;
 }
 
+void open_file(const QUrl& file, std::function<void()> no_program) {
+    if (file_opener()) {
+        file_opener()(file, std::move(no_program));
+    } else {
+        platform::open_in_program(file, std::move(no_program));
+    }
+}
+
 // ---- Reporting, on the window's thread ----
 
 // A box is open: the end of a run waits until it is answered.
@@ -117,23 +127,26 @@ struct BoxButton {
     QString text;
 };
 
-// Every box of the program: OK and at most one button more, its text never
-// read as markup, since it may quote a web page or a course's name. Until it is
+// Every box of the program: OK and the buttons `others`, its text never read
+// as markup, since it may quote a web page or a course's name. Until it is
 // answered the window takes no input, but it is not modal: a window that a modal
 // box blocks cannot be closed, and closing the window ends the program (and the
-// box) at any time. True when the other button was pressed.
-bool show_box(QMessageBox::Icon icon, const QString& object_name, const QString& title,
-              const QString& text, const std::optional<BoxButton>& other = std::nullopt) {
+// box) at any time. The place in `others` of the button pressed; none for OK.
+std::optional<std::size_t> show_box(QMessageBox::Icon icon, const QString& object_name,
+                                    const QString& title, const QString& text,
+                                    const std::vector<BoxButton>& others = {}) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, main_window());
     box.setObjectName(object_name);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::NonModal);
-    QPushButton* other_button = nullptr;
-    if (other) {
-        // The reset role puts it on the left in every system's button order, so
+    std::vector<QPushButton*> other_buttons;
+    for (const BoxButton& other : others) {
+        // The reset role puts them on the left in every system's button order, so
         // OK stays where it is, at the bottom right, and Enter and Escape press OK.
-        other_button = box.addButton(other->text, QMessageBox::ResetRole);
-        other_button->setObjectName(other->object_name);
+        other_buttons.push_back(box.addButton(other.text, QMessageBox::ResetRole));
+        other_buttons.back()->setObjectName(other.object_name);
+    }
+    if (!others.empty()) {
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
@@ -152,7 +165,12 @@ bool show_box(QMessageBox::Icon icon, const QString& object_name, const QString&
     if (window && took_input) {
         window->take_input(true);
     }
-    return other_button != nullptr && box.clickedButton() == other_button;
+    for (std::size_t k = 0; k < other_buttons.size(); ++k) {
+        if (box.clickedButton() == other_buttons[k]) {
+            return k;
+        }
+    }
+    return std::nullopt;
 }
 
 void show_error_box(const QString& object_name, const QString& title, const QString& text) {
@@ -240,7 +258,7 @@ class RunStopped final : public std::exception {
     const char* what() const noexcept override { return "the run was stopped"; }
 };
 
-void finish_run(const std::vector<MissedCourse>& missed);
+void finish_run(const std::vector<MissedCourse>& missed, std::size_t csv_only);
 
 // How long a stopped run's thread may take to end. Every wait of the run ends
 // when the stop is asked for, so the thread ends well within a second or two;
@@ -281,6 +299,7 @@ class SubmitRun {
         try {
             on_window_thread([] { show_status(Words::starting_chrome()); });
             std::vector<MissedCourse> missed;
+            std::size_t csv_only = 0;
             {
                 const std::unique_ptr<Courses> course_manager = make_course_manager(
                     quarter_, [this](std::chrono::milliseconds time) { pause(time); },
@@ -295,13 +314,14 @@ class SubmitRun {
                 // A window closed now keeps the old file as it was.
                 throw_if_stopping();
                 on_window_thread([] { show_status(Words::writing_file()); });
-                create_csv(assignments);
+                csv_only = create_files(assignments, quarter_);
                 missed = course_manager->missed_courses;
             }
             // The run's browser has ended (its session, its driver, its signed-in
             // profile) before the box shows, as it has before an error box.
             throw_if_stopping();
-            on_window_thread([missed = std::move(missed)] { finish_run(missed); });
+            on_window_thread(
+                [missed = std::move(missed), csv_only] { finish_run(missed, csv_only); });
         } catch (const RunStopped&) {
         } catch (const std::exception& error) {
             if (!stopping()) {
@@ -342,13 +362,13 @@ class SubmitRun {
 // The run going on, from Submit until its thread has ended and its box is answered.
 std::unique_ptr<SubmitRun> current_run;
 
-void finish_run(const std::vector<MissedCourse>& missed) {
+void finish_run(const std::vector<MissedCourse>& missed, std::size_t csv_only) {
     if (!window || !current_run) {
         return;
     }
     show_lms();
     window->entry_quarter->clear();
-    display_end_message(missed);
+    display_end_message(missed, csv_only);
     end_run_if_done();
 }
 
@@ -454,7 +474,7 @@ void start_collection() {
         }
         const std::string quarter = window->entry_quarter->text().toStdString();
         // Found out now rather than after a whole walk through the LMS.
-        check_csv_target();
+        check_targets();
         window->take_input(false);
         current_run = std::make_unique<SubmitRun>(quarter);
     } catch (const std::exception& error) {
@@ -464,26 +484,64 @@ void start_collection() {
     }
 }
 
-void display_end_message(const std::vector<MissedCourse>& missed) {
+void display_end_message(const std::vector<MissedCourse>& missed, std::size_t csv_only) {
     QStringList lines;
     for (const MissedCourse& course : missed) {
         std::cerr << course.name.english() << ": " << course.reason.english() << std::endl;
         lines.append(Words::missed_course(course.name, course.reason));
     }
-    // Where create_csv wrote it.
-    const QString file = QDir::current().absoluteFilePath("assignments.csv");
-    const bool open =
-        show_box(QMessageBox::Information, "end_message_box", Words::finished_title(),
-                 Words::finished(QDir::toNativeSeparators(QDir::currentPath()), lines),
-                 BoxButton{"open_file_button", Words::open_file()});
-    if (!open) {
-        return;
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    const QString text = Words::finished(folder, lines, static_cast<qsizetype>(csv_only));
+    // Where create_files wrote them, and what to say when no program takes one.
+    struct Opening {
+        BoxButton button;
+        QString file;
+        QString (*failed)(const QString& file);
+    };
+    const std::vector<Opening> openings = {
+        {{"open_file_button", Words::open_file()}, "assignments.csv", &Words::open_failed},
+        {{"open_calendar_button", Words::open_calendar()},
+         "assignments.ics",
+         &Words::open_calendar_failed},
+    };
+    std::vector<BoxButton> buttons;
+    for (const Opening& opening : openings) {
+        buttons.push_back(opening.button);
     }
-    const QUrl address = QUrl::fromLocalFile(file);
-    const bool opened = file_opener() ? file_opener()(address) : QDesktopServices::openUrl(address);
-    if (!opened) {
-        show_box(QMessageBox::Warning, "open_failed_box", "Tidewren",
-                 Words::open_failed(QDir::toNativeSeparators(file)));
+    // What became of the Open buttons pressed: said in the box, which shows again
+    // after each, so that the other file can be opened too; in a box of its own
+    // when the system gave up on the file after the box was answered.
+    struct Outcome {
+        QString said;
+        bool answered = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    for (;;) {
+        const std::optional<std::size_t> pressed =
+            show_box(QMessageBox::Information, "end_message_box", Words::finished_title(),
+                     text + outcome->said, buttons);
+        if (!pressed || !window) {
+            outcome->answered = true;
+            return;
+        }
+        const Opening& opening = openings[*pressed];
+        const QString file = QDir::current().absoluteFilePath(opening.file);
+        const QString failure = opening.failed(QDir::toNativeSeparators(file));
+        open_file(QUrl::fromLocalFile(file), [outcome, text, failure] {
+            std::cerr << "tidewren: " << failure.toStdString() << std::endl;
+            if (outcome->said.contains(failure)) {
+                return;
+            }
+            outcome->said += "\n\n" + failure;
+            if (!outcome->answered) {
+                // Between two showings the next one says it.
+                if (open_box != nullptr && open_box->objectName() == "end_message_box") {
+                    open_box->setText(text + outcome->said);
+                }
+            } else if (open_box == nullptr && window) {
+                show_box(QMessageBox::Warning, "open_failed_box", "Tidewren", failure);
+            }
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 // where a run's errors are reported; the one place that names Chrome.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -33,9 +34,11 @@ using StatusListener = std::function<void(const std::string& text)>;
 void set_status_listener(StatusListener listener);
 
 // Opens a file in the program the system has for it, as the completion box's
-// Open button asks; false when none took it. By default QDesktopServices::openUrl;
-// tests listen instead of starting a program.
-using FileOpener = std::function<bool(const QUrl& file)>;
+// Open buttons ask, and calls `no_program` on the window's thread, at once or a
+// moment later, when none took it. By default the system's own opener (on
+// freedesktop systems xdg-open, whose failure Qt does not report); tests listen
+// instead of starting a program.
+using FileOpener = std::function<void(const QUrl& file, std::function<void()> no_program)>;
 void set_file_opener(FileOpener opener);
 
 // Start-up up to the event loop: appearance, then the window with its Submit
@@ -48,16 +51,18 @@ void start_collection();
 // From Submit until the run has ended and its box has been answered.
 bool run_in_progress();
 // The "Finished processing" box: the folder assignments.csv is in, a line for
-// each course not read whole (also written to standard error), and a button
-// that opens the file; returns when the user dismisses it, or when the window
+// each course not read whole (also written to standard error), how many rows
+// (`csv_only`) are not in the calendar, and buttons that open assignments.csv
+// and assignments.ics; returns when the user dismisses it, or when the window
 // is closed, which closes it.
-void display_end_message(const std::vector<MissedCourse>& missed = {});
+void display_end_message(const std::vector<MissedCourse>& missed = {}, std::size_t csv_only = 0);
 
 // The window `app` that build_window made, or nullptr before it; it owns the
 // other widgets, found by their object names. Errors of a Submit run are shown
 // in a box named "error_box", the completion box is "end_message_box" (its
-// Open button "open_file_button"), and a file that no program opened is said in
-// "open_failed_box"; the window takes no input while one shows.
+// Open buttons "open_file_button" and "open_calendar_button"; it shows again
+// after either, saying there when no program opened the file, or in
+// "open_failed_box" once it is gone); the window takes no input while one shows.
 QWidget* main_window();
 // Stops a run that is going on, then deletes the window and its pictures, which
 // must go before the application object; run() does this when the event loop

@@ -170,10 +170,17 @@ QString Words::finished_title() {
     return tr("Finished processing");
 }
 
-QString Words::finished(const QString& folder, const QStringList& missed) {
+QString Words::finished(const QString& folder, const QStringList& missed, qsizetype csv_only) {
     QString text = tr("Data collection finished. Please view 'assignments.csv'.");
     //: %1 is the folder assignments.csv was written in.
     text += '\n' + tr("It is in this folder: %1").arg(folder);
+    if (csv_only > 0) {
+        //: %1 is a number of assignments: those without a due date and time that the
+        //: calendar file (assignments.ics) could hold.
+        text += '\n' + tr("Assignments without a due time, in assignments.csv only and not in "
+                          "assignments.ics: %1")
+                           .arg(QString::number(csv_only));
+    }
     if (!missed.isEmpty()) {
         text += "\n\n" + missed.join('\n');
     }
@@ -189,6 +196,19 @@ QString Words::open_failed(const QString& file) {
     //: %1 is the whole path of assignments.csv.
     return tr("No program on this computer opened %1. Open it from its folder with a spreadsheet "
               "program.")
+        .arg(file);
+}
+
+QString Words::open_calendar() {
+    //: The completion box's button that opens assignments.ics, the assignments' due dates as
+    //: calendar events, in the calendar program the system has.
+    return tr("Open in calendar");
+}
+
+QString Words::open_calendar_failed(const QString& file) {
+    //: %1 is the whole path of assignments.ics, the assignments' due dates as calendar events.
+    return tr("No program on this computer opened %1. Import it into your calendar (Google "
+              "Calendar, Outlook, Apple Calendar) from its folder.")
         .arg(file);
 }
 

@@ -55,11 +55,15 @@ class Words {
 
     // ---- The boxes ----
     static QString finished_title();
-    // The completion box: the file's folder after the first line, then the
-    // lines for the courses not read whole, after an empty line.
-    static QString finished(const QString& folder, const QStringList& missed);
+    // The completion box: the file's folder after the first line, then how
+    // many rows are not in the calendar (`csv_only`, when any), then the lines
+    // for the courses not read whole, after an empty line.
+    static QString finished(const QString& folder, const QStringList& missed,
+                            qsizetype csv_only = 0);
     static QString open_file();
     static QString open_failed(const QString& file);
+    static QString open_calendar();
+    static QString open_calendar_failed(const QString& file);
     static QString stopped_title();
     // The error box of a run: the error, then whether the earlier file is kept,
     // then what to do, unless the error says that itself.

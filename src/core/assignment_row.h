@@ -6,7 +6,7 @@
 
 namespace tidewren {
 
-// The first six fields are the CSV columns, in their order.
+// The first seven fields are the CSV columns, in their order.
 struct AssignmentRow {
     std::string assignment_name;
     std::string due_date;          // exactly as the page shows it; empty when undated
@@ -14,6 +14,10 @@ struct AssignmentRow {
     std::string points;            // the points line, or "None"
     std::optional<std::string> course_name;
     std::optional<std::string> assignment_link;
+    // What the LMS records of the student's submission, in the file's own words
+    // (lms::status_of); empty when it records nothing to act on, or when the
+    // record could not be had.
+    std::string status = {};
     // The due instant as the LMS's own record wrote it ("2026-12-13T06:59:59Z");
     // empty when the record did not give one for the row. Not a column.
     std::string due_at = {};

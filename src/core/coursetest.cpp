@@ -724,8 +724,9 @@ void Courses::add_row(std::size_t k, RowSource& source, const std::optional<std:
         points = "None";
     }
 
-    assignment_list.push_back(
-        AssignmentRow{assignment_name, due_date, days_left, points, name, assignment_link, due_at});
+    const std::string status = lms::status_at(record_, assignment_link);
+    assignment_list.push_back(AssignmentRow{assignment_name, due_date, days_left, points, name,
+                                            assignment_link, status, due_at});
 }
 
 }  // namespace tidewren

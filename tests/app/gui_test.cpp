@@ -34,9 +34,11 @@
 
 #include "app.h"
 #include "csv.h"
+#include "output_files.h"
 #include "platform/desktop.h"
 #include "sentences.h"
 #include "support/cases.h"
+#include "support/environment.h"
 #include "support/portable.h"
 #include "support/read_file.h"
 #include "support/student.h"
@@ -186,9 +188,11 @@ class GuiTest : public testing::Test {
         set_origins(test_origins);
         use_course_managers();
         // No test starts a program to open the file.
-        set_file_opener([this](const QUrl& file) {
+        set_file_opener([this](const QUrl& file, const std::function<void()>& no_program) {
             opened.push_back(file);
-            return opener_succeeds;
+            if (!opener_succeeds) {
+                no_program();
+            }
         });
         build_window();
         main_window()->show();
@@ -393,8 +397,10 @@ TEST_F(GuiTest, SubmitWritesTheFileClearsTheEntryAndSaysSoOnce) {
                   "Data collection finished. Please view 'assignments.csv'.\n"
                   "It is in this folder: " +
                       folder_shown());
-        ASSERT_EQ(run.boxes[0].button_texts.size(), 2u) << "OK and Open";
+        ASSERT_EQ(run.boxes[0].button_texts.size(), 3u) << "OK and the two Open buttons";
         EXPECT_EQ(run.boxes[0].button_texts[1], "Open assignments.csv");
+        EXPECT_EQ(run.boxes[0].button_texts[2], "Open in calendar");
+        EXPECT_TRUE(fs::is_regular_file(csv().parent_path() / "assignments.ics"));
         EXPECT_TRUE(opened.empty()) << "OK opens nothing";
         EXPECT_EQ(browsers_alive, 0) << "the run's course manager is released";
     }
@@ -492,29 +498,44 @@ TEST_F(GuiTest, TheCompletionBoxNamesEachCourseNotReadWholeAndSoDoesStandardErro
     EXPECT_TRUE(fs::exists(csv()));
 }
 
-// The Open button gives the system the address of the file the run wrote, and a
-// box says so when no program took it.
-TEST_F(GuiTest, TheCompletionBoxsOpenButtonOpensTheFileItNames) {
-    for (const bool succeeds : {true, false}) {
-        SCOPED_TRACE(succeeds ? "a program opened it" : "no program took it");
-        opened.clear();
-        opener_succeeds = succeeds;
+// Each Open button gives the system the address of the file the run wrote; the
+// box shows again, so that the other can be opened too, and says there when no
+// program took the file, and where it is.
+TEST_F(GuiTest, TheCompletionBoxsOpenButtonsOpenTheFilesTheyName) {
+    struct Case {
+        const char* button;
+        const char* file;
+        std::string no_program;  // what the box then says after the file's path
+    };
+    const Case cases[] = {
+        {"open_file_button", "assignments.csv",
+         ". Open it from its folder with a spreadsheet program."},
+        {"open_calendar_button", "assignments.ics",
+         ". Import it into your calendar (Google Calendar, Outlook, Apple Calendar) from its "
+         "folder."},
+    };
+    for (const Case& c : cases) {
+        for (const bool succeeds : {true, false}) {
+            SCOPED_TRACE(std::string(c.button) + (succeeds ? ": a program opened it" : ": none"));
+            opened.clear();
+            opener_succeeds = succeeds;
 
-        const test::Submitted run = submit(std::nullopt, "open_file_button");
+            const test::Submitted run = submit(std::nullopt, c.button);
 
-        ASSERT_EQ(opened.size(), 1u);
-        EXPECT_TRUE(opened[0].isLocalFile()) << opened[0].toString().toStdString();
-        EXPECT_EQ(fs::path(opened[0].toLocalFile().toStdString()), csv());
-        EXPECT_TRUE(fs::is_regular_file(csv()));
-        ASSERT_EQ(run.boxes.size(), succeeds ? 1u : 2u);
-        EXPECT_EQ(run.boxes[0].name, "end_message_box");
-        if (!succeeds) {
-            EXPECT_EQ(run.boxes[1].name, "open_failed_box");
-            EXPECT_EQ(
-                run.boxes[1].text,
+            const fs::path file = csv().parent_path() / c.file;
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_TRUE(opened[0].isLocalFile()) << opened[0].toString().toStdString();
+            EXPECT_EQ(fs::path(opened[0].toLocalFile().toStdString()), file);
+            EXPECT_TRUE(fs::is_regular_file(file));
+            ASSERT_EQ(run.boxes.size(), 2u);
+            EXPECT_EQ(run.boxes[0].name, "end_message_box");
+            EXPECT_EQ(run.boxes[1].name, "end_message_box");
+            const std::string said =
                 "No program on this computer opened " +
-                    QDir::toNativeSeparators(QString::fromStdString(csv().string())).toStdString() +
-                    ". Open it from its folder with a spreadsheet program.");
+                QDir::toNativeSeparators(QString::fromStdString(file.string())).toStdString() +
+                c.no_program;
+            EXPECT_EQ(run.boxes[1].text,
+                      run.boxes[0].text + (succeeds ? std::string() : "\n\n" + said));
         }
     }
 }
@@ -872,8 +893,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"CsvErrorWithAdvice",
                 [](GuiTest&, const std::string&) -> std::unique_ptr<Courses> {
                     throw_in_context(
-                        CsvWriteError("could not write assignments.csv: the disk is full.",
-                                      "Free some space and press Submit again"));
+                        FileWriteError("could not write assignments.csv: the disk is full.",
+                                       "Free some space and press Submit again"));
                 },
                 "course \"Biology 101\": could not write assignments.csv: the disk is full.",
                 "Free some space and press Submit again"},
@@ -973,8 +994,9 @@ TEST_F(GermanGuiTest, TheWindowTheStatusLineAndTheCompletionBoxSpeakGerman) {
               "Die Datensammlung ist abgeschlossen. Bitte sehen Sie sich 'assignments.csv' an.\n"
               "Die Datei liegt in diesem Ordner: " +
                   folder_shown());
-    ASSERT_EQ(run.boxes[0].button_texts.size(), 2u);
+    ASSERT_EQ(run.boxes[0].button_texts.size(), 3u);
     EXPECT_EQ(run.boxes[0].button_texts[1], "assignments.csv öffnen");
+    EXPECT_EQ(run.boxes[0].button_texts[2], "Im Kalender öffnen");
 }
 
 TEST_F(GermanGuiTest, AnErrorBoxSaysItsOwnSentencesInGermanAndQuotesTheError) {
@@ -1033,6 +1055,40 @@ TEST_F(GermanGuiTest, TheWalksOwnSentencesReadGermanInTheBoxes) {
     EXPECT_THAT(stopped.error_output,
                 testing::HasSubstr("opening course \"Biology 101\": The LMS at https://lms.test "
                                    "could not be reached"));
+}
+#endif
+
+#ifndef _WIN32
+// Qt counts xdg-open started as the file opened; whether xdg-open found a
+// program for it is heard from its end. A stand-in xdg-open first on PATH.
+TEST(OpenInProgram, SaysWhenXdgOpenFindsNoProgramForTheFile) {
+    const fs::path folder = make_temporary_folder();
+    const fs::path file = folder / "assignments file.ics";
+    std::ofstream(file) << "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n";
+    test::ScopedEnvironment environment;
+    environment.set("PATH", (folder.string() + ":" + std::getenv("PATH")).c_str());
+    for (const int code : {0, 3}) {
+        SCOPED_TRACE("xdg-open ends with " + std::to_string(code));
+        fs::remove(folder / "asked");
+        std::ofstream(folder / "xdg-open")
+            << "#!/bin/sh\necho \"$1\" > '" << (folder / "asked").string() << "'\nexit " << code
+            << "\n";
+        fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+        bool no_program = false;
+
+        platform::open_in_program(QUrl::fromLocalFile(QString::fromStdString(file.string())),
+                                  [&no_program] { no_program = true; });
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(folder / "asked"); }, 10000));
+        if (code == 0) {
+            QTest::qWait(300);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return no_program; }, 10000));
+        }
+        EXPECT_EQ(no_program, code != 0);
+        EXPECT_EQ(read_file(folder / "asked"), file.string() + "\n");
+    }
+    fs::remove_all(folder);
 }
 #endif
 

@@ -408,9 +408,9 @@ TEST_F(CoursesInChromium, AGermanCourseTakesItsDaysLeftFromTheLmsRecordInTheStud
         ElementsAre(
             AssignmentRow{"Aufsatz", "am 2 Mär um 0:30", days_until(year{2026} / March / 2),
                           "-/10 Pkte.", "Biologie", site_.origin() + "/courses/3/assignments/71",
-                          "2026-03-01T10:30:00Z"},
+                          "", "2026-03-01T10:30:00Z"},
             AssignmentRow{"Quiz", "am 10 Jan, 2027 um 13:00", days_until(year{2027} / January / 10),
-                          "None", "Biologie", site_.origin() + "/courses/3/assignments/72",
+                          "None", "Biologie", site_.origin() + "/courses/3/assignments/72", "",
                           "2027-01-09T23:00:00Z"}));
     EXPECT_THAT(in_english(courses->missed_courses), testing::IsEmpty());
 }

@@ -1538,9 +1538,9 @@ TEST_F(CourseManagerTest, AGermanCourseIsWalkedByItsStructureWithDaysLeftFromThe
     const std::optional<std::string> name = "Biologie";
     EXPECT_THAT(courses_->assignment_list,
                 ElementsAre(AssignmentRow{"Aufsatz", "am 12 Dez um 23:59", 3, "-/10 Pkte.", name,
-                                          assignment_address(11), iso_day(3) + "T22:59:59Z"},
+                                          assignment_address(11), "", iso_day(3) + "T22:59:59Z"},
                             AssignmentRow{"Quiz", "am 10 Jan, 2027 um 9:00", 25, "None", name,
-                                          assignment_address(12), iso_day(25) + "T22:59:59Z"},
+                                          assignment_address(12), "", iso_day(25) + "T22:59:59Z"},
                             // Several dates: the page shows none, so the row has none either.
                             AssignmentRow{"Konzert", "", std::nullopt, "-/10 Pkte.", name,
                                           assignment_address(13)},
@@ -1549,6 +1549,75 @@ TEST_F(CourseManagerTest, AGermanCourseIsWalkedByItsStructureWithDaysLeftFromThe
     EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
     EXPECT_THAT(moves(), ElementsAre("click course-1", "click assignments-1", "click courses-nav",
                                      "click all-courses"));
+}
+
+// What the LMS records of the student's submission, as the page's script passes
+// it on with the assignment's record.
+std::string with_submission(std::string assignment, const std::string& submission) {
+    assignment.pop_back();  // its closing brace
+    return assignment + R"(, "submission": )" + submission + "}";
+}
+
+// Every row gets the Status of its own submission, dated or not, and none where
+// the record holds no submission it can read.
+TEST_F(CourseManagerTest, EachRowGetsTheStatusOfItsSubmissionInTheLmsRecord) {
+    FakeCourse course{
+        "Biologie\nWintersemester 2026/27",
+        "Biologie",
+        {aufgabe("Aufsatz", 11, "am 12 Dez um 23:59"),
+         aufgabe("Quiz", 12, "am 10 Jan, 2027 um 9:00"), aufgabe("Tagebuch", 14, std::nullopt),
+         aufgabe("Labor", 15, "am 14 Dez um 23:59"), aufgabe("Konzert", 16, "am 15 Dez um 23:59")}};
+    course.assignments_label = "Aufgaben";
+    course.all_courses_label = "Alle Kurse";
+    course.due_dates = record(
+        "de", {with_submission(dated(11, -1), R"({"workflow_state": "unsubmitted", "missing": true,
+                                            "late": false, "excused": false})"),
+               // Flags the LMS left out, or sent as null, are not set.
+               with_submission(dated(12, 25), R"({"workflow_state": "pending_review", "late": true,
+                                            "missing": null})"),
+               with_submission(undated(14), R"({"workflow_state": "graded", "excused": true})"),
+               with_submission(dated(15, 2), R"({"workflow_state": 3, "late": true})"),
+               with_submission(dated(16, 2), R"({"workflow_state": "submitted", "late": "yes"})")});
+    serve({course});
+    set_term("Wintersemester 2026/27");
+
+    courses_->get_all_assignments();
+
+    std::vector<std::string> statuses;
+    for (const AssignmentRow& row : courses_->assignment_list) {
+        statuses.push_back(row.status);
+    }
+    EXPECT_THAT(statuses, ElementsAre("Missing", "Late", "Excused", "", ""));
+    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+}
+
+// The heaviest that holds, in the order of the LMS's own planner.
+TEST(StatusOf, IsExcusedThenMissingThenGradedThenLateThenSubmitted) {
+    struct Case {
+        lms::Submission submission;
+        const char* status;
+    };
+    const Case cases[] = {
+        {{"unsubmitted", false, false, false}, ""},
+        {{"submitted", false, false, false}, "Submitted"},
+        {{"pending_review", false, false, false}, "Submitted"},
+        {{"submitted", false, true, false}, "Late"},
+        {{"pending_review", false, true, false}, "Late"},
+        {{"graded", false, true, false}, "Graded"},
+        {{"graded", false, false, false}, "Graded"},
+        {{"unsubmitted", false, false, true}, "Missing"},
+        {{"graded", false, false, true}, "Missing"},
+        {{"unsubmitted", true, false, true}, "Excused"},
+        {{"graded", true, true, false}, "Excused"},
+        // Late without anything handed in, or a state the LMS may add one day.
+        {{"unsubmitted", false, true, false}, ""},
+        {{"deleted", false, false, false}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.submission.workflow_state + (c.submission.excused ? " excused" : "") +
+                     (c.submission.late ? " late" : "") + (c.submission.missing ? " missing" : ""));
+        EXPECT_EQ(lms::status_of(c.submission), c.status);
+    }
 }
 
 struct UnknownDatesCase : test::NamedCase {

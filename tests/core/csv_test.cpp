@@ -1,4 +1,5 @@
-// The assignment CSV file: its exact bytes, and replacing it all or nothing.
+// The assignment CSV file: its exact bytes; and the run's files, assignments.csv
+// and assignments.ics, replaced all or nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #ifndef _WIN32
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +21,8 @@
 #include <sstream>
 
 #include "csv.h"
+#include "ics.h"
+#include "output_files.h"
 #include "platform/files.h"
 #include "support/portable.h"
 
@@ -29,7 +33,7 @@ namespace fs = std::filesystem;
 
 const std::string header =
     "\xEF\xBB\xBF"
-    "Assignments,Due Date,Days Left,Points,Course Name,Link\r\n";
+    "Assignments,Due Date,Days Left,Points,Course Name,Link,Status\r\n";
 
 std::string csv_of(const std::vector<AssignmentRow>& rows) {
     std::ostringstream out;
@@ -41,19 +45,19 @@ TEST(WriteCsv, EmptyListWritesTheHeaderAlone) {
     EXPECT_EQ(csv_of({}), header);
 }
 
-TEST(WriteCsv, QuotesOnlyWhereNeededAndKeepsEveryRecordSixFieldsWide) {
+TEST(WriteCsv, QuotesOnlyWhereNeededAndKeepsEveryRecordSevenFieldsWide) {
     const std::vector<AssignmentRow> rows = {
         {"Essay 1", "Jan 10 at 11:59pm", 3, "9/10 pts", "Biology 101",
-         "https://lms.example.edu/courses/42/assignments/55"},
+         "https://lms.example.edu/courses/42/assignments/55", "Graded"},
         {"Lab, part \"B\"", "Jan 10, 2027 at 11pm", -3, "None", "Café – résumé", std::nullopt},
         {"Two\nlines", "Feb 29 at 12am", 0, "Excused", std::nullopt, "a\rb"},
     };
     EXPECT_EQ(csv_of(rows), header +
                                 "Essay 1,Jan 10 at 11:59pm,3,9/10 pts,Biology 101,"
-                                "https://lms.example.edu/courses/42/assignments/55\r\n"
+                                "https://lms.example.edu/courses/42/assignments/55,Graded\r\n"
                                 "\"Lab, part \"\"B\"\"\",\"Jan 10, 2027 at 11pm\",-3,None,"
-                                "Café – résumé,\r\n"
-                                "\"Two\nlines\",Feb 29 at 12am,0,Excused,,\"a\rb\"\r\n");
+                                "Café – résumé,,\r\n"
+                                "\"Two\nlines\",Feb 29 at 12am,0,Excused,,\"a\rb\",\r\n");
 }
 
 // How spreadsheets then read these cells is csv_calc_test's to show.
@@ -65,11 +69,11 @@ TEST(WriteCsv, TextCellsThatLookLikeFormulasStartWithAZeroWidthSpace) {
     };
     EXPECT_EQ(csv_of(rows),
               header + "\"" + zws + "=HYPERLINK(\"\"https://x.example\"\";\"\"y\"\")\"," +
-                  "Jan 10 at 11:59pm,-3," + zws + "-/10 pts," + zws + "+1," + zws + "@x\r\n");
+                  "Jan 10 at 11:59pm,-3," + zws + "-/10 pts," + zws + "+1," + zws + "@x,\r\n");
 }
 
 // Each test runs in a folder of its own, which it leaves afterwards.
-class CreateCsv : public testing::Test {
+class CreateFiles : public testing::Test {
   protected:
     void SetUp() override {
         folder_ = test::make_temporary_folder("tidewren-csv-");
@@ -101,79 +105,107 @@ class CreateCsv : public testing::Test {
         return names;
     }
 
+    static constexpr std::chrono::sys_seconds now_{
+        std::chrono::sys_days{std::chrono::year{2026} / 12 / 1}};
+    std::size_t create(const std::vector<AssignmentRow>& rows) {
+        return create_files(rows, term_, now_);
+    }
+    std::string ics_of(const std::vector<AssignmentRow>& rows) const {
+        std::ostringstream out;
+        write_ics(out, rows, term_, now_);
+        return out.str();
+    }
+
+    const std::string term_ = "Fall 2026";
     const std::vector<AssignmentRow> rows_ = {
-        {"Essay 1", "Jan 10 at 11:59pm", 3, "-/10 pts", "Biology 101", std::nullopt}};
+        {"Essay 1", "Jan 10 at 11:59pm", 3, "-/10 pts", "Biology 101",
+         "https://lms.example.edu/courses/1/assignments/2", "", "2027-01-11T07:59:59Z"},
+        {"Journal", "", std::nullopt, "-/5 pts", "Biology 101", std::nullopt}};
+    const std::vector<std::string> both_ = {"assignments.csv", "assignments.ics"};
     const std::string old_bytes_ = "old file, kept byte for byte\r\n";
+    const std::string old_calendar_ = "old calendar, kept byte for byte\r\n";
     fs::path folder_;
     fs::path previous_;
 };
 
-TEST_F(CreateCsv, WritesTheFileInTheWorkingDirectory) {
-    create_csv(rows_);
+TEST_F(CreateFiles, WritesBothFilesInTheWorkingDirectoryAndCountsTheRowsInTheCsvOnly) {
+    EXPECT_EQ(create(rows_), 1u);
     EXPECT_EQ(read(folder_ / "assignments.csv"), csv_of(rows_));
-    EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
+    EXPECT_EQ(read(folder_ / "assignments.ics"), ics_of(rows_));
+    EXPECT_THAT(read("assignments.ics"), testing::HasSubstr("BEGIN:VEVENT"));
+    EXPECT_EQ(files(), both_);
 }
 
-TEST_F(CreateCsv, ReplacesAnExistingFileInsteadOfAppending) {
+TEST_F(CreateFiles, ReplacesExistingFilesInsteadOfAppending) {
     write("assignments.csv", std::string(5000, 'x'));
-    create_csv(rows_);
-    create_csv({});
+    write("assignments.ics", std::string(5000, 'x'));
+    create(rows_);
+    EXPECT_EQ(create({}), 0u);
     EXPECT_EQ(read("assignments.csv"), header);
-    EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
+    EXPECT_EQ(read("assignments.ics"), ics_of({}));
+    EXPECT_EQ(files(), both_);
 }
 
-TEST_F(CreateCsv, WriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporary) {
+// Failing in the first file or only in the second, the run keeps both old files.
+TEST_F(CreateFiles, WriteFailingPartWayKeepsBothOldFilesAndLeavesNoTemporary) {
 #ifdef _WIN32
     GTEST_SKIP() << "needs a file-size limit (RLIMIT_FSIZE), which Windows does not have";
 #else
-    write("assignments.csv", old_bytes_);
-    std::vector<AssignmentRow> many(200, rows_.front());
+    const std::size_t csv_size = csv_of(rows_).size();
+    const std::size_t ics_size = ics_of(rows_).size();
+    ASSERT_LT(csv_size + 16, ics_size);
+    for (const rlim_t limit : {rlim_t{64}, static_cast<rlim_t>(csv_size + 8)}) {
+        SCOPED_TRACE("files of at most " + std::to_string(limit) + " bytes");
+        write("assignments.csv", old_bytes_);
+        write("assignments.ics", old_calendar_);
 
-    // A file-size limit makes the write fail after its first bytes, root or not.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::string message;
-    try {
-        create_csv(many);
-    } catch (const CsvWriteError& error) {
-        message = error.what();
+        // A file-size limit makes a write fail after its first bytes, root or not.
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::string message;
+        try {
+            create(rows_);
+        } catch (const FileWriteError& error) {
+            message = error.what();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous_handler);
+
+        const std::string failed = limit < csv_size ? "assignments.csv" : "assignments.ics";
+        EXPECT_THAT(message,
+                    testing::HasSubstr("could not write " + failed + " in " + folder_.string()));
+        EXPECT_EQ(read("assignments.csv"), old_bytes_);
+        EXPECT_EQ(read("assignments.ics"), old_calendar_);
+        EXPECT_EQ(files(), both_);
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous_handler);
-
-    EXPECT_NE(message, "");
-    EXPECT_NE(message.find("could not write assignments.csv in " + folder_.string()),
-              std::string::npos)
-        << message;
-    EXPECT_EQ(read("assignments.csv"), old_bytes_);
-    EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
 #endif
 }
 
-TEST_F(CreateCsv, FailingToReplaceLeavesNoTemporary) {
+TEST_F(CreateFiles, FailingToReplaceLeavesNoTemporary) {
     // A folder in the file's place cannot be renamed over.
     fs::create_directory("assignments.csv");
     write("assignments.csv/kept", old_bytes_);
-    EXPECT_THROW(create_csv(rows_), CsvWriteError);
+    EXPECT_THROW(create(rows_), FileWriteError);
     EXPECT_EQ(read("assignments.csv/kept"), old_bytes_);
     EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
 }
 
 // A folder whose name is not in the system's code page, as many students' are.
-TEST_F(CreateCsv, WritesInAFolderWhoseNameIsNotAscii) {
+TEST_F(CreateFiles, WritesInAFolderWhoseNameIsNotAscii) {
     const fs::path inner = folder_ / fs::path(u8"José 小林");
     fs::create_directory(inner);
     fs::current_path(inner);
-    create_csv(rows_);
+    create(rows_);
     fs::current_path(folder_);
     EXPECT_EQ(read(inner / "assignments.csv"), csv_of(rows_));
+    EXPECT_EQ(read(inner / "assignments.ics"), ics_of(rows_));
 }
 
-TEST_F(CreateCsv, ANewFileIsNeverOneThatExists) {
+TEST_F(CreateFiles, ANewFileIsNeverOneThatExists) {
     write("taken", old_bytes_);
     errno = 0;
     std::FILE* file = platform::create_new_file(folder_ / "taken");
@@ -225,70 +257,82 @@ std::string as_ordinary_user(const std::function<void()>& step) {
     return outcome;
 }
 
-TEST_F(CreateCsv, UnwritableFolderAndFileKeepTheOldFileAndSayWhatToDo) {
+void make_unwritable(const fs::path& path) {
+    fs::permissions(path, fs::perms::all, fs::perm_options::remove);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+}
+
+TEST_F(CreateFiles, UnwritableFolderAndFilesKeepTheOldFilesAndSayWhatToDo) {
     write("assignments.csv", old_bytes_);
-    fs::permissions("assignments.csv", fs::perms::all, fs::perm_options::remove);
-    fs::permissions("assignments.csv",
-                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(folder_, fs::perms::all, fs::perm_options::remove);
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec |
-                                 fs::perms::others_read | fs::perms::others_exec);
+    write("assignments.ics", old_calendar_);
+    for (const char* name : {"assignments.csv", "assignments.ics"}) {
+        fs::permissions(name,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    make_unwritable(folder_);
 
-    EXPECT_THAT(as_ordinary_user([&] { create_csv(rows_); }),
-                testing::HasSubstr("access was denied"));
+    EXPECT_THAT(as_ordinary_user([&] { create(rows_); }), testing::HasSubstr("access was denied"));
     EXPECT_EQ(read("assignments.csv"), old_bytes_);
-    EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
+    EXPECT_EQ(read("assignments.ics"), old_calendar_);
+    EXPECT_EQ(files(), both_);
 }
 
-// A folder that takes no new file but holds a writable assignments.csv: the
-// file is rewritten where it is, as a plain write would.
-TEST_F(CreateCsv, UnwritableFolderWithAWritableFileWritesItInPlace) {
-    write("assignments.csv", std::string(5000, 'x'));
-    fs::permissions("assignments.csv", fs::perms::all, fs::perm_options::remove);
-    fs::permissions("assignments.csv", fs::perms::owner_read | fs::perms::owner_write |
-                                           fs::perms::others_read | fs::perms::others_write);
-    fs::permissions(folder_, fs::perms::all, fs::perm_options::remove);
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec |
-                                 fs::perms::others_read | fs::perms::others_exec);
+// A folder that takes no new file but holds both files writable: they are
+// rewritten where they are, as a plain write would.
+TEST_F(CreateFiles, UnwritableFolderWithWritableFilesWritesThemInPlace) {
+    for (const char* name : {"assignments.csv", "assignments.ics"}) {
+        write(name, std::string(5000, 'x'));
+        fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::others_read | fs::perms::others_write);
+    }
+    make_unwritable(folder_);
 
-    EXPECT_EQ(as_ordinary_user([&] { create_csv(rows_); }), "");
+    EXPECT_EQ(as_ordinary_user([&] { create(rows_); }), "");
     EXPECT_EQ(read("assignments.csv"), csv_of(rows_));
-    EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
+    EXPECT_EQ(read("assignments.ics"), ics_of(rows_));
+    EXPECT_EQ(files(), both_);
 }
 
-// What Submit checks before any browser starts: the same outcomes as create_csv
-// would meet, with nothing written.
-TEST_F(CreateCsv, TheCheckAtSubmitFindsWhatCreateCsvWouldMeetAndWritesNothing) {
+// What Submit checks before any browser starts: the same outcomes as
+// create_files would meet, with nothing written.
+TEST_F(CreateFiles, TheCheckAtSubmitFindsWhatCreateFilesWouldMeetAndWritesNothing) {
     struct Case {
         const char* name;
-        std::optional<fs::perms> file;  // assignments.csv's permissions; nullopt: no file
+        std::optional<fs::perms> csv;  // assignments.csv's permissions; nullopt: no file
+        std::optional<fs::perms> ics;  // and assignments.ics's
         bool folder_writable;
         const char* error;  // empty: no error
     };
     const fs::perms read_only = fs::perms::owner_read | fs::perms::others_read;
     const fs::perms writable = read_only | fs::perms::owner_write | fs::perms::others_write;
     const Case cases[] = {
-        {"writable folder", std::nullopt, true, ""},
-        {"writable folder, read-only file", read_only, true, ""},
-        {"unwritable folder", std::nullopt, false, "access was denied"},
-        {"unwritable folder, writable file", writable, false, ""},
-        {"unwritable folder, read-only file", read_only, false, "access was denied"},
+        {"writable folder", std::nullopt, std::nullopt, true, ""},
+        {"writable folder, read-only files", read_only, read_only, true, ""},
+        {"unwritable folder", std::nullopt, std::nullopt, false,
+         "could not write assignments.csv in"},
+        {"unwritable folder, writable files", writable, writable, false, ""},
+        {"unwritable folder, read-only files", read_only, read_only, false, "access was denied"},
+        {"unwritable folder, a writable CSV alone", writable, std::nullopt, false,
+         "could not write assignments.ics in"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::permissions(folder_, fs::perms::all);
-        fs::remove("assignments.csv");
-        if (c.file) {
-            write("assignments.csv", old_bytes_);
-            fs::permissions("assignments.csv", *c.file);
+        for (const auto& [file, perms] :
+             {std::pair{"assignments.csv", c.csv}, std::pair{"assignments.ics", c.ics}}) {
+            fs::remove(file);
+            if (perms) {
+                write(file, old_bytes_);
+                fs::permissions(file, *perms);
+            }
         }
         if (!c.folder_writable) {
-            fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec |
-                                         fs::perms::others_read | fs::perms::others_exec);
+            make_unwritable(folder_);
         }
         const std::vector<std::string> before = files();
 
-        const std::string outcome = as_ordinary_user([] { check_csv_target(); });
+        const std::string outcome = as_ordinary_user([] { check_targets(); });
 
         if (*c.error == '\0') {
             EXPECT_EQ(outcome, "");
@@ -296,25 +340,28 @@ TEST_F(CreateCsv, TheCheckAtSubmitFindsWhatCreateCsvWouldMeetAndWritesNothing) {
             EXPECT_THAT(outcome, testing::HasSubstr(c.error));
         }
         EXPECT_EQ(files(), before);
-        if (c.file) {
-            EXPECT_EQ(read("assignments.csv"), old_bytes_);
-        }
     }
 }
 #endif  // Folder permissions as these tests set them have no Windows meaning.
 
-TEST_F(CreateCsv, AFolderInTheFilesPlaceIsFoundAtSubmit) {
-    fs::create_directory("assignments.csv");
-    try {
-        check_csv_target();
-        ADD_FAILURE() << "nothing thrown";
-    } catch (const CsvWriteError& error) {
-        EXPECT_THAT(error.what(),
-                    testing::HasSubstr("could not write assignments.csv in " + folder_.string() +
-                                       ": there is a folder of that name there"));
-        EXPECT_EQ(error.advice().english(), "Rename or move that folder, then press Submit again");
+TEST_F(CreateFiles, AFolderInEitherFilesPlaceIsFoundAtSubmit) {
+    for (const std::string name : {"assignments.csv", "assignments.ics"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all("assignments.csv");
+        fs::remove_all("assignments.ics");
+        fs::create_directory(name);
+        try {
+            check_targets();
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const FileWriteError& error) {
+            EXPECT_THAT(error.what(),
+                        testing::HasSubstr("could not write " + name + " in " + folder_.string() +
+                                           ": there is a folder of that name there"));
+            EXPECT_EQ(error.advice().english(),
+                      "Rename or move that folder, then press Submit again");
+        }
+        EXPECT_EQ(files(), std::vector<std::string>{name});
     }
-    EXPECT_EQ(files(), std::vector<std::string>{"assignments.csv"});
 }
 
 }  // namespace

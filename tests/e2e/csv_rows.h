@@ -70,8 +70,8 @@ inline std::vector<std::vector<std::string>> parse_csv(std::string text) {
 }
 
 // The file's first record.
-inline const std::vector<std::string> csv_header = {"Assignments", "Due Date",    "Days Left",
-                                                    "Points",      "Course Name", "Link"};
+inline const std::vector<std::string> csv_header = {
+    "Assignments", "Due Date", "Days Left", "Points", "Course Name", "Link", "Status"};
 
 // Days from today to the due date. The LMS writes the year of a date outside the
 // current one, and the program counts to that year; otherwise the date is this year's.
@@ -90,7 +90,8 @@ struct ExpectedRow {
     std::optional<site::When> due;  // none: undated, or several dates
     std::string points;
     std::string course;
-    std::string path;  // the assignment's page on the LMS
+    std::string path;         // the assignment's page on the LMS
+    std::string status = {};  // as the LMS records the student's submission
 };
 
 // How a scenario's dates come out: written in the site's language, the year
@@ -110,7 +111,8 @@ inline std::vector<std::string> record_of(const ExpectedRow& e, const std::strin
             e.due ? std::to_string(expected_days_left(*e.due, calendar.local_today)) : "",
             e.points,
             e.course,
-            lms + e.path};
+            lms + e.path,
+            e.status};
 }
 
 // A site in English on the machine's own time zone.

@@ -24,8 +24,10 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -182,11 +184,28 @@ chr::year_month_day today_in(const std::string& zone) {
     return chr::year(year) / chr::month(month) / chr::day(day);
 }
 
+// How many rows of the run's assignments.csv its assignments.ics does not hold.
+std::size_t rows_in_csv_only() {
+    const std::size_t rows = parse_csv(read_file("assignments.csv")).size() - 1;
+    const std::string calendar = read_file("assignments.ics");
+    std::size_t events = 0;
+    for (std::size_t at = 0; (at = calendar.find("\r\nBEGIN:VEVENT\r\n", at)) != std::string::npos;
+         ++at) {
+        ++events;
+    }
+    return rows - events;
+}
+
 // The completion box's first lines: the sentence students know, then the
-// folder the file is in, the working folder.
+// folder the file is in, the working folder, and the rows the calendar lacks.
 std::string finished() {
+    const std::size_t csv_only = rows_in_csv_only();
     return "Data collection finished. Please view 'assignments.csv'.\nIt is in this folder: " +
-           fs::current_path().string();
+           fs::current_path().string() +
+           (csv_only == 0 ? std::string()
+                          : "\nAssignments without a due time, in assignments.csv only and not in "
+                            "assignments.ics: " +
+                                std::to_string(csv_only));
 }
 
 using text::split_lines;
@@ -244,6 +263,7 @@ class EndToEnd : public ::testing::Test {
             GTEST_SKIP() << "needs a display: run under scripts/test.sh, which provides one";
         }
         fs::remove(work_ + "/assignments.csv");
+        fs::remove(work_ + "/assignments.ics");
     }
 
     void TearDown() override {
@@ -368,9 +388,9 @@ TEST_F(EndToEnd, OlderDrawingSubmitWritesEveryAssignmentOfTheTermsCourses) {
         {"Essay 1: \"Why, and how\"", day(today, 0, 23, 59), "10 Points Possible", cafe,
          "/courses/5101/assignments/11001"},
         {"Résumé draft", day(today, -3, 23, 0), "5 Points Possible", cafe,
-         "/courses/5101/assignments/11002"},
+         "/courses/5101/assignments/11002", "Graded"},
         {"Portfolio", site::When{(year + chr::years(1)) / chr::January / 10, 23 * 60 + 59},
-         "50 Points Possible", "Zoology 200", "/courses/5102/assignments/21001"},
+         "50 Points Possible", "Zoology 200", "/courses/5102/assignments/21001", "Excused"},
         {"Peer review", day(today, 1, 0, 0), "None", "Zoology 200",
          "/courses/5102/assignments/21002"},
         {"Field trip", day(today, 5, 23, 59), "1 Points Possible", "Zoology 200",
@@ -501,7 +521,7 @@ TEST_F(EndToEnd, SideNavigationSubmitGoesBackByTheCourseListsAddress) {
                 {{"Rock log", day(today, 3, 10, 0), "-/10 pts", "Geology 101",
                   "/courses/9201/assignments/92001"},
                  {"River survey", day(today, -1, 10, 0), "-/10 pts", "Hydrology 210",
-                  "/courses/9202/assignments/93001"},
+                  "/courses/9202/assignments/93001", "Missing"},
                  {"Rain gauge", day(today, 4, 10, 0), "-/5 pts", "Hydrology 210",
                   "/courses/9202/assignments/93002"}},
                 site.lms());
@@ -712,27 +732,28 @@ TEST_F(EndToEnd, SubmitReadsEveryDateListOfEachCourse) {
         {"Peer review", day(today, 1, 0, 0), "-/10 pts", biology,
          "/courses/6201/assignments/62007"},
         {"Essay 1", day(today, 2, 23, 59), "-/10 pts", biology, "/courses/6201/assignments/62001"},
-        {"Lab report", day(today, 3, 23, 0), "9/10 pts", biology,
-         "/courses/6201/assignments/62002"},
-        {"Reflection", day(today, 4, 17, 30), "Excused", biology,
-         "/courses/6201/assignments/62003"},
+        {"Lab report", day(today, 3, 23, 0), "9/10 pts", biology, "/courses/6201/assignments/62002",
+         "Graded"},
+        {"Reflection", day(today, 4, 17, 30), "Excused", biology, "/courses/6201/assignments/62003",
+         "Excused"},
         {"Project proposal", day(today, 5, 12, 0), "-/10 pts  |  Not Yet Graded", biology,
-         "/courses/6201/assignments/62004"},
+         "/courses/6201/assignments/62004", "Submitted"},
         {"Practice quiz", day(today, 6, 9, 5), "None", biology, "/courses/6201/assignments/62005"},
         {"Introductions", day(today, 7, 23, 59), "None", biology,
          "/courses/6201/assignments/62006"},
         {"Portfolio", site::When{(year + chr::years(1)) / chr::January / 10, 23 * 60 + 59},
          "-/50 pts", biology, "/courses/6201/assignments/62008"},
         {"Field notes", std::nullopt, "-/10 pts", biology, "/courses/6201/assignments/62009"},
-        {"Quiz 0", day(today, -10, 23, 59), "8/10 pts", biology, "/courses/6201/assignments/62010"},
+        {"Quiz 0", day(today, -10, 23, 59), "8/10 pts", biology, "/courses/6201/assignments/62010",
+         "Graded"},
         {"Problem set 3", day(today, -2, 23, 0), "-/10 pts", chemistry,
-         "/courses/6202/assignments/63002"},
+         "/courses/6202/assignments/63002", "Missing"},
         {"Problem set 4", day(today, -1, 8, 0), "-/10 pts", chemistry,
-         "/courses/6202/assignments/63001"},
+         "/courses/6202/assignments/63001", "Missing"},
         {"Problem set 5", day(today, 5, 23, 59), "-/10 pts", chemistry,
          "/courses/6202/assignments/63003"},
         {"Problem set 2", day(today, -9, 23, 59), "10/10 pts", chemistry,
-         "/courses/6202/assignments/63004"},
+         "/courses/6202/assignments/63004", "Graded"},
     };
     const std::string csv = read_file(work_ + "/assignments.csv");
     expect_rows(csv, expected, site.lms());
@@ -761,20 +782,158 @@ TEST_F(EndToEnd, OnASlowLmsTheRowsAreThoseOfTheSettledPage) {
     const auto today = site::local_today();
     const std::string geology = "Geology 101";
     const std::string astronomy = "Astronomy 110";
-    expect_rows(
-        read_file(work_ + "/assignments.csv"),
-        {{"Parallax", day(today, 2, 23, 59), "-/10 pts", astronomy,
-          "/courses/8102/assignments/83002"},
-         {"Orbits", day(today, 9, 23, 59), "7/10 pts", astronomy,
-          "/courses/8102/assignments/83001"},
-         {"Field map", day(today, -2, 23, 59), "-/10 pts", geology,
-          "/courses/8101/assignments/81002"},
-         {"Plate tectonics", day(today, 1, 12, 0), "-/10 pts  |  Not Yet Graded", geology,
-          "/courses/8101/assignments/82001"},
-         {"Reflection", day(today, 3, 9, 0), "Excused", geology, "/courses/8101/assignments/82002"},
-         {"Rock samples", day(today, 6, 23, 59), "18/20 pts", geology,
-          "/courses/8101/assignments/81001"}},
-        site.lms());
+    expect_rows(read_file(work_ + "/assignments.csv"),
+                {{"Parallax", day(today, 2, 23, 59), "-/10 pts", astronomy,
+                  "/courses/8102/assignments/83002"},
+                 {"Orbits", day(today, 9, 23, 59), "7/10 pts", astronomy,
+                  "/courses/8102/assignments/83001", "Graded"},
+                 {"Field map", day(today, -2, 23, 59), "-/10 pts", geology,
+                  "/courses/8101/assignments/81002", "Missing"},
+                 {"Plate tectonics", day(today, 1, 12, 0), "-/10 pts  |  Not Yet Graded", geology,
+                  "/courses/8101/assignments/82001", "Submitted"},
+                 {"Reflection", day(today, 3, 9, 0), "Excused", geology,
+                  "/courses/8101/assignments/82002", "Excused"},
+                 {"Rock samples", day(today, 6, 23, 59), "18/20 pts", geology,
+                  "/courses/8101/assignments/81001", "Graded"}},
+                site.lms());
+}
+
+// One event of assignments.ics as a real iCalendar parser reads it.
+struct ReadEvent {
+    std::string uid;
+    std::string start;  // in UTC, "2026-12-13T06:59:59Z"; "floating" without a zone
+    std::string url;
+    std::string summary;
+    std::string trigger;
+    bool has_end = false;
+};
+
+// The calendar's name and its events, read by Debian's python3-icalendar.
+std::pair<std::string, std::vector<ReadEvent>> read_calendar(const std::string& path) {
+    const std::string script =
+        "import sys\n"
+        "from datetime import timezone\n"
+        "from icalendar import Calendar\n"
+        "calendar = Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+        "print(calendar['X-WR-CALNAME'])\n"
+        "for event in calendar.walk('VEVENT'):\n"
+        "    start = event.decoded('DTSTART')\n"
+        "    start = 'floating' if start.tzinfo is None else "
+        "start.astimezone(timezone.utc).strftime('%Y-%m-%dT%H:%M:%SZ')\n"
+        "    alarm = event.walk('VALARM')[0]\n"
+        "    print('\\t'.join([str(event['UID']), start, str(event['URL']), "
+        "str(event['SUMMARY']),\n"
+        "                     alarm['TRIGGER'].to_ical().decode(), str('DTEND' in event)]))\n";
+    const fs::path script_file = fs::path(path).parent_path().parent_path() / "read_calendar.py";
+    std::ofstream(script_file) << script;
+    const std::vector<std::string> lines = split_lines(
+        test::run_command("/usr/bin/python3 " + script_file.string() + " '" + path + "' 2>&1"));
+    std::pair<std::string, std::vector<ReadEvent>> read;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k == 0) {
+            read.first = lines[k];
+            continue;
+        }
+        if (lines[k].empty()) {
+            continue;  // the end of the output
+        }
+        std::vector<std::string> fields;
+        std::istringstream in(lines[k]);
+        for (std::string field; std::getline(in, field, '\t');) {
+            fields.push_back(field);
+        }
+        if (fields.size() != 6) {
+            ADD_FAILURE() << "the parser said: " << lines[k];
+            continue;
+        }
+        read.second.push_back(
+            {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5] == "True"});
+    }
+    return read;
+}
+
+// Every Status the LMS records, each where the site's record says so; and every
+// dated row an event of assignments.ics, read back by a real parser at the
+// LMS's own instant with the row's link, the same assignment with the same UID
+// from run to run.
+TEST_F(EndToEnd, EachStatusIsWrittenAsTheLmsRecordsItAndTheCalendarHoldsEachDueInstant) {
+    const std::string scenario = scenario_path("e2e-status.json");
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario);
+    use_site(site);
+
+    submit("Fall 2026");
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text,
+              "Data collection finished. Please view 'assignments.csv'.\nIt is in this folder: " +
+                  fs::current_path().string() +
+                  "\nAssignments without a due time, in assignments.csv only and not in "
+                  "assignments.ics: 1");
+    const auto today = site::local_today();
+    const site::Scenario lms = site::load_scenario(scenario, today);
+    const std::map<std::string, std::string> statuses = {
+        {"Essay 1", ""},
+        {"Lab report", "Graded"},
+        {"Reflection", "Excused"},
+        {"Proposal", "Submitted"},
+        {"Draft", "Late"},
+        {"Peer review", "Late"},
+        {"Problem set", "Missing"},
+        {"Journal", ""},
+        {"Field notes", ""},
+        {"Quiz 1", ""},
+        {"Résumé, draft; notes — première partie de l’analyse comparée", ""}};
+    std::map<std::string, std::vector<std::string>> records;
+    for (const auto& record : parse_csv(read_file(work_ + "/assignments.csv"))) {
+        records[record.front()] = record;
+    }
+    EXPECT_EQ(records["Assignments"], test::csv_header);
+
+    const auto [name, events] = read_calendar(work_ + "/assignments.ics");
+    EXPECT_EQ(name, "Fall 2026 assignments");
+    std::map<std::string, ReadEvent> by_link;
+    for (const ReadEvent& event : events) {
+        by_link[event.url] = event;
+    }
+    std::size_t dated = 0;
+    for (const site::Course& course : lms.courses) {
+        for (const site::Assignment& a : course.groups.front().assignments) {
+            SCOPED_TRACE(a.name);
+            const std::string link =
+                site.lms() + "/courses/" + std::to_string(course.id) +
+                (a.kind == site::Assignment::Kind::quiz ? "/quizzes/" : "/assignments/") +
+                std::to_string(a.id);
+            ASSERT_EQ(records.count(a.name), 1u);
+            EXPECT_EQ(records[a.name].size(), 7u);
+            EXPECT_EQ(records[a.name].back(), statuses.at(a.name));
+            if (a.due.empty()) {
+                EXPECT_EQ(by_link.count(records[a.name][5]), 0u) << "an undated event";
+                continue;
+            }
+            ++dated;
+            ASSERT_EQ(by_link.count(records[a.name][5]), 1u) << records[a.name][5];
+            const ReadEvent& event = by_link[records[a.name][5]];
+            EXPECT_EQ(event.start, site::utc_timestamp(a.due.front()));
+            EXPECT_EQ(event.summary, a.name + " (" + course.name + ")");
+            EXPECT_EQ(event.trigger, "-P1D");
+            EXPECT_FALSE(event.has_end);
+            if (a.kind != site::Assignment::Kind::quiz) {
+                EXPECT_EQ(event.url, link);
+            }
+        }
+    }
+    EXPECT_EQ(events.size(), dated);
+
+    // The same assignments again: the same UIDs, each its own.
+    submit("Fall 2026");
+    const auto again = read_calendar(work_ + "/assignments.ics").second;
+    ASSERT_EQ(again.size(), events.size());
+    std::set<std::string> uids;
+    for (std::size_t k = 0; k < events.size(); ++k) {
+        EXPECT_EQ(again[k].uid, events[k].uid);
+        uids.insert(events[k].uid);
+    }
+    EXPECT_EQ(uids.size(), events.size());
 }
 
 // Grades that arrive some seconds after the page: the walk waits for them and
@@ -915,11 +1074,11 @@ TEST_F(EndToEnd, CoursesThatCannotBeReadAreNamedAndTheRestOfTheTermIsWritten) {
          {"Listening journal", std::nullopt, "-/10 pts", "Music 120",
           "/courses/6205/assignments/66001"},
          {"Scales", day(today, -5, 23, 59), "4/4 pts", "Music 120",
-          "/courses/6205/assignments/66002"},
+          "/courses/6205/assignments/66002", "Graded"},
          {"Glaze test tiles", std::nullopt, "-/5 pts", "Pottery 120",
           "/courses/6206/assignments/67001"},
          {"Sketchbook", std::nullopt, "-/10 pts  |  Not Yet Graded", "Pottery 120",
-          "/courses/6206/assignments/67002"}},
+          "/courses/6206/assignments/67002", "Submitted"}},
         site.lms());
 }
 
@@ -977,7 +1136,8 @@ TEST_F(EndToEnd, GermanTermIsWrittenAsShownWithDaysLeftToTheDatesInTheStudentsZo
     const std::string maths = "Mathematik für Informatiker I";
     std::vector<ExpectedRow> expected = {
         {"Vokabeltest", at(3, 23, 59), "-/2,5 Pkte.", german, "/courses/7303/assignments/73301"},
-        {"Hörverstehen", at(-2, 0, 30), "3,5/4 Pkte.", german, "/courses/7303/assignments/73302"},
+        {"Hörverstehen", at(-2, 0, 30), "3,5/4 Pkte.", german, "/courses/7303/assignments/73302",
+         "Graded"},
     };
     for (int n = 1; n <= 40; ++n) {
         expected.push_back({"Aufgabe " + std::to_string(n),
@@ -985,21 +1145,25 @@ TEST_F(EndToEnd, GermanTermIsWrittenAsShownWithDaysLeftToTheDatesInTheStudentsZo
                             "/courses/7302/assignments/" + std::to_string(73200 + n)});
     }
     const std::vector<ExpectedRow> maths_rows = {
-        {"Nachtrag", at(-1, 0, 30), "-/5 Pkte.", maths, "/courses/7301/assignments/73011"},
+        {"Nachtrag", at(-1, 0, 30), "-/5 Pkte.", maths, "/courses/7301/assignments/73011",
+         "Missing"},
         {"Übungsblatt 1", at(1, 0, 30), "-/10 Pkte.", maths, "/courses/7301/assignments/73001"},
         {"Vorstellungsrunde", at(1, 23, 59), "None", maths, "/courses/7301/assignments/73005"},
         {"Peer-Review", at(2, 0, 30), "-/10 Pkte.", maths, "/courses/7301/assignments/73012"},
-        {"Übungsblatt 2", at(2, 23, 59), "9/10 Pkte.", maths, "/courses/7301/assignments/73002"},
+        {"Übungsblatt 2", at(2, 23, 59), "9/10 Pkte.", maths, "/courses/7301/assignments/73002",
+         "Graded"},
         {"Projektskizze", at(3, 12, 15), "-/10 Pkte.  |  Noch nicht benotet", maths,
-         "/courses/7301/assignments/73003"},
-        {"Essay über Ethik", at(4, 0, 0), "Entschuldigt", maths, "/courses/7301/assignments/73004"},
+         "/courses/7301/assignments/73003", "Submitted"},
+        {"Essay über Ethik", at(4, 0, 0), "Entschuldigt", maths, "/courses/7301/assignments/73004",
+         "Excused"},
         {"Probeklausur", at(5, 0, 30), "None", maths, "/courses/7301/assignments/73006"},
         {"Gruppenreferat", std::nullopt, "-/20 Pkte.", maths, "/courses/7301/assignments/73008"},
         {"Ferienaufgabe", at(20, 23, 59), "-/10 Pkte.", maths, "/courses/7301/assignments/73013"},
         {"Hausarbeit", site::When{next_year / chr::March / 15, 30}, "-/20 Pkte.", maths,
          "/courses/7301/assignments/73007"},
         {"Lesetagebuch", std::nullopt, "-/10 Pkte.", maths, "/courses/7301/assignments/73009"},
-        {"Übungsblatt 0", at(-3, 23, 59), "10/10 Pkte.", maths, "/courses/7301/assignments/73010"},
+        {"Übungsblatt 0", at(-3, 23, 59), "10/10 Pkte.", maths, "/courses/7301/assignments/73010",
+         "Graded"},
     };
     expected.insert(expected.end(), maths_rows.begin(), maths_rows.end());
     const std::string csv = read_file(work_ + "/assignments.csv");
@@ -1031,15 +1195,16 @@ TEST_F(EndToEnd, SpanishTermIsWrittenAsShownWithDaysLeftToTheDatesInTheStudentsZ
     expect_rows(
         csv,
         {{"Tarea 1", at(1, 23, 59), "-/10 pts", calculus, "/courses/7401/assignments/74001"},
-         {"Tarea 2", at(2, 0, 30), "8/10 pts", calculus, "/courses/7401/assignments/74002"},
+         {"Tarea 2", at(2, 0, 30), "8/10 pts", calculus, "/courses/7401/assignments/74002",
+          "Graded"},
          {"Foro de presentación", at(3, 23, 59), "None", calculus,
           "/courses/7401/assignments/74004"},
          {"Exposición", std::nullopt, "-/10 pts", calculus, "/courses/7401/assignments/74006"},
          {"Ensayo final", site::When{next_year / chr::February / 10, 23 * 60 + 59},
-          "-/30 pts  |  Sin calificar", calculus, "/courses/7401/assignments/74003"},
+          "-/30 pts  |  Sin calificar", calculus, "/courses/7401/assignments/74003", "Submitted"},
          {"Bitácora", std::nullopt, "-/5 pts", calculus, "/courses/7401/assignments/74007"},
          {"Examen parcial", at(-2, 23, 59), "Justificado", calculus,
-          "/courses/7401/assignments/74005"}},
+          "/courses/7401/assignments/74005", "Excused"}},
         site.lms(), calendar);
     EXPECT_EQ(due_text_of(csv, "Ensayo final"),
               "10 feb " + std::to_string(static_cast<int>(next_year)) + " a las 23:59");
@@ -1092,7 +1257,8 @@ TEST_F(EndToEnd, CoursesWhoseDueDatesCannotBeReadKeepTheirRowsAndAreNamedOnce) {
     const std::vector<Row> rows = {
         {{"Blatt 1", at(1, 0, 30), "-/10 Pkte.", "Analysis I", "/courses/7501/assignments/75001"},
          true},
-        {{"Blatt 2", at(2, 23, 59), "7/10 Pkte.", "Analysis I", "/courses/7501/assignments/75002"},
+        {{"Blatt 2", at(2, 23, 59), "7/10 Pkte.", "Analysis I", "/courses/7501/assignments/75002",
+          "Graded"},
          true},
         {{"Skript lesen", std::nullopt, "-/5 Pkte.", "Analysis I",
           "/courses/7501/assignments/75003"},

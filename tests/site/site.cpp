@@ -613,9 +613,10 @@ json Site::api_assignment(const Course& c, const AssignmentGroup& g, const Assig
             {"assignment_id", a.id},
             {"score", number ? json(std::stod(a.score)) : json(nullptr)},
             {"excused", excused},
-            {"late", false},
-            {"missing", bucket_of(a, local_now()) == Bucket::overdue},
+            {"late", a.late},
+            {"missing", a.missing.value_or(bucket_of(a, local_now()) == Bucket::overdue)},
             {"workflow_state", number || excused        ? "graded"
+                               : a.pending_review       ? "pending_review"
                                : a.score == "submitted" ? "submitted"
                                                         : "unsubmitted"},
         };

@@ -104,6 +104,14 @@ Assignment parse_assignment(const json& j, chr::year_month_day today) {
                                      "\" is not a number, \"-\", \"submitted\" or \"excused\"");
         }
     }
+    a.late = j.value("late", false);
+    a.pending_review = j.value("pending_review", false);
+    if (a.pending_review && a.score != "submitted") {
+        throw std::runtime_error(a.name + ": pending_review needs the score \"submitted\"");
+    }
+    if (j.contains("missing")) {
+        a.missing = j.at("missing").get<bool>();
+    }
     return a;
 }
 

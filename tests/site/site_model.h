@@ -48,6 +48,13 @@ struct Assignment {
     int grading_period = 0;
     // Whether its title is a link with an address (a locked one's is not).
     bool linked = true;
+    // What else the LMS records of the submission: handed in after the due
+    // date; handed in and waiting for review (with a "submitted" score); and
+    // its missing flag where a teacher set or cleared it (else: past due and
+    // nothing handed in, as the LMS flags it).
+    bool late = false;
+    bool pending_review = false;
+    std::optional<bool> missing;
 };
 
 // What an assignment's row shows of its score: an ungraded discussion shows

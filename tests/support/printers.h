@@ -17,7 +17,8 @@ inline void PrintTo(const AssignmentRow& row, std::ostream* out) {
          << testing::PrintToString(row.due_date) << ", " << testing::PrintToString(row.days_left)
          << ", " << testing::PrintToString(row.points) << ", "
          << testing::PrintToString(row.course_name) << ", "
-         << testing::PrintToString(row.assignment_link) << "}";
+         << testing::PrintToString(row.assignment_link) << ", "
+         << testing::PrintToString(row.status) << ", " << testing::PrintToString(row.due_at) << "}";
 }
 
 inline void PrintTo(const Said& said, std::ostream* out) {

@@ -46,8 +46,9 @@ inline QMessageBox* shown_box() {
 }
 
 // While it lives, answers every message box that opens by pressing its first
-// button (OK), or the button named `press` where a box has one, and keeps what
-// each one showed. A box never blocks a test for good.
+// button (OK), or the button named `press` the first time a box has one (a box
+// that shows again after it gets OK), and keeps what each one showed. A box
+// never blocks a test for good.
 class BoxAnswerer {
   public:
     explicit BoxAnswerer(const char* press = nullptr) {
@@ -66,7 +67,9 @@ class BoxAnswerer {
             seen.push_back({box->objectName().toStdString(), box->windowTitle().toStdString(),
                             box->text().toStdString(), static_cast<int>(box->buttons().size()),
                             std::move(texts), submit != nullptr && submit->isEnabled()});
-            auto* named = press == nullptr ? nullptr : box->findChild<QAbstractButton*>(press);
+            auto* named =
+                press == nullptr || pressed_ ? nullptr : box->findChild<QAbstractButton*>(press);
+            pressed_ = pressed_ || named != nullptr;
             (named != nullptr ? named : box->buttons().constFirst())->click();
         });
         timer_.start();
@@ -76,6 +79,7 @@ class BoxAnswerer {
 
   private:
     QTimer timer_;
+    bool pressed_ = false;
 };
 
 // What one Submit showed and wrote.

@@ -405,13 +405,14 @@ TEST_F(UnderWine, AGermanStudentsRunWritesTheTermsRowsAndLeavesNothingRunning) {
     // order: Biology's overdue assignments, then its upcoming one; the café's.
     const std::vector<test::ExpectedRow> expected = {
         {"Rapport de labo", day(today, -2, 23, 0), "-/10 pts", biology,
-         "/courses/7102/assignments/72001"},
-        {"Quiz 1", day(today, -1, 8, 0), "-/5 pts", biology, "/courses/7102/assignments/72002"},
+         "/courses/7102/assignments/72001", "Missing"},
+        {"Quiz 1", day(today, -1, 8, 0), "-/5 pts", biology, "/courses/7102/assignments/72002",
+         "Missing"},
         {"Projet", day(today, 5, 23, 59), "-/10 pts", biology, "/courses/7102/assignments/72003"},
         {"Résumé draft", day(today, 1, 17, 0), "-/20 pts", cafe, "/courses/7101/assignments/71001"},
         {"Débat en ligne", day(today, 2, 23, 59), "None", cafe, "/courses/7101/assignments/71003"},
         {"Lettre «version 2»", day(today, 3, 9, 30), "9/10 pts", cafe,
-         "/courses/7101/assignments/71002"},
+         "/courses/7101/assignments/71002", "Graded"},
         {"Portfolio", site::When{(year + chr::years(1)) / chr::January / 10, 23 * 60 + 59},
          "-/50 pts", cafe, "/courses/7101/assignments/71004"},
     };

@@ -1,18 +1,23 @@
 // X11 and other freedesktop desktops: the colour key as a window shape, the
-// light/dark preference from the XDG desktop portal.
+// light/dark preference from the XDG desktop portal, files opened by xdg-open.
 #include "platform/desktop.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
+#include <QProcess>
 #include <QRegion>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
+
+#include <chrono>
 
 namespace tidewren::platform {
 namespace {
@@ -164,6 +169,42 @@ void watch_appearance(std::function<void()> changed) {
     auto* watcher = new PortalWatcher(std::move(changed), QCoreApplication::instance());
     bus.connect(portal_service, portal_path, portal_settings, "SettingChanged", watcher,
                 SLOT(setting_changed(QString, QString, QDBusVariant)));
+}
+
+void open_in_program(const QUrl& file, std::function<void()> no_program) {
+    // Qt starts xdg-open and counts that as success, whatever xdg-open then
+    // finds: on a desktop without a program for the file it ends with a failure
+    // ("no method available") and nothing shows. So it is run here and its end
+    // heard. Where xdg-open runs the program itself (desktops it does not know),
+    // it ends only with that program: a failure after a few seconds is the
+    // program's own and not reported.
+    constexpr std::chrono::seconds reported_within{10};
+    const auto started = std::chrono::steady_clock::now();
+    auto* opener = new QProcess(QCoreApplication::instance());
+    QObject::connect(
+        opener, &QProcess::finished, opener,
+        [opener, started, reported_within, no_program](int code, QProcess::ExitStatus status) {
+            const bool failed = status != QProcess::NormalExit || code != 0;
+            if (failed && std::chrono::steady_clock::now() - started < reported_within) {
+                no_program();
+            }
+            opener->deleteLater();
+        });
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, file, no_program](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) {
+                             return;  // finished follows
+                         }
+                         // No xdg-open: whatever Qt has instead.
+                         opener->deleteLater();
+                         if (!QDesktopServices::openUrl(file)) {
+                             no_program();
+                         }
+                     });
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->start("xdg-open", {file.toLocalFile()});
 }
 
 void show_taskbar_progress(QWidget& /*window*/, int /*done*/, int /*total*/) {

@@ -1,5 +1,6 @@
 // Windows: the colour key as a layered window, the light/dark preference from
-// the personalisation settings, a run's progress on the taskbar button.
+// the personalisation settings, a run's progress on the taskbar button, files
+// opened by the shell.
 #include "platform/desktop.h"
 
 #ifndef NOMINMAX
@@ -14,11 +15,13 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
 #include <QSettings>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -147,6 +150,13 @@ void show_taskbar_progress(QWidget& window, int done, int total) {
     }
     taskbar->SetProgressState(hwnd, TBPF_NORMAL);
     taskbar->SetProgressValue(hwnd, static_cast<ULONGLONG>(done), static_cast<ULONGLONG>(total));
+}
+
+void open_in_program(const QUrl& file, std::function<void()> no_program) {
+    // The shell reports a file type without a program as a failure.
+    if (!QDesktopServices::openUrl(file)) {
+        no_program();
+    }
 }
 
 }  // namespace tidewren::platform

@@ -943,5 +943,20 @@ Saída de erro dele: %2</translation>
         <extracomment>A line of the completion box: %1 is a course, %2 why it was not read whole.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Assignments without a due time, in assignments.csv only and not in assignments.ics: %1</source>
+        <extracomment>%1 is a number of assignments: those without a due date and time that the calendar file (assignments.ics) could hold.</extracomment>
+        <translation>Tarefas sem horário de entrega, só em assignments.csv e não em assignments.ics: %1</translation>
+    </message>
+    <message>
+        <source>Open in calendar</source>
+        <extracomment>The completion box&apos;s button that opens assignments.ics, the assignments&apos; due dates as calendar events, in the calendar program the system has.</extracomment>
+        <translation>Abrir no calendário</translation>
+    </message>
+    <message>
+        <source>No program on this computer opened %1. Import it into your calendar (Google Calendar, Outlook, Apple Calendar) from its folder.</source>
+        <extracomment>%1 is the whole path of assignments.ics, the assignments&apos; due dates as calendar events.</extracomment>
+        <translation>Nenhum programa deste computador abriu %1. Importe-o a partir da pasta dele para o seu calendário (Google Agenda, Outlook, Calendário da Apple).</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,12 @@
 // due_dates: the LMS's own record of the assignments of the course whose page
 // is shown, read from the JSON interface that the page itself uses, with the
 // student's session. The walk sets `limit_ms` before this text. Answers
-//   {language, course, assignments: [{id, html_url, quiz_id, discussion_topic_id, due_at, day}]}
+//   {language, course, assignments: [{id, html_url, quiz_id, discussion_topic_id, due_at, day,
+//                                     submission}]}
 // with each field as the LMS gave it, `day` the date `due_at` falls on in the
-// student's time zone (the date the page shows), or {language, failure: {...}}.
+// student's time zone (the date the page shows), `submission` the LMS's record
+// of the student's submission ({workflow_state, excused, late, missing}, or
+// null), or {language, failure: {...}}.
 // The walk checks every field's kind; nothing here is trusted to be what it says.
 const language = document.documentElement.getAttribute("lang") || "";
 const failed = (failure) => ({language: language, failure: failure});
@@ -59,6 +62,13 @@ const readAll = async (first) => {
   }
   return found;
 };
+// The student's own submission, as the LMS records it; what each field is, the walk checks.
+const submissionOf = (s) => {
+  if (!s || typeof s !== "object") return s === undefined ? null : s;
+  const field = (key) => (s[key] === undefined ? null : s[key]);
+  return {workflow_state: field("workflow_state"), excused: field("excused"),
+          late: field("late"), missing: field("missing")};
+};
 const factsOf = (e) => (e instanceof Refusal ? e.facts : {kind: "script", message: String((e && e.message) || e)});
 
 const read = async () => {
@@ -66,7 +76,7 @@ const read = async () => {
   let assignments;
   try {
     // As the page asks: no wiki pages, which it does not list either.
-    const groups = await readAll(api + "/assignment_groups?include[]=assignments" +
+    const groups = await readAll(api + "/assignment_groups?include[]=assignments&include[]=submission" +
         "&exclude_assignment_submission_types[]=wiki_page&exclude_response_fields[]=description" +
         "&exclude_response_fields[]=rubric&per_page=100");
     assignments = groups.flatMap((group) => (group && Array.isArray(group.assignments) ? group.assignments : []));
@@ -75,7 +85,7 @@ const read = async () => {
     // Asked to slow down: not a second request now.
     if (limited(first)) return failed(first.facts);
     try {
-      assignments = await readAll(api + "/assignments?per_page=100");
+      assignments = await readAll(api + "/assignments?include[]=submission&per_page=100");
     } catch (second) {
       if (limited(second)) return failed(second.facts);
       return failed({kind: "both_refused", first: factsOf(first), second: factsOf(second)});
@@ -91,6 +101,7 @@ const read = async () => {
       discussion_topic_id: a.discussion_topic && a.discussion_topic.id !== undefined ? a.discussion_topic.id : null,
       due_at: a.due_at === undefined ? null : a.due_at,
       day: dayOf(a.due_at),
+      submission: submissionOf(a.submission),
     })),
   };
 };

@@ -115,7 +115,34 @@ Said failure_words(const ScriptValue& facts) {
     return record_not_understood;
 }
 
-// One assignment of the record: what its due date is, under each of its addresses.
+// The submission the script passed on, if the LMS gave one with each field of
+// its kind; a flag the LMS left out is false.
+std::optional<Submission> submission_of(const ScriptValue* given) {
+    if (given == nullptr || given->kind != ScriptValue::Kind::object) {
+        return std::nullopt;
+    }
+    Submission submission;
+    const ScriptValue* state = given->find("workflow_state");
+    if (state == nullptr || state->kind != ScriptValue::Kind::string) {
+        return std::nullopt;
+    }
+    submission.workflow_state = state->string;
+    for (const auto& [key, flag] :
+         {std::pair{"excused", &submission.excused}, std::pair{"late", &submission.late},
+          std::pair{"missing", &submission.missing}}) {
+        const ScriptValue* value = given->find(key);
+        if (value == nullptr || value->kind == ScriptValue::Kind::null) {
+            continue;
+        }
+        if (value->kind != ScriptValue::Kind::boolean) {
+            return std::nullopt;
+        }
+        *flag = value->boolean;
+    }
+    return submission;
+}
+
+// One assignment of the record: its due date and its Status, under each of its addresses.
 void add_assignment(CourseRecord& record, const std::string& course_path, const ScriptValue& a) {
     DueDate due;
     const ScriptValue* due_at = a.find("due_at");
@@ -147,8 +174,13 @@ void add_assignment(CourseRecord& record, const std::string& course_path, const 
     if (const std::optional<std::string> topic = id_of(a.find("discussion_topic_id"))) {
         paths.push_back(course_path + "/discussion_topics/" + *topic);
     }
+    const std::optional<Submission> submission = submission_of(a.find("submission"));
     for (const std::string& path : paths) {
-        record.due.emplace(path, due);  // the first assignment at an address keeps it
+        // The first assignment at an address keeps it.
+        record.due.emplace(path, due);
+        if (submission) {
+            record.status.emplace(path, status_of(*submission));
+        }
     }
 }
 
@@ -313,6 +345,35 @@ CourseRecord read_course_record(Browser& browser) {
         }
     }
     return record;
+}
+
+std::string status_of(const Submission& submission) {
+    const std::string& state = submission.workflow_state;
+    const bool handed_in = state == "submitted" || state == "pending_review";
+    if (submission.excused) {
+        return "Excused";
+    }
+    if (submission.missing) {
+        return "Missing";
+    }
+    if (state == "graded") {
+        return "Graded";
+    }
+    if (handed_in && submission.late) {
+        return "Late";
+    }
+    if (handed_in) {
+        return "Submitted";
+    }
+    return {};
+}
+
+std::string status_at(const CourseRecord& record, const std::optional<std::string>& link) {
+    if (!link) {
+        return {};
+    }
+    const auto found = record.status.find(text::path_of(*link));
+    return found != record.status.end() ? found->second : std::string();
 }
 
 bool is_zoned_instant(const std::string& text) {

@@ -97,6 +97,20 @@ struct DueDate {
     Said problem;
 };
 
+// The LMS's record of the student's own submission for one assignment.
+struct Submission {
+    std::string workflow_state;  // "unsubmitted", "submitted", "pending_review", "graded"
+    bool excused = false;
+    bool late = false;     // handed in after the due date
+    bool missing = false;  // the LMS's own flag: past due, nothing handed in
+};
+
+// The file's Status of a submission, the heaviest that holds, in the order of
+// the LMS's own planner: "Excused", "Missing", "Graded", "Late" (handed in
+// late, graded or not yet), "Submitted", else empty. The words are the file's,
+// the same in every language.
+std::string status_of(const Submission& submission);
+
 struct CourseRecord {
     std::string language;  // the page's `lang`; empty when it says none
     // Why the record could not be had; nothing when it was.
@@ -106,12 +120,19 @@ struct CourseRecord {
     std::map<std::string, DueDate> due;
     // The record's assignments and their ids, when it was had.
     std::vector<std::string> ids;
+    // By the same addresses as `due`: the Status of each assignment whose
+    // submission the record gave in a form it could read.
+    std::map<std::string, std::string> status = {};
 };
 
 // Reads the record of the course whose Assignments page is shown, in that
 // page, within due_dates_limit. Throws BrowserGoneError; any other failure is
 // the record's `failure`.
 CourseRecord read_course_record(Browser& browser);
+
+// The Status of the assignment at `link` (an address of it); empty when the
+// record has none for it.
+std::string status_at(const CourseRecord& record, const std::optional<std::string>& link);
 
 // "2026-12-13T06:59:59Z", "2026-12-12T23:59:59-07:00": an instant with its zone.
 bool is_zoned_instant(const std::string& text);

@@ -1,0 +1,179 @@
+// assignments.ics: the term's deadlines as iCalendar events (RFC 5545).
+#include "ics.h"
+
+#include <cstdio>
+#include <regex>
+#include <string_view>
+
+#include "text.h"
+
+namespace tidewren {
+namespace {
+
+namespace chr = std::chrono;
+
+// RFC 5545 3.1: a content line is at most 75 octets; a longer one goes on in
+// lines that start with a space. Calendar programs that read octets would tear
+// a character cut in two, so a fold never falls inside a UTF-8 sequence.
+void write_line(std::ostream& out, std::string_view line) {
+    constexpr std::size_t longest = 75;
+    std::size_t room = longest;
+    while (line.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        out << line.substr(0, cut) << "\r\n ";
+        line.remove_prefix(cut);
+        room = longest - 1;  // the space in front counts
+    }
+    out << line << "\r\n";
+}
+
+// A TEXT value (RFC 5545 3.3.11): backslash, semicolon, comma and line breaks
+// escaped; other control characters, which the format does not allow, become spaces.
+std::string escaped(std::string_view text) {
+    std::string value;
+    value.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        switch (c) {
+            case '\\':
+            case ';':
+            case ',':
+                value += '\\';
+                value += c;
+                break;
+            case '\r':
+                if (i + 1 < text.size() && text[i + 1] == '\n') {
+                    ++i;
+                }
+                value += "\\n";
+                break;
+            case '\n':
+                value += "\\n";
+                break;
+            default:
+                value +=
+                    (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F' ? ' ' : c;
+        }
+    }
+    return value;
+}
+
+// "20261213T065959Z": a date-time in UTC (RFC 5545 3.3.5, form 2).
+std::string utc_text(chr::sys_seconds instant) {
+    const chr::sys_days day = chr::floor<chr::days>(instant);
+    const chr::year_month_day date{day};
+    const chr::hh_mm_ss time{instant - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+// The same for every export of the same assignment, and unlike any other's:
+// the address's path ("/courses/42/assignments/55", which holds the ids) at the
+// LMS's host. Only letters, digits and a few marks, so it needs no escaping.
+std::string uid_of(const std::string& link) {
+    std::string uid;
+    for (const char c : text::path_of(link)) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+        if (plain) {
+            uid += c;
+        } else if (!uid.empty() && uid.back() != '-') {
+            uid += '-';
+        }
+    }
+    if (!uid.empty() && uid.back() == '-') {
+        uid.pop_back();
+    }
+    const std::optional<text::UrlOrigin> origin = text::parse_origin(link);
+    return uid + "@" + (origin ? origin->host : std::string("lms"));
+}
+
+std::string summary_of(const AssignmentRow& row) {
+    return row.course_name ? row.assignment_name + " (" + *row.course_name + ")"
+                           : row.assignment_name;
+}
+
+// The row as the CSV has it, under the CSV's own column names.
+std::string description_of(const AssignmentRow& row) {
+    std::string text = "Due Date: " + row.due_date + "\nPoints: " + row.points;
+    if (!row.status.empty()) {
+        text += "\nStatus: " + row.status;
+    }
+    return text + "\nLink: " + row.assignment_link.value_or("");
+}
+
+}  // namespace
+
+std::optional<chr::sys_seconds> due_instant(const std::string& due_at) {
+    static const std::regex form(
+        R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2})(?:\.\d{1,9})?)?(?:Z|([+-])(\d{2}):?(\d{2})))");
+    std::smatch part;
+    if (!std::regex_match(due_at, part, form)) {
+        return std::nullopt;
+    }
+    const auto number = [&](int k) { return part[k].matched ? std::stoi(part[k].str()) : 0; };
+    const chr::year_month_day date{chr::year{number(1)},
+                                   chr::month{static_cast<unsigned>(number(2))},
+                                   chr::day{static_cast<unsigned>(number(3))}};
+    if (!date.ok() || number(4) > 23 || number(5) > 59 || number(6) > 59 || number(8) > 23 ||
+        number(9) > 59) {
+        return std::nullopt;
+    }
+    const chr::seconds offset =
+        (part[7].str() == "-" ? -1 : 1) * (chr::hours{number(8)} + chr::minutes{number(9)});
+    return chr::sys_days{date} + chr::hours{number(4)} + chr::minutes{number(5)} +
+           chr::seconds{number(6)} - offset;
+}
+
+bool in_calendar(const AssignmentRow& row) {
+    return row.assignment_link.has_value() && !row.assignment_link->empty() &&
+           due_instant(row.due_at).has_value();
+}
+
+void write_ics(std::ostream& out, const std::vector<AssignmentRow>& assignments,
+               const std::string& term, chr::sys_seconds stamp) {
+    const std::string term_name = text::trimmed(term);
+    const std::string name =
+        escaped(term_name.empty() ? "Assignments" : term_name + " assignments");
+    write_line(out, "BEGIN:VCALENDAR");
+    write_line(out, "VERSION:2.0");
+    write_line(out, "PRODID:-//Tidewren//Assignments//EN");
+    write_line(out, "CALSCALE:GREGORIAN");
+    write_line(out, "METHOD:PUBLISH");
+    // NAME is RFC 7986's; the X- name is the one calendar programs read today.
+    write_line(out, "NAME:" + name);
+    write_line(out, "X-WR-CALNAME:" + name);
+    const std::string made = utc_text(stamp);
+    for (const AssignmentRow& row : assignments) {
+        if (!in_calendar(row)) {
+            continue;
+        }
+        const std::string summary = escaped(summary_of(row));
+        write_line(out, "BEGIN:VEVENT");
+        write_line(out, "UID:" + uid_of(*row.assignment_link));
+        write_line(out, "DTSTAMP:" + made);
+        // A date-time and no end: an instant, the same moment in every time zone.
+        write_line(out, "DTSTART:" + utc_text(*due_instant(row.due_at)));
+        write_line(out, "SUMMARY:" + summary);
+        write_line(out, "DESCRIPTION:" + escaped(description_of(row)));
+        write_line(out, "URL:" + *row.assignment_link);
+        // A deadline does not make the student busy.
+        write_line(out, "TRANSP:TRANSPARENT");
+        write_line(out, "BEGIN:VALARM");
+        write_line(out, "ACTION:DISPLAY");
+        write_line(out, "DESCRIPTION:" + summary);
+        write_line(out, "TRIGGER:-P1D");
+        write_line(out, "END:VALARM");
+        write_line(out, "END:VEVENT");
+    }
+    write_line(out, "END:VCALENDAR");
+}
+
+}  // namespace tidewren

@@ -1,0 +1,29 @@
+// assignments.ics: the term's deadlines as iCalendar events (RFC 5545), for the
+// student's calendar program.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "assignment_row.h"
+
+namespace tidewren {
+
+// The instant a row is due, in UTC, from the LMS's record ("2026-12-13T06:59:59Z",
+// "2026-12-12T23:59:59-07:00"); nothing when the row has none or the text is
+// not such an instant.
+std::optional<std::chrono::sys_seconds> due_instant(const std::string& due_at);
+
+// Whether the row is an event of the calendar: it has a due instant and an
+// address, which names it from run to run. The others are in the CSV only.
+bool in_calendar(const AssignmentRow& row);
+
+// Writes the calendar of `term`: one event per row in_calendar, at its due
+// instant, with a reminder a day before. `stamp` is when the file is made.
+void write_ics(std::ostream& out, const std::vector<AssignmentRow>& assignments,
+               const std::string& term, std::chrono::sys_seconds stamp);
+
+}  // namespace tidewren

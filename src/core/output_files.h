@@ -1,0 +1,35 @@
+// What a run leaves in the working folder: assignments.csv and, beside it,
+// assignments.ics; each replaced whole, and both kept as they were when either
+// cannot be written.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "assignment_row.h"
+#include "error.h"
+
+namespace tidewren {
+
+// A file of the run could not be written; the message names the file, its
+// folder and why, and says what to do where the student can.
+class FileWriteError : public Error {
+  public:
+    using Error::Error;
+};
+
+// Replaces assignments.csv and assignments.ics (the calendar of `term`, made
+// at `now`) in the working folder. Returns how many rows are in the CSV only,
+// having no due instant for the calendar.
+std::size_t create_files(const std::vector<AssignmentRow>& assignments, const std::string& term,
+                         std::chrono::sys_seconds now = std::chrono::floor<std::chrono::seconds>(
+                             std::chrono::system_clock::now()));
+
+// Throws FileWriteError, saying what to do, when create_files could not write
+// the files: a folder by one of their names, or a folder that takes no new
+// file and does not hold both files writable. Writes nothing.
+void check_targets();
+
+}  // namespace tidewren
