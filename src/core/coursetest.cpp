@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "config.h"
 #include "days_left.h"
 #include "sentences.h"
 #include "text.h"
+#include "wait.h"
 
 namespace tidewren {
 namespace {
@@ -108,13 +108,6 @@ DaysLeft days_left_of(const std::string& due_text, const std::optional<std::stri
     return {std::nullopt, due_at, unknown_because};
 }
 
-// The time left until `deadline`, none when it has passed.
-std::chrono::milliseconds left_until(std::chrono::steady_clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    return std::max(left, std::chrono::milliseconds{0});
-}
-
 // Readings of one Assignments page when the LMS redraws it under the reads.
 constexpr int page_readings = 3;
 
@@ -122,10 +115,6 @@ constexpr int page_readings = 3;
 
 Origins default_origins() {
     return {config::LMS_ORIGIN, config::IDP_ORIGIN};
-}
-
-void sleep_for(std::chrono::milliseconds time) {
-    std::this_thread::sleep_for(time);
 }
 
 Courses::Courses(std::string quarter, std::unique_ptr<Browser> browser, Pause pause,
@@ -174,18 +163,7 @@ void Courses::wait_for_login() {
 
 template <typename Condition>
 bool Courses::wait_until(std::chrono::milliseconds limit, Condition&& ready) {
-    // The pauses count towards the limit as well as the clock, so that a
-    // pause that returns at once (in the tests) still ends the wait.
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (std::chrono::milliseconds paused{0};; paused += waits::poll) {
-        if (ready()) {
-            return true;
-        }
-        if (paused >= limit || std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        pause_(waits::poll);
-    }
+    return tidewren::wait_until({limit, waits::poll}, pause_, {}, std::forward<Condition>(ready));
 }
 
 std::vector<AssignmentRow> Courses::get_all_assignments() {

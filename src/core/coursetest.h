@@ -15,6 +15,7 @@
 #include "browser.h"
 #include "error.h"
 #include "lms/pages.h"
+#include "wait.h"
 
 namespace tidewren {
 
@@ -28,7 +29,6 @@ Origins default_origins();
 
 // Blocks for a while; replaced in tests, and cut short by a run that stops.
 using Pause = std::function<void(std::chrono::milliseconds)>;
-void sleep_for(std::chrono::milliseconds time);
 
 // How long the walk waits for each page to be ready, and how often it looks.
 // A page that is not ready in time is read as it is, and the course named.
@@ -165,8 +165,8 @@ class Courses {
     // Back to the All Courses list: through the global navigation, or by its
     // address where the navigation has no way there or `by_address` is set.
     void back_to_course_list(bool by_address);
-    // Looks, `waits::poll` apart, until `ready` holds or `limit` has passed;
-    // true when it held.
+    // Looks, `waits::poll` apart and with the run's pause, until `ready` holds
+    // or `limit` has passed; true when it held.
     template <typename Condition>
     bool wait_until(std::chrono::milliseconds limit, Condition&& ready);
     // The message for a term that no course row contains.

@@ -999,9 +999,9 @@ TEST_F(EndToEnd, PagesThatNeverFinishCostTheirCoursesAndEveryGradingPeriodIsRead
                 {{"Bones", day(today, 2, 23, 59), "-/10 pts", "Anatomy 101",
                   "/courses/8601/assignments/86001"},
                  {"Muscles", day(today, 5, 9, 0), "8/10 pts", "Anatomy 101",
-                  "/courses/8601/assignments/86002"},
+                  "/courses/8601/assignments/86002", "Graded"},
                  {"Sketch 1", day(today, -3, 23, 59), "-/5 pts", "Drawing 120",
-                  "/courses/8604/assignments/86301"},
+                  "/courses/8604/assignments/86301", "Missing"},
                  {"Sketch 2", day(today, 2, 12, 0), "-/5 pts", "Drawing 120",
                   "/courses/8604/assignments/86302"},
                  {"Study 1", day(today, 9, 23, 59), "-/20 pts", "Drawing 120",
@@ -1026,7 +1026,7 @@ TEST_F(EndToEnd, AGradingPeriodChosenOnAPageByGroupIsSetBackToEveryPeriod) {
                  {"Sketch B", day(today, 20, 23, 59), "5 Points Possible", "Drawing 220",
                   "/courses/8801/assignments/88002"},
                  {"Study A", day(today, 25, 23, 59), "20 Points Possible", "Drawing 220",
-                  "/courses/8801/assignments/88101"}},
+                  "/courses/8801/assignments/88101", "Graded"}},
                 site.lms());
 }
 

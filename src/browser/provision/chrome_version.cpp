@@ -10,7 +10,7 @@
 #include "ascii.h"
 #include "process_guard.h"
 #include "stop.h"
-#include "wait_until.h"
+#include "wait.h"
 
 namespace tidewren::chrome {
 
@@ -114,10 +114,12 @@ std::vector<std::string> version_outputs(const std::vector<QString>& programs,
         bool finished = false;
         // In short waits, so that a stop ends them all at once.
         try {
-            finished = wait_until(deadline, stop, [process](std::chrono::milliseconds wait) {
-                return process->waitForFinished(static_cast<int>(wait.count())) ||
-                       process->state() == QProcess::NotRunning;
-            });
+            finished =
+                wait_until({left_until(deadline), stop_check}, sleep_for, stop,
+                           [process](std::chrono::milliseconds wait) {
+                               return process->waitForFinished(static_cast<int>(wait.count())) ||
+                                      process->state() == QProcess::NotRunning;
+                           });
         } catch (const Stopped&) {
             end_all();
             throw;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <vector>
 
 #include <QtCore/QDateTime>
@@ -12,6 +11,7 @@
 
 #include "chrome_install.h"
 #include "sentences.h"
+#include "wait.h"
 
 namespace tidewren::chrome {
 
@@ -31,17 +31,13 @@ QString entry_folder(const QString& cache, const Version& version) {
 
 // Windows refuses to rename a folder while antivirus software still has a file
 // in it open, for a moment; an existing target is final.
-bool move_into_place(const QString& from, const QString& to) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        if (QDir().rename(from, to)) {
-            return true;
-        }
-        if (QFileInfo::exists(to)) {
-            return false;
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
+bool move_into_place(const QString& from, const QString& to, const std::stop_token& stop) {
+    bool renamed = false;
+    wait_until({2s, 100ms}, sleep_for, stop, [&] {
+        renamed = QDir().rename(from, to);
+        return renamed || QFileInfo::exists(to);
+    });
+    return renamed;
 }
 
 // Sets the entry `folder` aside, then removes it; false when it could not be
@@ -116,7 +112,7 @@ QString StagedDriver::program() const {
 
 std::optional<QString> StagedDriver::place(const std::stop_token& stop) {
     const QString entry_program = entry_ + "/" + driver_file_name();
-    if (move_into_place(staging_.path(), entry_)) {
+    if (move_into_place(staging_.path(), entry_, stop)) {
         staging_.setAutoRemove(false);
         return entry_program;
     }
@@ -125,7 +121,7 @@ std::optional<QString> StagedDriver::place(const std::stop_token& stop) {
     }
     // A damaged entry: set it aside, then take its place.
     set_aside(entry_);
-    if (move_into_place(staging_.path(), entry_)) {
+    if (move_into_place(staging_.path(), entry_, stop)) {
         staging_.setAutoRemove(false);
         return entry_program;
     }

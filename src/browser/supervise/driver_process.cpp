@@ -16,7 +16,7 @@
 #include "sentences.h"
 #include "session.h"
 #include "stop.h"
-#include "wait_until.h"
+#include "wait.h"
 
 namespace tidewren::chrome {
 
@@ -170,7 +170,7 @@ bool DriverProcess::start(const std::string& program, const std::string& temp_fo
     };
     bool reported = false;
     try {
-        reported = wait_until(std::chrono::steady_clock::now() + start_timeout, stop_, port_line);
+        reported = wait_until({start_timeout, stop_check}, sleep_for, stop_, port_line);
     } catch (const Stopped&) {
         stop();
         throw;
@@ -187,7 +187,7 @@ bool DriverProcess::start(const std::string& program, const std::string& temp_fo
 
 void DriverProcess::wait_until_ready() {
     webdriver::StatusProbe status(port_);
-    const bool ready = wait_until(std::chrono::steady_clock::now() + ready_timeout, stop_, [&] {
+    const bool ready = wait_until({ready_timeout, poll_pause}, sleep_for, stop_, [&] {
         if (status.ready()) {
             return true;
         }

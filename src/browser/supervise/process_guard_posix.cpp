@@ -40,7 +40,7 @@
 #include "browser.h"
 #include "leftovers.h"
 #include "sentences.h"
-#include "wait_until.h"
+#include "wait.h"
 
 namespace tidewren::chrome {
 
@@ -319,8 +319,7 @@ bool group_runs(pid_t group) {
 }
 
 bool group_ended(pid_t group, std::chrono::milliseconds limit) {
-    return wait_until(std::chrono::steady_clock::now() + limit, {},
-                      [group] { return !group_runs(group); });
+    return wait_until({limit, poll_pause}, sleep_for, {}, [group] { return !group_runs(group); });
 }
 
 // As the watcher ends a group, but done once no process of it runs: this
@@ -337,7 +336,7 @@ void end_running_group(pid_t group) noexcept {
 }
 
 bool all_gone(const std::vector<long long>& pids, std::chrono::milliseconds limit) {
-    return wait_until(std::chrono::steady_clock::now() + limit, {},
+    return wait_until({limit, poll_pause}, sleep_for, {},
                       [&pids] { return std::none_of(pids.begin(), pids.end(), alive); });
 }
 
