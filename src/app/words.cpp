@@ -12,9 +12,15 @@
 namespace tidewren {
 namespace {
 
-// The translations in use, owned by the application object.
+// The translations in use, owned by the application object, and the language
+// they are of: English has a file of its own for its plural forms only.
 QPointer<QTranslator> app_translation;
 QPointer<QTranslator> qt_translation;
+QLocale language_in_use(QLocale::English);
+
+bool speaks_english() {
+    return language_in_use.language() == QLocale::English;
+}
 
 void remove(QPointer<QTranslator>& translation) {
     if (translation) {
@@ -45,8 +51,20 @@ std::string say(const Said& said) {
         case Said::Kind::fact:
             return said.text();
         case Said::Kind::ordinal:
-            // English says "3rd"; a translated sentence puts the number its own way.
-            return app_translation ? said.text() : said.english();
+            // English says "3rd"; another language's sentence puts the number its own way.
+            return speaks_english() ? said.english() : Words::place(said.count()).toStdString();
+        case Said::Kind::list: {
+            // English lists as the catalogue's English does; the others as QLocale
+            // knows the language ("a, b und c").
+            if (speaks_english()) {
+                return said.english();
+            }
+            QStringList items;
+            for (const Said& item : said.facts()) {
+                items.append(QString::fromStdString(say(item)));
+            }
+            return language_in_use.createSeparatedList(items).toStdString();
+        }
         case Said::Kind::sentence:
             break;
     }
@@ -55,7 +73,12 @@ std::string say(const Said& said) {
     for (const Said& fact : said.facts()) {
         facts.push_back(say(fact));
     }
-    return fill(QCoreApplication::translate(sentences_scope, said.pattern()).toStdString(), facts);
+    // A count goes through the language's plural forms, at %n.
+    const QString pattern =
+        said.counted() ? QCoreApplication::translate(sentences_scope, said.pattern(), nullptr,
+                                                     static_cast<int>(said.count()))
+                       : QCoreApplication::translate(sentences_scope, said.pattern());
+    return fill(pattern.toStdString(), facts);
 }
 
 }  // namespace
@@ -72,6 +95,7 @@ QString use_language(const QStringList& ui_languages) {
         if (!install(app_translation, locale, "tidewren", ":/i18n")) {
             continue;
         }
+        language_in_use = locale;
         // Qt's: beside the program where it comes with them (the Windows zip's
         // translations folder), else where Qt keeps them (on Debian, from
         // qt6-translations-l10n).
@@ -82,6 +106,9 @@ QString use_language(const QStringList& ui_languages) {
         }
         return app_translation->language();
     }
+    // English's own plural forms: "1 minute", "2 minutes".
+    language_in_use = QLocale(QLocale::English);
+    install(app_translation, language_in_use, "tidewren", ":/i18n");
     return "en";
 }
 
@@ -91,6 +118,13 @@ QString Words::said(const Said& said) {
 
 QString Words::error(const Error& error) {
     return QString::fromStdString(error.text(say));
+}
+
+QString Words::place(std::size_t place) {
+    //: A place in a list, counted from 1, as the sentences of the catalogue take it: a
+    //: language that writes the ending in those sentences ("der %1. Kurs") keeps the number
+    //: bare here; French writes it here, for sentences that speak of a masculine noun (1er, 2e).
+    return tr("%n", "a place in a list", static_cast<int>(place));
 }
 
 QString Words::missed_course(const Said& course, const Said& reason) {

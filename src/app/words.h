@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 #include "error.h"
 #include "said.h"
 
@@ -26,6 +28,9 @@ class Words {
   public:
     // ---- What the core and the browser side said ----
     static QString said(const Said& said);
+    // A place in a list, counted from 1, as the other sentences of the language
+    // in use take it (not in English, which says "3rd" from the catalogue).
+    static QString place(std::size_t place);
     // An error as the student reads it: where, what, what to do, and the
     // detail as it was quoted.
     static QString error(const Error& error);

@@ -192,8 +192,8 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
         const std::vector<Element> rows = term_rows();
         if (i >= rows.size()) {
             // The course list as Chrome's own error page: the LMS went away.
-            throw_if_lms_unreachable("the course list shows " + std::to_string(rows.size()) +
-                                     " of the term's " + std::to_string(n) + " courses");
+            throw_if_lms_unreachable(
+                {say::course_list_shows_fewer, n, {std::to_string(rows.size())}});
             throw Error(Said(say::course_gone, {Said::ordinal(i + 1), std::to_string(n),
                                                 quoted(TERM), std::to_string(rows.size())}));
         }
@@ -245,19 +245,17 @@ void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) 
                 name_course(say::kept_changing);
                 break;
             case PageRead::no_list:
-                throw_if_lms_unreachable("the Assignments page of " + visit_.which.english() +
-                                         " has no assignment list");
+                throw_if_lms_unreachable({say::assignments_page_without_list, {visit_.which}});
                 if (left.kind == Shortfall::Kind::nothing) {
                     name_course(say::hidden_or_empty);
                 }
                 break;
         }
         if (visit_.hidden_rows > 0) {
-            name_course({say::hidden_rows, {std::to_string(visit_.hidden_rows)}});
+            name_course({say::hidden_rows, visit_.hidden_rows});
         }
         if (visit_.unknown_dates > 0) {
-            name_course({say::unknown_due_dates,
-                         {visit_.unknown_because, std::to_string(visit_.unknown_dates)}});
+            name_course({say::unknown_due_dates, visit_.unknown_dates, {visit_.unknown_because}});
         }
         back_to_course_list(!visit_.read_whole);
     } catch (StaleElementError&) {
@@ -271,7 +269,7 @@ void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) 
         // Whatever failed, the likelier cause is an LMS that stopped answering.
         if (dynamic_cast<const BrowserGoneError*>(&e) == nullptr &&
             dynamic_cast<const LmsUnreachableError*>(&e) == nullptr) {
-            throw_if_lms_unreachable(e.what());
+            throw_if_lms_unreachable(e.said());
         }
         throw;
     }
@@ -311,7 +309,7 @@ bool Courses::open_assignments_page(const Element& course, std::size_t i, std::s
             const lms::PageState page = lms::read_page_state(*driver);
             return page.complete && (page.course_navigation || page.course_rows == 0);
         })) {
-        throw_if_lms_unreachable("the course page of " + visit_.which.english() + " did not open");
+        throw_if_lms_unreachable({say::course_page_did_not_open, {visit_.which}});
         const std::string within = std::to_string(waits::course_page.count());
         name_course(loaded ? Said(say::course_page_late, {within})
                            : Said(say::course_page_unfinished, {within}));
@@ -324,8 +322,7 @@ bool Courses::open_assignments_page(const Element& course, std::size_t i, std::s
     if (assignments_tab.empty()) {
         // Hidden by the teacher, or taken away because the course has none;
         // unless the LMS did not answer at all.
-        throw_if_lms_unreachable("the course page of " + visit_.which.english() +
-                                 " has no Assignments tab");
+        throw_if_lms_unreachable({say::course_page_without_assignments_tab, {visit_.which}});
         name_course(say::hidden_or_empty);
         return false;
     }
@@ -334,8 +331,7 @@ bool Courses::open_assignments_page(const Element& course, std::size_t i, std::s
         return open_within(waits::assignments_page, [&] { driver->click(assignments_tab[0]); });
     });
     if (!listed) {
-        throw_if_lms_unreachable("the Assignments page of " + visit_.which.english() +
-                                 " did not finish loading");
+        throw_if_lms_unreachable({say::assignments_page_did_not_load, {visit_.which}});
         name_course(
             {say::assignments_page_unfinished, {std::to_string(waits::assignments_page.count())}});
         return false;
@@ -409,9 +405,9 @@ Said Courses::late_words(const Shortfall& left, bool rows_read) const {
             return {say::assignments_page_loading_late, {within}};
         case Shortfall::Kind::rows:
             if (left.rows_missing > 0) {
-                return {
-                    say::assignments_page_rows_missing,
-                    {std::to_string(left.rows_missing), std::to_string(left.rows_listed), within}};
+                return {say::assignments_page_rows_missing,
+                        left.rows_listed,
+                        {std::to_string(left.rows_missing), within}};
             }
             return {say::assignments_page_rows_late, {within}};
         case Shortfall::Kind::grades:
@@ -552,11 +548,11 @@ void Courses::back_to_course_list(bool by_address) {
                 return;
             }
             // Chrome's own error page, at once, rather than a list awaited in vain.
-            throw_if_lms_unreachable("the course list showed no course");
+            throw_if_lms_unreachable(say::course_list_showed_none);
             if (wait_until(left_until(deadline), shown)) {
                 return;
             }
-            throw_if_lms_unreachable("the course list showed no course");
+            throw_if_lms_unreachable(say::course_list_showed_none);
             throw Error(
                 Said(say::course_list_not_shown, {std::to_string(waits::course_list.count())}),
                 Said(say::check_connection, {origins_.lms}));
@@ -627,7 +623,7 @@ NoCourseOfTermError Courses::no_course_of_term(const std::vector<Element>& rows)
         Said(say::no_course_of_term_but, {TERM, say::listed({terms.begin(), terms.end()})}));
 }
 
-void Courses::throw_if_lms_unreachable(const std::string& failure) {
+void Courses::throw_if_lms_unreachable(const Said& failure) {
     bool error_page = false;
     try {
         error_page = driver->shows_error_page();
@@ -639,7 +635,7 @@ void Courses::throw_if_lms_unreachable(const std::string& failure) {
     }
     throw LmsUnreachableError(Said(say::lms_unreachable, {origins_.lms}),
                               Said(say::check_connection, {origins_.lms}),
-                              "(Detail: " + failure + ")");
+                              Said(say::unreachable_detail, {failure}));
 }
 
 void Courses::get_assignment_details(const std::vector<Element>& hws,

@@ -175,7 +175,7 @@ class Courses {
 
     // Throws an error that says the LMS could not be reached when the browser
     // shows its own error page, with `failure` as its detail; returns otherwise.
-    void throw_if_lms_unreachable(const std::string& failure);
+    void throw_if_lms_unreachable(const Said& failure);
 
     void report(Progress progress) const;
 

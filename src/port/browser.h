@@ -4,7 +4,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,8 +19,8 @@ namespace tidewren {
 // The advice and the detail are as for Error.
 class BrowserError : public Error {
   public:
-    BrowserError(std::string code, Said message, Said advice = {}, std::string_view detail = {})
-        : Error(std::move(message), std::move(advice), detail), code_(std::move(code)) {}
+    BrowserError(std::string code, Said message, Said advice = {}, Said detail = {})
+        : Error(std::move(message), std::move(advice), std::move(detail)), code_(std::move(code)) {}
 
     const std::string& code() const noexcept { return code_; }
 

@@ -5,11 +5,11 @@
 
 #include <exception>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "said.h"
+#include "sentences.h"
 
 namespace tidewren {
 
@@ -18,10 +18,10 @@ class Error : public std::exception {
     // The text shown is the places, then the message, then the advice, then the
     // detail: "opening course 'Biology': Chrome could not start. Check that
     // Chrome opens by itself on this computer, then press Submit again.
-    // (ChromeDriver: ...)". The detail is what the advice rests on, quoted for
-    // whoever looks into it, in no language of ours.
-    explicit Error(Said message, Said advice = {}, std::string_view detail = {})
-        : message_(std::move(message)), advice_(std::move(advice)), detail_(detail) {
+    // (ChromeDriver: ...)". The detail is what the advice rests on, for whoever
+    // looks into it: a quote from elsewhere, or a sentence with its facts.
+    explicit Error(Said message, Said advice = {}, Said detail = {})
+        : message_(std::move(message)), advice_(std::move(advice)), detail_(std::move(detail)) {
         text_ = text(english);
     }
 
@@ -36,7 +36,10 @@ class Error : public std::exception {
             text += say(*place) + ": ";
         }
         text += say(message_);
-        for (const std::string& part : {say(advice_), detail_}) {
+        // A quote stands as it came, in every language.
+        const std::string detail =
+            detail_.kind() == Said::Kind::fact ? detail_.text() : say(detail_);
+        for (const std::string& part : {say(advice_), detail}) {
             if (!part.empty()) {
                 text.append(" ").append(part);
             }
@@ -52,7 +55,22 @@ class Error : public std::exception {
     // it; nothing when the text does not say to press Submit, and whoever shows
     // it says that trying again is what there is to do.
     const Said& advice() const noexcept { return advice_; }
-    const std::string& detail() const noexcept { return detail_; }
+    const Said& detail() const noexcept { return detail_; }
+
+    // The whole text as one thing said, for a sentence that quotes it: its
+    // English is what() word for word.
+    Said said() const {
+        Said whole = message_;
+        for (const Said& part : {advice_, detail_}) {
+            if (!part.empty()) {
+                whole = Said(sentences::two_sentences, {whole, part});
+            }
+        }
+        for (const Said& place : places_) {
+            whole = Said(sentences::where_then_what, {place, whole});
+        }
+        return whole;
+    }
 
     // Puts where the failure happened in front of the text. Callers catch by
     // reference, add the place and rethrow with `throw;`, so the dynamic type survives.
@@ -67,7 +85,7 @@ class Error : public std::exception {
     std::vector<Said> places_;  // the innermost first
     Said message_;
     Said advice_;
-    std::string detail_;
+    Said detail_;
     std::string text_;
 };
 

@@ -15,17 +15,14 @@ namespace tidewren::sentences {
 
 // ---- Shared ----
 
-//: A list: %1 is its first items, %2 the one after them.
-inline constexpr Sentence list_then{TIDEWREN_SENTENCE("Sentences", "%1, %2")};
-
 // `items` one after another, as the language lists them: "a, b, c" in English.
 inline Said listed(const std::vector<Said>& items) {
-    Said list;
-    for (const Said& item : items) {
-        list = list.empty() ? item : Said(list_then, {list, item});
-    }
-    return list;
+    return Said::list(items);
 }
+
+//: Where something failed, then what failed there: %1 is a place ("opening course
+//: "Biology"") or a host, %2 what failed (for a host, the network library's words, English).
+inline constexpr Sentence where_then_what{TIDEWREN_SENTENCE("Sentences", "%1: %2")};
 
 // ---- The course walk ----
 
@@ -127,11 +124,11 @@ inline constexpr Sentence assignments_page_unfinished{TIDEWREN_SENTENCE(
 inline constexpr Sentence assignments_page_showed_nothing{TIDEWREN_SENTENCE(
     "Sentences",
     "its Assignments page showed none of its assignments within %1 s, so none was read")};
-//: %1 is how many assignments the page did not show, %2 how many the LMS lists
-//: for the course, %3 a number of seconds.
-inline constexpr Sentence assignments_page_rows_missing{TIDEWREN_SENTENCE(
+//: %1 is how many assignments the page did not show, %n how many the LMS lists
+//: for the course, %2 a number of seconds.
+inline constexpr CountedSentence assignments_page_rows_missing{TIDEWREN_COUNTED_SENTENCE(
     "Sentences",
-    "its Assignments page did not show %1 of the %2 assignments the LMS lists for it within %3 "
+    "its Assignments page did not show %1 of the %n assignments the LMS lists for it within %2 "
     "s; the rows it showed are kept")};
 //: %1 is a number of seconds.
 inline constexpr Sentence assignments_page_loading_late{TIDEWREN_SENTENCE(
@@ -147,15 +144,15 @@ inline constexpr Sentence assignments_page_rows_late{TIDEWREN_SENTENCE(
 inline constexpr Sentence grades_late{TIDEWREN_SENTENCE(
     "Sentences",
     "its grades did not arrive within %1 s; the Points shown may be the points possible")};
-//: %1 is a number of assignments.
-inline constexpr Sentence hidden_rows{TIDEWREN_SENTENCE(
+//: %n is a number of assignments.
+inline constexpr CountedSentence hidden_rows{TIDEWREN_COUNTED_SENTENCE(
     "Sentences",
-    "%1 of its assignments are hidden by the page's own filters, so they were not read")};
-//: %1 says why, %2 is a number of assignments. Days Left is the name of a column
+    "%n of its assignments are hidden by the page's own filters, so they were not read")};
+//: %1 says why, %n is a number of assignments. Days Left is the name of a column
 //: of assignments.csv.
-inline constexpr Sentence unknown_due_dates{TIDEWREN_SENTENCE(
+inline constexpr CountedSentence unknown_due_dates{TIDEWREN_COUNTED_SENTENCE(
     "Sentences",
-    "its due dates could not be read (%1), so Days Left is empty for %2 of its assignments")};
+    "its due dates could not be read (%1), so Days Left is empty for %n of its assignments")};
 
 // Errors that end a run.
 //: %1 is a number of seconds.
@@ -189,6 +186,27 @@ inline constexpr Sentence lms_unreachable{TIDEWREN_SENTENCE(
 inline constexpr Sentence check_connection{TIDEWREN_SENTENCE(
     "Sentences",
     "Check your internet connection and that %1 opens in Chrome, then press Submit again.")};
+//: Ends the text that the LMS could not be reached: %1 is what the walk saw when it found
+//: Chrome's error page (one of the sentences that follow).
+inline constexpr Sentence unreachable_detail{TIDEWREN_SENTENCE("Sentences", "(Detail: %1)")};
+//: %1 and %n count courses.
+inline constexpr CountedSentence course_list_shows_fewer{
+    TIDEWREN_COUNTED_SENTENCE("Sentences", "the course list shows %1 of the term's %n courses"),
+    "the course list shows %1 of the term's %n course"};
+inline constexpr Sentence course_list_showed_none{
+    TIDEWREN_SENTENCE("Sentences", "the course list showed no course")};
+//: %1 is a course.
+inline constexpr Sentence course_page_did_not_open{
+    TIDEWREN_SENTENCE("Sentences", "the course page of %1 did not open")};
+//: %1 is a course.
+inline constexpr Sentence course_page_without_assignments_tab{
+    TIDEWREN_SENTENCE("Sentences", "the course page of %1 has no Assignments tab")};
+//: %1 is a course.
+inline constexpr Sentence assignments_page_without_list{
+    TIDEWREN_SENTENCE("Sentences", "the Assignments page of %1 has no assignment list")};
+//: %1 is a course.
+inline constexpr Sentence assignments_page_did_not_load{
+    TIDEWREN_SENTENCE("Sentences", "the Assignments page of %1 did not finish loading")};
 //: %1 is a row of the page (an assignment by its place), %2 the one line it shows.
 inline constexpr Sentence single_line_row{TIDEWREN_SENTENCE(
     "Sentences",
@@ -330,6 +348,8 @@ inline constexpr Sentence temp_folder_too_long{TIDEWREN_SENTENCE(
     "folder.")};
 //: Two sentences, one after the other.
 inline constexpr Sentence two_sentences{TIDEWREN_SENTENCE("Sentences", "%1 %2")};
+//: What ChromeDriver reported when the browser went away, in brackets after the sentence.
+inline constexpr Sentence in_brackets{TIDEWREN_SENTENCE("Sentences", "(%1)")};
 
 // A page that would not load.
 
@@ -383,13 +403,11 @@ inline constexpr Sentence secure_connection_failed{
 inline constexpr Sentence check_internet_connection{
     TIDEWREN_SENTENCE("Sentences", "Check your internet connection, then press Submit again.")};
 //: How long a page was waited for.
-inline constexpr Sentence duration_one_minute{TIDEWREN_SENTENCE("Sentences", "1 minute")};
-//: How long a page was waited for; %1 is more than 1.
-inline constexpr Sentence duration_minutes{TIDEWREN_SENTENCE("Sentences", "%1 minutes")};
+inline constexpr CountedSentence duration_minutes{
+    TIDEWREN_COUNTED_SENTENCE("Sentences", "%n minutes"), "%n minute"};
 //: How long a page was waited for.
-inline constexpr Sentence duration_one_second{TIDEWREN_SENTENCE("Sentences", "1 second")};
-//: How long a page was waited for; %1 is more than 1.
-inline constexpr Sentence duration_seconds{TIDEWREN_SENTENCE("Sentences", "%1 seconds")};
+inline constexpr CountedSentence duration_seconds{
+    TIDEWREN_COUNTED_SENTENCE("Sentences", "%n seconds"), "%n second"};
 
 // The browser that went away, and what ChromeDriver says.
 
@@ -422,7 +440,7 @@ inline constexpr Sentence run_stopped{TIDEWREN_SENTENCE("Sentences", "the run wa
 
 // Finding or downloading the ChromeDriver of Chrome's version.
 
-//: %1 is Chrome's major version, %2 what was wrong with the list (English).
+//: %1 is Chrome's major version, %2 what was wrong with the list.
 inline constexpr Sentence driver_list_unusable{TIDEWREN_SENTENCE(
     "Sentences",
     "Tidewren needs ChromeDriver %1 for your Chrome %1, but the list of ChromeDriver downloads "
@@ -430,12 +448,12 @@ inline constexpr Sentence driver_list_unusable{TIDEWREN_SENTENCE(
 //: %1 is the driver's file name, %2 Chrome's major version.
 inline constexpr Sentence later_or_put_driver_on_path{TIDEWREN_SENTENCE(
     "Sentences", "Press Submit again later; if this keeps happening, put %1 %2 on PATH.")};
-//: %1 is Chrome's major version, %2 why (English), %3 the driver's file name.
+//: %1 is Chrome's major version, %2 why, %3 the driver's file name.
 inline constexpr Sentence driver_download_refused{TIDEWREN_SENTENCE(
     "Sentences",
     "Tidewren needs ChromeDriver %1 for your Chrome %1 and did not download it: %2. Instead, put "
     "%3 %1 on PATH.")};
-//: %1 is Chrome's major version, %2 why (English).
+//: %1 is Chrome's major version, %2 why.
 inline constexpr Sentence driver_download_distrusted{TIDEWREN_SENTENCE(
     "Sentences",
     "Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2. A network "
@@ -443,13 +461,88 @@ inline constexpr Sentence driver_download_distrusted{TIDEWREN_SENTENCE(
 //: %1 is the driver's file name, %2 Chrome's major version.
 inline constexpr Sentence other_network_or_put_driver_on_path{
     TIDEWREN_SENTENCE("Sentences", "On another network press Submit again, or put %1 %2 on PATH.")};
-//: %1 is Chrome's major version, %2 why (English).
+//: %1 is Chrome's major version, %2 why.
 inline constexpr Sentence driver_download_failed{TIDEWREN_SENTENCE(
     "Sentences",
     "Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2.")};
 //: %1 is the driver's file name, %2 Chrome's major version.
 inline constexpr Sentence connect_or_put_driver_on_path{TIDEWREN_SENTENCE(
     "Sentences", "Connect to the internet and press Submit again, or put %1 %2 on PATH.")};
+// Why a download failed, after "could not download it:" or "did not download it:" (the list of
+// downloads or the driver's zip).
+//: Why a download failed.
+inline constexpr Sentence downloads_list_too_deep{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Chrome for Testing's list of versions is not in the expected form (it nests deeper than any "
+    "real one)")};
+//: Why a download failed.
+inline constexpr Sentence downloads_list_unreadable{TIDEWREN_SENTENCE(
+    "Sentences", "Chrome for Testing's list of versions is not in the expected form")};
+//: Why a download failed.
+inline constexpr Sentence downloads_builds_unreadable{TIDEWREN_SENTENCE(
+    "Sentences", "Chrome for Testing's list of builds is not in the expected form")};
+//: Why a download was refused; %1 is an address.
+inline constexpr Sentence download_not_https{
+    TIDEWREN_SENTENCE("Sentences", "the address %1 is not an https address")};
+//: Why a download was refused; %1 is an address, %2 its host, %3 the hosts Tidewren
+//: downloads from, listed.
+inline constexpr Sentence download_host_not_allowed{TIDEWREN_SENTENCE(
+    "Sentences", "the address %1 is on %2, and Tidewren downloads ChromeDriver only from %3")};
+//: Why a download failed; %1 is a host, %2 a number of seconds.
+inline constexpr Sentence download_not_answered{
+    TIDEWREN_SENTENCE("Sentences", "no answer from %1 within %2 seconds")};
+//: Why a download failed; %1 is a host, %2 a number of seconds, %3 a number of kilobytes.
+inline constexpr Sentence download_stalled{TIDEWREN_SENTENCE(
+    "Sentences",
+    "the download from %1 was too slow (nothing in %2 seconds, where at least %3 KB a second are "
+    "needed)")};
+//: Why a download failed; %1 is a host, %2 a number of bytes, %3 a number of seconds, %4 a
+//: number of kilobytes.
+inline constexpr Sentence download_too_slow{TIDEWREN_SENTENCE(
+    "Sentences",
+    "the download from %1 was too slow (%2 bytes in %3 seconds, where at least %4 KB a second are "
+    "needed)")};
+//: Why a download was refused; %1 is a host, %2 an address starting with http://.
+inline constexpr Sentence download_redirected_unencrypted{TIDEWREN_SENTENCE(
+    "Sentences",
+    "%1 redirected the download to the unencrypted address %2, which Tidewren refuses")};
+//: Why a download failed; %1 is a host, %2 an address.
+inline constexpr Sentence download_redirect_loop{
+    TIDEWREN_SENTENCE("Sentences", "%1 sent the download round in a loop of redirects (%2 again)")};
+//: Why a download was refused; %1 is a host, %2 why the address it sent the download to is
+//: refused (one of the sentences above).
+inline constexpr Sentence download_redirected_to{
+    TIDEWREN_SENTENCE("Sentences", "%1 redirected the download: %2")};
+//: Why a download failed; %1 is a host, %2 a number.
+inline constexpr Sentence download_redirected_too_often{
+    TIDEWREN_SENTENCE("Sentences", "%1 redirected the download more than %2 times")};
+//: Why a download failed; %1 is a host, %2 its HTTP status with the server's own words for it
+//: ("404 Not Found"), %3 an address.
+inline constexpr Sentence download_answered{
+    TIDEWREN_SENTENCE("Sentences", "%1 answered HTTP %2 for %3")};
+//: Why a download failed; %1 is an address, %2 a number of megabytes.
+inline constexpr Sentence download_too_large{
+    TIDEWREN_SENTENCE("Sentences", "%1 is larger than expected (over %2 MB)")};
+//: Why a download failed; %1 is a host, %2 what the network library found wrong with its
+//: certificate (English).
+inline constexpr Sentence download_certificate_untrusted{
+    TIDEWREN_SENTENCE("Sentences", "the certificate of %1 was not trusted (%2)")};
+//: Why a download failed; %1 is a host, %2 the network library's reason (English).
+inline constexpr Sentence download_broke_off{
+    TIDEWREN_SENTENCE("Sentences", "the download from %1 broke off (%2)")};
+//: Why a downloaded zip failed its check; %1 is the unpacking library's reason (English).
+inline constexpr Sentence zip_damaged{TIDEWREN_SENTENCE("Sentences", "the zip is damaged (%1)")};
+//: Why a downloaded zip failed its check.
+inline constexpr Sentence zip_unreadable{
+    TIDEWREN_SENTENCE("Sentences", "the zip is damaged (unreadable)")};
+//: Why a downloaded zip failed its check; %1 is a file, %2 the system's reason.
+inline constexpr Sentence zip_entry_not_written{
+    TIDEWREN_SENTENCE("Sentences", "cannot write %1: %2")};
+//: Why a downloaded zip failed its check; %1 is a file's path in the zip.
+inline constexpr Sentence zip_entry_too_large{
+    TIDEWREN_SENTENCE("Sentences", "%1 in the zip is implausibly large")};
+//: Why a downloaded zip failed its check; %1 is a file's path in the zip.
+inline constexpr Sentence zip_without_driver{TIDEWREN_SENTENCE("Sentences", "the zip holds no %1")};
 //: %1 is Chrome's major version, %2 its whole version, %3 the system's name in the downloads'
 //: list ("linux64").
 inline constexpr Sentence driver_not_published_yet{TIDEWREN_SENTENCE(

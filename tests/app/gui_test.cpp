@@ -33,8 +33,13 @@
 #include <vector>
 
 #include "app.h"
+#include "chrome_install.h"
+#include "chrome_version.h"
 #include "csv.h"
 #include "output_files.h"
+#include "driver_download.h"
+#include "driver_lookup.h"
+#include "messages.h"
 #include "platform/desktop.h"
 #include "sentences.h"
 #include "support/cases.h"
@@ -1055,6 +1060,139 @@ TEST_F(GermanGuiTest, TheWalksOwnSentencesReadGermanInTheBoxes) {
     EXPECT_THAT(stopped.error_output,
                 testing::HasSubstr("opening course \"Biology 101\": The LMS at https://lms.test "
                                    "could not be reached"));
+}
+
+// What provisioning and Chrome report is said whole in German: a reason is a
+// sentence of its own, and only what came from outside (an address, Qt's words
+// for a certificate, the server's) stands as it came.
+TEST_F(GermanGuiTest, AFailureBoxHasNoEnglishSentenceButTheQuotedFacts) {
+    const chrome::Version chrome = *chrome::parse_version("148.0.7000.1");
+    const auto refused = [&] {
+        try {
+            chrome::fetch("http://downloads.example/chromedriver.zip", 1, {"downloads.example"});
+        } catch (const chrome::DownloadError& error) {
+            return chrome::download_failed(chrome, error);
+        }
+        return BrowserStartError("", "nothing thrown");
+    };
+    const auto untrusted = [&] {
+        return chrome::download_failed(
+            chrome, chrome::DownloadError(chrome::DownloadError::Kind::certificate,
+                                          {sentences::download_certificate_untrusted,
+                                           {"downloads.example",
+                                            "The issuer certificate of a locally looked up "
+                                            "certificate could not be found"}}));
+    };
+    const auto unfinished = [] {
+        BrowserError error = *chrome::navigation_error(
+            "https://lms.test/courses",
+            BrowserError("timeout", "timeout: Timed out receiving message from renderer"),
+            std::chrono::seconds(300));
+        error.add_context(Said(sentences::opening_course_list, {"https://lms.test/courses"}));
+        return error;
+    };
+    const std::string driver = chrome::driver_file_name().toStdString();
+    const struct {
+        const char* what;
+        std::function<BrowserError()> error;
+        std::string german;
+    } cases[] = {
+        {"driver download refused", refused,
+         "Tidewren braucht ChromeDriver 148 für Ihr Chrome 148 und hat ihn nicht heruntergeladen: "
+         "die Adresse http://downloads.example/chromedriver.zip ist keine https-Adresse. Legen Sie "
+         "stattdessen " +
+             driver +
+             " 148 in einem Ordner aus PATH ab.\n\nDas Semester steht noch im Eingabefeld; klicken "
+             "Sie auf „Absenden“, um es erneut zu versuchen."},
+        {"certificate untrusted", untrusted,
+         "Tidewren braucht ChromeDriver 148 für Ihr Chrome 148 und konnte ihn nicht herunterladen: "
+         "dem Zertifikat von downloads.example wurde nicht vertraut (The issuer certificate of a "
+         "locally looked up certificate could not be found). Das kann an einem Netzwerk liegen, "
+         "das HTTPS-Verkehr untersucht, wie es manche Schul- und Firmennetzwerke tun. Klicken Sie "
+         "in einem anderen Netzwerk erneut auf „Absenden“ oder legen Sie " +
+             driver +
+             " 148 in einem Ordner aus PATH ab.\n\nDas Semester steht noch im Eingabefeld."},
+        {"page never finished", unfinished,
+         "beim Öffnen der Kursliste https://lms.test/courses: die Website unter https://lms.test "
+         "hat 5 Minuten lang nicht geantwortet (https://lms.test/courses war noch immer nicht "
+         "geladen). Prüfen Sie Ihre Internetverbindung und ob sich https://lms.test in Chrome "
+         "öffnen lässt, und klicken Sie dann erneut auf „Absenden“.\n\nDas Semester steht noch "
+         "im Eingabefeld."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BrowserError error = c.error();
+        set_course_manager_factory(
+            [&](const std::string&, Pause, std::stop_token) -> std::unique_ptr<Courses> {
+                throw error;
+            });
+
+        const test::Submitted stopped = submit();
+
+        ASSERT_EQ(stopped.boxes.size(), 1u);
+        EXPECT_EQ(stopped.boxes[0].text, "Die Sammlung wurde abgebrochen:\n\n" + c.german);
+        EXPECT_THAT(stopped.error_output, testing::HasSubstr(error.what()))
+            << "standard error stays English";
+    }
+}
+
+// A count is said in the forms of the language in use, English's among them;
+// a list as the language lists; a place as the language writes it.
+TEST(Plurals, AreTheLanguagesOwnAsAreListsAndPlaces) {
+    const auto hidden = [](std::size_t count) { return Said(sentences::hidden_rows, count); };
+    const auto minutes = [](std::size_t count) { return Said(sentences::duration_minutes, count); };
+    const Said terms = sentences::listed({"Fall 2026", "Winter 2027", "Spring 2027"});
+    const struct {
+        QStringList language;
+        Said said;
+        const char* words;
+    } cases[] = {
+        {{"en-US"},
+         hidden(1),
+         "1 of its assignments is hidden by the page's own filters, so it was not read"},
+        {{"en-US"},
+         hidden(2),
+         "2 of its assignments are hidden by the page's own filters, so they were not read"},
+        {{"en-US"}, minutes(1), "1 minute"},
+        {{"en-US"}, minutes(5), "5 minutes"},
+        {{"de-DE"},
+         hidden(1),
+         "1 seiner Aufgaben wird von den eigenen Filtern der Seite ausgeblendet und wurde daher "
+         "nicht gelesen"},
+        {{"de-DE"},
+         hidden(2),
+         "2 seiner Aufgaben werden von den eigenen Filtern der Seite ausgeblendet und wurden daher "
+         "nicht gelesen"},
+        {{"de-DE"}, minutes(1), "1 Minute"},
+        {{"de-DE"}, minutes(2), "2 Minuten"},
+        // French says 0 as it says 1.
+        {{"fr-FR"}, Said(sentences::duration_seconds, 0), "0\u00a0seconde"},
+        {{"fr-FR"}, Said(sentences::duration_seconds, 2), "2\u00a0secondes"},
+        {{"en-US"}, terms, "Fall 2026, Winter 2027, Spring 2027"},
+        {{"de-DE"}, terms, "Fall 2026, Winter 2027 und Spring 2027"},
+        {{"es-ES"}, terms, "Fall 2026, Winter 2027 y Spring 2027"},
+        {{"en-US"},
+         Said(sentences::course_by_place, {Said::ordinal(1)}),
+         "The 1st course of the term"},
+        {{"fr-FR"},
+         Said(sentences::course_by_place, {Said::ordinal(1)}),
+         "Le 1er cours du trimestre"},
+        {{"fr-FR"},
+         Said(sentences::course_by_place, {Said::ordinal(2)}),
+         "Le 2e cours du trimestre"},
+        {{"de-DE"},
+         Said(sentences::course_by_place, {Said::ordinal(1)}),
+         "Der 1. Kurs des Semesters"},
+        {{"es-ES"},
+         Said(sentences::course_by_place, {Said::ordinal(3)}),
+         "El 3.º curso del periodo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.join(",").toStdString() + ": " + c.words);
+        use_language(c.language);
+        EXPECT_EQ(Words::said(c.said).toStdString(), c.words);
+    }
+    use_language({});
 }
 #endif
 

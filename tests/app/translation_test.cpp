@@ -24,7 +24,9 @@ using MessageKey = std::tuple<QString, QString, QString>;
 
 struct Translation {
     QString text;
-    QString type;  // empty once finished; "unfinished", "vanished", "obsolete"
+    QString type;          // empty once finished; "unfinished", "vanished", "obsolete"
+    bool numerus = false;  // said of a count, in the forms of its language
+    QStringList forms;     // a numerus message's, as many as its language has
 };
 
 struct TsFile {
@@ -56,13 +58,19 @@ TsFile read_ts(const QString& path) {
                 source.clear();
                 disambiguation.clear();
                 translation = {};
+                translation.numerus = xml.attributes().value("numerus") == u"yes";
             } else if (name == u"source") {
                 source = xml.readElementText();
             } else if (name == u"comment") {
                 disambiguation = xml.readElementText();
             } else if (name == u"translation") {
                 translation.type = xml.attributes().value("type").toString();
-                translation.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (!translation.numerus) {
+                    translation.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                }
+            } else if (name == u"numerusform") {
+                translation.forms.append(xml.readElementText());
+                translation.text += translation.forms.back();
             }
         } else if (xml.isEndElement() && xml.name() == u"message") {
             ts.messages[{context, source, disambiguation}] = translation;
@@ -84,6 +92,30 @@ QStringList placeholders(const QString& text) {
     return found;
 }
 
+// What is wrong with a numerus message's translation: its forms finished, as
+// many as its language has, each with the source's placeholders. Empty when nothing is.
+std::string form_problem(const Translation& translation, const QString& source, qsizetype forms) {
+    if (!translation.numerus) {
+        return " is not said of a count";
+    }
+    if (!translation.type.isEmpty()) {
+        return " is not translated (" + translation.type.toStdString() + ")";
+    }
+    if (translation.forms.size() != forms) {
+        return " has " + std::to_string(translation.forms.size()) + " forms, not " +
+               std::to_string(forms);
+    }
+    for (const QString& form : translation.forms) {
+        if (form.isEmpty()) {
+            return " has an empty form";
+        }
+        if (placeholders(form) != placeholders(source)) {
+            return " has other placeholders: \"" + form.toStdString() + "\"";
+        }
+    }
+    return {};
+}
+
 TEST(Translations, HoldEveryMessageOfTheCatalogueFinished) {
     // What lupdate reads from src/app/words.cpp at build time.
     const TsFile catalogue = read_ts(TIDEWREN_CATALOGUE);
@@ -92,9 +124,16 @@ TEST(Translations, HoldEveryMessageOfTheCatalogueFinished) {
     const QDir folder(TIDEWREN_TRANSLATIONS_DIR);
     QStringList languages;
     for (const QString& name : folder.entryList({"tidewren_*.ts"}, QDir::Files, QDir::Name)) {
-        languages.append(name.mid(9).chopped(3));
+        // English's file holds its plural forms only: the test below.
+        if (name != "tidewren_en.ts") {
+            languages.append(name.mid(9).chopped(3));
+        }
     }
     EXPECT_EQ(languages, QStringList({"de", "es", "fr", "pt_BR"}));
+
+    // How many forms a count takes in each language, as Qt's rules for it have them.
+    const std::map<QString, qsizetype> plural_forms = {
+        {"de", 2}, {"es", 2}, {"fr", 2}, {"pt_BR", 2}};
 
     std::vector<std::string> problems;
     for (const QString& language : languages) {
@@ -115,12 +154,49 @@ TEST(Translations, HoldEveryMessageOfTheCatalogueFinished) {
             } else if (!found->second.type.isEmpty() || found->second.text.isEmpty()) {
                 problems.push_back(message + " is not translated (" +
                                    found->second.type.toStdString() + ")");
-            } else if (placeholders(found->second.text) != placeholders(source)) {
+            } else if (found->second.numerus != catalogue.messages.at(key).numerus) {
+                problems.push_back(message + (found->second.numerus ? " is" : " is not") +
+                                   " said of a count, unlike the catalogue's");
+            } else if (!found->second.numerus &&
+                       placeholders(found->second.text) != placeholders(source)) {
                 problems.push_back(message + " has other placeholders: \"" +
                                    found->second.text.toStdString() + "\"");
+            } else if (found->second.numerus) {
+                const auto problem = form_problem(found->second, source, plural_forms.at(language));
+                if (!problem.empty()) {
+                    problems.push_back(message + problem);
+                }
             }
         }
     }
+    EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+// English says its sentences as the catalogue writes them but for a count: its
+// file holds every message said of a count, and nothing else, in English's two
+// forms ("1 minute", "2 minutes").
+TEST(Translations, TheEnglishFileHoldsEveryPluralMessageAndOnlyThose) {
+    const TsFile catalogue = read_ts(TIDEWREN_CATALOGUE);
+    const TsFile english = read_ts(QDir(TIDEWREN_TRANSLATIONS_DIR).filePath("tidewren_en.ts"));
+    EXPECT_EQ(english.language, "en");
+
+    std::vector<MessageKey> plural;
+    for (const auto& [key, translation] : catalogue.messages) {
+        if (translation.numerus) {
+            plural.push_back(key);
+        }
+    }
+    ASSERT_FALSE(plural.empty()) << "the catalogue says no count";
+    std::vector<MessageKey> held;
+    std::vector<std::string> problems;
+    for (const auto& [key, translation] : english.messages) {
+        held.push_back(key);
+        const std::string problem = form_problem(translation, std::get<1>(key), 2);
+        if (!problem.empty()) {
+            problems.push_back("\"" + std::get<1>(key).toStdString() + "\"" + problem);
+        }
+    }
+    EXPECT_EQ(held, plural);
     EXPECT_THAT(problems, testing::IsEmpty());
 }
 

@@ -53,6 +53,29 @@ TEST(Said, PutsAnOrdinalInEnglish) {
     }
 }
 
+TEST(Said, SaysACountInEnglishsFormForItAndAListWithCommas) {
+    constexpr CountedSentence minutes{"%n minutes of %1", "%n minute of %1"};
+    constexpr CountedSentence alike{"for %n of %1"};
+    const struct {
+        Said said;
+        const char* english;
+    } cases[] = {
+        {Said(minutes, 1, {"waiting"}), "1 minute of waiting"},
+        {Said(minutes, 2, {"waiting"}), "2 minutes of waiting"},
+        {Said(minutes, 0, {"waiting"}), "0 minutes of waiting"},
+        {Said(alike, 1, {"its assignments"}), "for 1 of its assignments"},
+        // A fact's %n is the fact's own.
+        {Said(minutes, 3, {"%n"}), "3 minutes of %n"},
+        {Said::list({"a", Said(course, {"Lab"}), "c"}), "a, course 'Lab', c"},
+        {Said::list({"alone"}), "alone"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.said.english(), c.english);
+    }
+    EXPECT_TRUE(Said::list({}).empty());
+    EXPECT_NE(Said(minutes, 1), Said(minutes, 2));
+}
+
 TEST(ErrorText, IsThePlacesThenTheMessageTheAdviceAndTheDetail) {
     Error error(Said(chrome_failed), Said(press_submit, {"that Chrome opens"}), "(Driver: 42)");
     EXPECT_STREQ(error.what(),
@@ -67,6 +90,20 @@ TEST(ErrorText, IsThePlacesThenTheMessageTheAdviceAndTheDetail) {
     // Another language says each part its own way; the detail stays as quoted.
     EXPECT_EQ(error.text([](const Said& said) { return std::string(said.empty() ? "" : "<>"); }),
               "<>: <>: <> <> (Driver: 42)");
+}
+
+// Quoted inside another sentence, an error is one thing said, its English what()
+// word for word, and a detail that is a sentence is said as one.
+TEST(ErrorText, IsOneThingSaidWithASentenceForItsDetail) {
+    constexpr Sentence detail{"(Detail: %1)"};
+    Error error(Said(chrome_failed), Said(press_submit, {"that Chrome opens"}),
+                Said(detail, {Said(course, {"Lab"})}));
+    error.add_context(Said(opening, {Said(course, {"Lab"})}));
+    error.add_context("reading the list");
+    EXPECT_EQ(error.said().english(), error.what());
+    EXPECT_EQ(error.text([](const Said& said) { return std::string(said.empty() ? "" : "<>"); }),
+              "<>: <>: <> <> <>");
+    EXPECT_EQ(Error(Said(chrome_failed)).said().english(), "Chrome could not start.");
 }
 
 }  // namespace

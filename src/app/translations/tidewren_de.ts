@@ -167,10 +167,13 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>seine Seite „Aufgaben“ zeigte innerhalb von %1 s keine seiner Aufgaben, daher wurde keine gelesen</translation>
     </message>
-    <message>
-        <source>its Assignments page did not show %1 of the %2 assignments the LMS lists for it within %3 s; the rows it showed are kept</source>
-        <extracomment>%1 is how many assignments the page did not show, %2 how many the LMS lists for the course, %3 a number of seconds.</extracomment>
-        <translation>seine Seite „Aufgaben“ zeigte innerhalb von %3 s %1 der %2 Aufgaben nicht, die das LMS für ihn führt; die gezeigten Zeilen sind behalten</translation>
+    <message numerus="yes">
+        <source>its Assignments page did not show %1 of the %n assignments the LMS lists for it within %2 s; the rows it showed are kept</source>
+        <extracomment>%1 is how many assignments the page did not show, %n how many the LMS lists for the course, %2 a number of seconds.</extracomment>
+        <translation>
+            <numerusform>seine Seite „Aufgaben“ zeigte innerhalb von %2 s %1 von %n Aufgabe nicht, die das LMS für ihn führt; die gezeigten Zeilen sind behalten</numerusform>
+            <numerusform>seine Seite „Aufgaben“ zeigte innerhalb von %2 s %1 der %n Aufgaben nicht, die das LMS für ihn führt; die gezeigten Zeilen sind behalten</numerusform>
+        </translation>
     </message>
     <message>
         <source>its Assignments page did not finish loading within %1 s; its rows are as the page showed them</source>
@@ -187,15 +190,21 @@
         <extracomment>%1 is a number of seconds. Points is the name of a column of assignments.csv.</extracomment>
         <translation>seine Noten sind nicht innerhalb von %1 s eingetroffen; die unter „Points“ angezeigten Werte sind womöglich die erreichbaren Punkte</translation>
     </message>
-    <message>
-        <source>%1 of its assignments are hidden by the page&apos;s own filters, so they were not read</source>
-        <extracomment>%1 is a number of assignments.</extracomment>
-        <translation>%1 seiner Aufgaben werden von den eigenen Filtern der Seite ausgeblendet und wurden daher nicht gelesen</translation>
+    <message numerus="yes">
+        <source>%n of its assignments are hidden by the page&apos;s own filters, so they were not read</source>
+        <extracomment>%n is a number of assignments.</extracomment>
+        <translation>
+            <numerusform>%n seiner Aufgaben wird von den eigenen Filtern der Seite ausgeblendet und wurde daher nicht gelesen</numerusform>
+            <numerusform>%n seiner Aufgaben werden von den eigenen Filtern der Seite ausgeblendet und wurden daher nicht gelesen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>its due dates could not be read (%1), so Days Left is empty for %2 of its assignments</source>
-        <extracomment>%1 says why, %2 is a number of assignments. Days Left is the name of a column of assignments.csv.</extracomment>
-        <translation>seine Fälligkeitsdaten konnten nicht gelesen werden (%1), daher ist „Days Left“ bei %2 seiner Aufgaben leer</translation>
+    <message numerus="yes">
+        <source>its due dates could not be read (%1), so Days Left is empty for %n of its assignments</source>
+        <extracomment>%1 says why, %n is a number of assignments. Days Left is the name of a column of assignments.csv.</extracomment>
+        <translation>
+            <numerusform>seine Fälligkeitsdaten konnten nicht gelesen werden (%1), daher ist „Days Left“ bei %n seiner Aufgaben leer</numerusform>
+            <numerusform>seine Fälligkeitsdaten konnten nicht gelesen werden (%1), daher ist „Days Left“ bei %n seiner Aufgaben leer</numerusform>
+        </translation>
     </message>
     <message>
         <source>the %1 of the %2 courses of term %3 is not on the page: the browser&apos;s page shows %4 of them. The browser has left the All Courses list; run again</source>
@@ -230,6 +239,43 @@
         <source>Check your internet connection and that %1 opens in Chrome, then press Submit again.</source>
         <extracomment>%1 is the LMS&apos;s address, or another site&apos;s (https://host).</extracomment>
         <translation>Prüfen Sie Ihre Internetverbindung und ob sich %1 in Chrome öffnen lässt, und klicken Sie dann erneut auf „Absenden“.</translation>
+    </message>
+    <message>
+        <source>(Detail: %1)</source>
+        <extracomment>Ends the text that the LMS could not be reached: %1 is what the walk saw when it found Chrome&apos;s error page (one of the sentences that follow).</extracomment>
+        <translation>(Detail: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the course list shows %1 of the term&apos;s %n courses</source>
+        <extracomment>%1 and %n count courses.</extracomment>
+        <translation>
+            <numerusform>die Kursliste zeigt %1 von %n Kurs des Semesters</numerusform>
+            <numerusform>die Kursliste zeigt %1 der %n Kurse des Semesters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the course list showed no course</source>
+        <translation>die Kursliste zeigte keinen Kurs</translation>
+    </message>
+    <message>
+        <source>the course page of %1 did not open</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>die Kursseite von %1 öffnete sich nicht</translation>
+    </message>
+    <message>
+        <source>the course page of %1 has no Assignments tab</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>die Kursseite von %1 hat keine Registerkarte „Aufgaben“</translation>
+    </message>
+    <message>
+        <source>the Assignments page of %1 has no assignment list</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>die Seite „Aufgaben“ von %1 hat keine Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>the Assignments page of %1 did not finish loading</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>die Seite „Aufgaben“ von %1 wurde nicht fertig geladen</translation>
     </message>
     <message>
         <source>%1 shows a single line of text (%2), so it has no points line; expected its name first and its points on the second-to-last line</source>
@@ -456,6 +502,11 @@
         <translation>%1 %2</translation>
     </message>
     <message>
+        <source>(%1)</source>
+        <extracomment>What ChromeDriver reported when the browser went away, in brackets after the sentence.</extracomment>
+        <translation>(%1)</translation>
+    </message>
+    <message>
         <source>the site at %1 did not answer for %2 (%3 had still not loaded).</source>
         <extracomment>%1 is the site (https://host), %2 how long it was waited for (&quot;5 minutes&quot;), %3 the page&apos;s address.</extracomment>
         <translation>die Website unter %1 hat %2 lang nicht geantwortet (%3 war noch immer nicht geladen).</translation>
@@ -534,25 +585,21 @@
         <source>Check your internet connection, then press Submit again.</source>
         <translation>Prüfen Sie Ihre Internetverbindung und klicken Sie dann erneut auf „Absenden“.</translation>
     </message>
-    <message>
-        <source>1 minute</source>
+    <message numerus="yes">
+        <source>%n minutes</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation>1 Minute</translation>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 minutes</source>
-        <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation>%1 Minuten</translation>
-    </message>
-    <message>
-        <source>1 second</source>
+    <message numerus="yes">
+        <source>%n seconds</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation>1 Sekunde</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation>%1 Sekunden</translation>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>the browser window was closed or Chrome stopped;</source>
@@ -597,7 +644,7 @@
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1, but the list of ChromeDriver downloads could not be used: %2.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 what was wrong with the list (English).</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 what was wrong with the list.</extracomment>
         <translation>Tidewren braucht ChromeDriver %1 für Ihr Chrome %1, aber die Liste der ChromeDriver-Downloads konnte nicht verwendet werden: %2.</translation>
     </message>
     <message>
@@ -607,12 +654,12 @@
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and did not download it: %2. Instead, put %3 %1 on PATH.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 why (English), %3 the driver&apos;s file name.</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 why, %3 the driver&apos;s file name.</extracomment>
         <translation>Tidewren braucht ChromeDriver %1 für Ihr Chrome %1 und hat ihn nicht heruntergeladen: %2. Legen Sie stattdessen %3 %1 in einem Ordner aus PATH ab.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2. A network that inspects HTTPS traffic, as some school and company networks do, can cause this.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 why.</extracomment>
         <translation>Tidewren braucht ChromeDriver %1 für Ihr Chrome %1 und konnte ihn nicht herunterladen: %2. Das kann an einem Netzwerk liegen, das HTTPS-Verkehr untersucht, wie es manche Schul- und Firmennetzwerke tun.</translation>
     </message>
     <message>
@@ -622,13 +669,118 @@
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 why.</extracomment>
         <translation>Tidewren braucht ChromeDriver %1 für Ihr Chrome %1 und konnte ihn nicht herunterladen: %2.</translation>
     </message>
     <message>
         <source>Connect to the internet and press Submit again, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
         <translation>Verbinden Sie sich mit dem Internet und klicken Sie erneut auf „Absenden“ oder legen Sie %1 %2 in einem Ordner aus PATH ab.</translation>
+    </message>
+    <message>
+        <source>Chrome for Testing&apos;s list of versions is not in the expected form (it nests deeper than any real one)</source>
+        <extracomment>Why a download failed.</extracomment>
+        <translation>die Versionsliste von Chrome for Testing hat nicht die erwartete Form (sie ist tiefer verschachtelt als jede echte)</translation>
+    </message>
+    <message>
+        <source>Chrome for Testing&apos;s list of versions is not in the expected form</source>
+        <extracomment>Why a download failed.</extracomment>
+        <translation>die Versionsliste von Chrome for Testing hat nicht die erwartete Form</translation>
+    </message>
+    <message>
+        <source>Chrome for Testing&apos;s list of builds is not in the expected form</source>
+        <extracomment>Why a download failed.</extracomment>
+        <translation>die Build-Liste von Chrome for Testing hat nicht die erwartete Form</translation>
+    </message>
+    <message>
+        <source>the address %1 is not an https address</source>
+        <extracomment>Why a download was refused; %1 is an address.</extracomment>
+        <translation>die Adresse %1 ist keine https-Adresse</translation>
+    </message>
+    <message>
+        <source>the address %1 is on %2, and Tidewren downloads ChromeDriver only from %3</source>
+        <extracomment>Why a download was refused; %1 is an address, %2 its host, %3 the hosts Tidewren downloads from, listed.</extracomment>
+        <translation>die Adresse %1 liegt auf %2, und Tidewren lädt ChromeDriver nur von %3 herunter</translation>
+    </message>
+    <message>
+        <source>no answer from %1 within %2 seconds</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number of seconds.</extracomment>
+        <translation>keine Antwort von %1 innerhalb von %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>the download from %1 was too slow (nothing in %2 seconds, where at least %3 KB a second are needed)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number of seconds, %3 a number of kilobytes.</extracomment>
+        <translation>der Download von %1 war zu langsam (nichts in %2 Sekunden, wo mindestens %3 KB pro Sekunde nötig sind)</translation>
+    </message>
+    <message>
+        <source>the download from %1 was too slow (%2 bytes in %3 seconds, where at least %4 KB a second are needed)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number of bytes, %3 a number of seconds, %4 a number of kilobytes.</extracomment>
+        <translation>der Download von %1 war zu langsam (%2 Bytes in %3 Sekunden, wo mindestens %4 KB pro Sekunde nötig sind)</translation>
+    </message>
+    <message>
+        <source>%1 redirected the download to the unencrypted address %2, which Tidewren refuses</source>
+        <extracomment>Why a download was refused; %1 is a host, %2 an address starting with http://.</extracomment>
+        <translation>%1 hat den Download an die unverschlüsselte Adresse %2 umgeleitet, was Tidewren ablehnt</translation>
+    </message>
+    <message>
+        <source>%1 sent the download round in a loop of redirects (%2 again)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 an address.</extracomment>
+        <translation>%1 hat den Download in eine Schleife von Umleitungen geschickt (erneut %2)</translation>
+    </message>
+    <message>
+        <source>%1 redirected the download: %2</source>
+        <extracomment>Why a download was refused; %1 is a host, %2 why the address it sent the download to is refused (one of the sentences above).</extracomment>
+        <translation>%1 hat den Download umgeleitet: %2</translation>
+    </message>
+    <message>
+        <source>%1 redirected the download more than %2 times</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number.</extracomment>
+        <translation>%1 hat den Download mehr als %2-mal umgeleitet</translation>
+    </message>
+    <message>
+        <source>%1 answered HTTP %2 for %3</source>
+        <extracomment>Why a download failed; %1 is a host, %2 its HTTP status with the server&apos;s own words for it (&quot;404 Not Found&quot;), %3 an address.</extracomment>
+        <translation>%1 hat auf %3 mit HTTP %2 geantwortet</translation>
+    </message>
+    <message>
+        <source>%1 is larger than expected (over %2 MB)</source>
+        <extracomment>Why a download failed; %1 is an address, %2 a number of megabytes.</extracomment>
+        <translation>%1 ist größer als erwartet (über %2 MB)</translation>
+    </message>
+    <message>
+        <source>the certificate of %1 was not trusted (%2)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 what the network library found wrong with its certificate (English).</extracomment>
+        <translation>dem Zertifikat von %1 wurde nicht vertraut (%2)</translation>
+    </message>
+    <message>
+        <source>the download from %1 broke off (%2)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 the network library&apos;s reason (English).</extracomment>
+        <translation>der Download von %1 brach ab (%2)</translation>
+    </message>
+    <message>
+        <source>the zip is damaged (%1)</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is the unpacking library&apos;s reason (English).</extracomment>
+        <translation>das ZIP-Archiv ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>the zip is damaged (unreadable)</source>
+        <extracomment>Why a downloaded zip failed its check.</extracomment>
+        <translation>das ZIP-Archiv ist beschädigt (unlesbar)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is a file, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 in the zip is implausibly large</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is a file&apos;s path in the zip.</extracomment>
+        <translation>%1 im ZIP-Archiv ist unplausibel groß</translation>
+    </message>
+    <message>
+        <source>the zip holds no %1</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is a file&apos;s path in the zip.</extracomment>
+        <translation>das ZIP-Archiv enthält kein %1</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 (%2), but the ChromeDriver downloads (Chrome for Testing) list none for %3 yet; they usually follow a new Chrome within days.</source>
@@ -792,9 +944,9 @@ Seine Fehlerausgabe: %2</translation>
         <translation>Eine frühere Sammlung von Tidewren endete, ohne aufzuräumen, und Tidewren konnte ihre Überreste nicht entfernen: %1. Ein solcher Ordner enthält ein angemeldetes Browserprofil: Schließen Sie alle Chrome-Fenster, die Tidewren geöffnet hat, und löschen Sie dann den Ordner.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <extracomment>A list: %1 is its first items, %2 the one after them.</extracomment>
-        <translation>%1, %2</translation>
+        <source>%1: %2</source>
+        <extracomment>Where something failed, then what failed there: %1 is a place (&quot;opening course &quot;Biology&quot;&quot;) or a host, %2 what failed (for a host, the network library&apos;s words, English).</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -957,6 +1109,15 @@ Seine Fehlerausgabe: %2</translation>
         <source>No program on this computer opened %1. Import it into your calendar (Google Calendar, Outlook, Apple Calendar) from its folder.</source>
         <extracomment>%1 is the whole path of assignments.ics, the assignments&apos; due dates as calendar events.</extracomment>
         <translation>Kein Programm auf diesem Computer hat %1 geöffnet. Importieren Sie die Datei aus ihrem Ordner in Ihren Kalender (Google Kalender, Outlook, Apple Kalender).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>a place in a list</comment>
+        <extracomment>A place in a list, counted from 1, as the sentences of the catalogue take it: a language that writes the ending in those sentences (&quot;der %1. Kurs&quot;) keeps the number bare here; French writes it here, for sentences that speak of a masculine noun (1er, 2e).</extracomment>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -167,10 +167,13 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>su página Tareas no mostró ninguna de sus tareas en %1 s, así que no se leyó ninguna</translation>
     </message>
-    <message>
-        <source>its Assignments page did not show %1 of the %2 assignments the LMS lists for it within %3 s; the rows it showed are kept</source>
-        <extracomment>%1 is how many assignments the page did not show, %2 how many the LMS lists for the course, %3 a number of seconds.</extracomment>
-        <translation>su página Tareas no mostró en %3 s %1 de las %2 tareas que el LMS tiene para él; se conservan las filas que mostró</translation>
+    <message numerus="yes">
+        <source>its Assignments page did not show %1 of the %n assignments the LMS lists for it within %2 s; the rows it showed are kept</source>
+        <extracomment>%1 is how many assignments the page did not show, %n how many the LMS lists for the course, %2 a number of seconds.</extracomment>
+        <translation>
+            <numerusform>su página Tareas no mostró en %2 s %1 de la %n tarea que el LMS tiene para él; se conservan las filas que mostró</numerusform>
+            <numerusform>su página Tareas no mostró en %2 s %1 de las %n tareas que el LMS tiene para él; se conservan las filas que mostró</numerusform>
+        </translation>
     </message>
     <message>
         <source>its Assignments page did not finish loading within %1 s; its rows are as the page showed them</source>
@@ -187,15 +190,21 @@
         <extracomment>%1 is a number of seconds. Points is the name of a column of assignments.csv.</extracomment>
         <translation>sus calificaciones no llegaron en %1 s; los valores de Points pueden ser los puntos posibles</translation>
     </message>
-    <message>
-        <source>%1 of its assignments are hidden by the page&apos;s own filters, so they were not read</source>
-        <extracomment>%1 is a number of assignments.</extracomment>
-        <translation>%1 de sus tareas están ocultas por los filtros de la propia página, así que no se leyeron</translation>
+    <message numerus="yes">
+        <source>%n of its assignments are hidden by the page&apos;s own filters, so they were not read</source>
+        <extracomment>%n is a number of assignments.</extracomment>
+        <translation>
+            <numerusform>%n de sus tareas está oculta por los filtros de la propia página, así que no se leyó</numerusform>
+            <numerusform>%n de sus tareas están ocultas por los filtros de la propia página, así que no se leyeron</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>its due dates could not be read (%1), so Days Left is empty for %2 of its assignments</source>
-        <extracomment>%1 says why, %2 is a number of assignments. Days Left is the name of a column of assignments.csv.</extracomment>
-        <translation>no se pudieron leer sus fechas de entrega (%1), así que Days Left está vacío en %2 de sus tareas</translation>
+    <message numerus="yes">
+        <source>its due dates could not be read (%1), so Days Left is empty for %n of its assignments</source>
+        <extracomment>%1 says why, %n is a number of assignments. Days Left is the name of a column of assignments.csv.</extracomment>
+        <translation>
+            <numerusform>no se pudieron leer sus fechas de entrega (%1), así que Days Left está vacío en %n de sus tareas</numerusform>
+            <numerusform>no se pudieron leer sus fechas de entrega (%1), así que Days Left está vacío en %n de sus tareas</numerusform>
+        </translation>
     </message>
     <message>
         <source>the %1 of the %2 courses of term %3 is not on the page: the browser&apos;s page shows %4 of them. The browser has left the All Courses list; run again</source>
@@ -230,6 +239,43 @@
         <source>Check your internet connection and that %1 opens in Chrome, then press Submit again.</source>
         <extracomment>%1 is the LMS&apos;s address, or another site&apos;s (https://host).</extracomment>
         <translation>Compruebe su conexión a internet y que %1 se abre en Chrome; luego vuelva a pulsar Enviar.</translation>
+    </message>
+    <message>
+        <source>(Detail: %1)</source>
+        <extracomment>Ends the text that the LMS could not be reached: %1 is what the walk saw when it found Chrome&apos;s error page (one of the sentences that follow).</extracomment>
+        <translation>(Detalle: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the course list shows %1 of the term&apos;s %n courses</source>
+        <extracomment>%1 and %n count courses.</extracomment>
+        <translation>
+            <numerusform>la lista de cursos muestra %1 de %n curso del periodo</numerusform>
+            <numerusform>la lista de cursos muestra %1 de los %n cursos del periodo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the course list showed no course</source>
+        <translation>la lista de cursos no mostró ningún curso</translation>
+    </message>
+    <message>
+        <source>the course page of %1 did not open</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>la página del %1 no se abrió</translation>
+    </message>
+    <message>
+        <source>the course page of %1 has no Assignments tab</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>la página del %1 no tiene la pestaña Tareas</translation>
+    </message>
+    <message>
+        <source>the Assignments page of %1 has no assignment list</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>la página Tareas del %1 no tiene ninguna lista de tareas</translation>
+    </message>
+    <message>
+        <source>the Assignments page of %1 did not finish loading</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>la página Tareas del %1 no terminó de cargarse</translation>
     </message>
     <message>
         <source>%1 shows a single line of text (%2), so it has no points line; expected its name first and its points on the second-to-last line</source>
@@ -456,6 +502,11 @@
         <translation>%1 %2</translation>
     </message>
     <message>
+        <source>(%1)</source>
+        <extracomment>What ChromeDriver reported when the browser went away, in brackets after the sentence.</extracomment>
+        <translation>(%1)</translation>
+    </message>
+    <message>
         <source>the site at %1 did not answer for %2 (%3 had still not loaded).</source>
         <extracomment>%1 is the site (https://host), %2 how long it was waited for (&quot;5 minutes&quot;), %3 the page&apos;s address.</extracomment>
         <translation>el sitio en %1 no respondió durante %2 (%3 aún no se había cargado).</translation>
@@ -534,25 +585,21 @@
         <source>Check your internet connection, then press Submit again.</source>
         <translation>Compruebe su conexión a internet y luego vuelva a pulsar Enviar.</translation>
     </message>
-    <message>
-        <source>1 minute</source>
+    <message numerus="yes">
+        <source>%n minutes</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation>1 minuto</translation>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 minutes</source>
-        <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation>%1 minutos</translation>
-    </message>
-    <message>
-        <source>1 second</source>
+    <message numerus="yes">
+        <source>%n seconds</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation>1 segundo</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation>%1 segundos</translation>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
     <message>
         <source>the browser window was closed or Chrome stopped;</source>
@@ -597,7 +644,7 @@
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1, but the list of ChromeDriver downloads could not be used: %2.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 what was wrong with the list (English).</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 what was wrong with the list.</extracomment>
         <translation>Tidewren necesita ChromeDriver %1 para su Chrome %1, pero no se pudo usar la lista de descargas de ChromeDriver: %2.</translation>
     </message>
     <message>
@@ -607,12 +654,12 @@
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and did not download it: %2. Instead, put %3 %1 on PATH.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 why (English), %3 the driver&apos;s file name.</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 why, %3 the driver&apos;s file name.</extracomment>
         <translation>Tidewren necesita ChromeDriver %1 para su Chrome %1 y no lo descargó: %2. En su lugar, ponga %3 %1 en el PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2. A network that inspects HTTPS traffic, as some school and company networks do, can cause this.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 why.</extracomment>
         <translation>Tidewren necesita ChromeDriver %1 para su Chrome %1 y no pudo descargarlo: %2. Esto puede deberse a una red que inspecciona el tráfico HTTPS, como hacen algunas redes de centros educativos y de empresas.</translation>
     </message>
     <message>
@@ -622,13 +669,118 @@
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 why.</extracomment>
         <translation>Tidewren necesita ChromeDriver %1 para su Chrome %1 y no pudo descargarlo: %2.</translation>
     </message>
     <message>
         <source>Connect to the internet and press Submit again, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
         <translation>Conéctese a internet y vuelva a pulsar Enviar, o ponga %1 %2 en el PATH.</translation>
+    </message>
+    <message>
+        <source>Chrome for Testing&apos;s list of versions is not in the expected form (it nests deeper than any real one)</source>
+        <extracomment>Why a download failed.</extracomment>
+        <translation>la lista de versiones de Chrome for Testing no tiene la forma esperada (está anidada a más profundidad que cualquier lista real)</translation>
+    </message>
+    <message>
+        <source>Chrome for Testing&apos;s list of versions is not in the expected form</source>
+        <extracomment>Why a download failed.</extracomment>
+        <translation>la lista de versiones de Chrome for Testing no tiene la forma esperada</translation>
+    </message>
+    <message>
+        <source>Chrome for Testing&apos;s list of builds is not in the expected form</source>
+        <extracomment>Why a download failed.</extracomment>
+        <translation>la lista de compilaciones de Chrome for Testing no tiene la forma esperada</translation>
+    </message>
+    <message>
+        <source>the address %1 is not an https address</source>
+        <extracomment>Why a download was refused; %1 is an address.</extracomment>
+        <translation>la dirección %1 no es una dirección https</translation>
+    </message>
+    <message>
+        <source>the address %1 is on %2, and Tidewren downloads ChromeDriver only from %3</source>
+        <extracomment>Why a download was refused; %1 is an address, %2 its host, %3 the hosts Tidewren downloads from, listed.</extracomment>
+        <translation>la dirección %1 está en %2, y Tidewren solo descarga ChromeDriver de %3</translation>
+    </message>
+    <message>
+        <source>no answer from %1 within %2 seconds</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number of seconds.</extracomment>
+        <translation>sin respuesta de %1 en %2 segundos</translation>
+    </message>
+    <message>
+        <source>the download from %1 was too slow (nothing in %2 seconds, where at least %3 KB a second are needed)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number of seconds, %3 a number of kilobytes.</extracomment>
+        <translation>la descarga desde %1 fue demasiado lenta (nada en %2 segundos, cuando se necesitan al menos %3 KB por segundo)</translation>
+    </message>
+    <message>
+        <source>the download from %1 was too slow (%2 bytes in %3 seconds, where at least %4 KB a second are needed)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number of bytes, %3 a number of seconds, %4 a number of kilobytes.</extracomment>
+        <translation>la descarga desde %1 fue demasiado lenta (%2 bytes en %3 segundos, cuando se necesitan al menos %4 KB por segundo)</translation>
+    </message>
+    <message>
+        <source>%1 redirected the download to the unencrypted address %2, which Tidewren refuses</source>
+        <extracomment>Why a download was refused; %1 is a host, %2 an address starting with http://.</extracomment>
+        <translation>%1 redirigió la descarga a la dirección sin cifrar %2, que Tidewren rechaza</translation>
+    </message>
+    <message>
+        <source>%1 sent the download round in a loop of redirects (%2 again)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 an address.</extracomment>
+        <translation>%1 envió la descarga a un bucle de redirecciones (%2 otra vez)</translation>
+    </message>
+    <message>
+        <source>%1 redirected the download: %2</source>
+        <extracomment>Why a download was refused; %1 is a host, %2 why the address it sent the download to is refused (one of the sentences above).</extracomment>
+        <translation>%1 redirigió la descarga: %2</translation>
+    </message>
+    <message>
+        <source>%1 redirected the download more than %2 times</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number.</extracomment>
+        <translation>%1 redirigió la descarga más de %2 veces</translation>
+    </message>
+    <message>
+        <source>%1 answered HTTP %2 for %3</source>
+        <extracomment>Why a download failed; %1 is a host, %2 its HTTP status with the server&apos;s own words for it (&quot;404 Not Found&quot;), %3 an address.</extracomment>
+        <translation>%1 respondió HTTP %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 is larger than expected (over %2 MB)</source>
+        <extracomment>Why a download failed; %1 is an address, %2 a number of megabytes.</extracomment>
+        <translation>%1 es más grande de lo esperado (más de %2 MB)</translation>
+    </message>
+    <message>
+        <source>the certificate of %1 was not trusted (%2)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 what the network library found wrong with its certificate (English).</extracomment>
+        <translation>el certificado de %1 no era de confianza (%2)</translation>
+    </message>
+    <message>
+        <source>the download from %1 broke off (%2)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 the network library&apos;s reason (English).</extracomment>
+        <translation>la descarga desde %1 se interrumpió (%2)</translation>
+    </message>
+    <message>
+        <source>the zip is damaged (%1)</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is the unpacking library&apos;s reason (English).</extracomment>
+        <translation>el zip está dañado (%1)</translation>
+    </message>
+    <message>
+        <source>the zip is damaged (unreadable)</source>
+        <extracomment>Why a downloaded zip failed its check.</extracomment>
+        <translation>el zip está dañado (ilegible)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is a file, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in the zip is implausibly large</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is a file&apos;s path in the zip.</extracomment>
+        <translation>%1 del zip es inverosímilmente grande</translation>
+    </message>
+    <message>
+        <source>the zip holds no %1</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is a file&apos;s path in the zip.</extracomment>
+        <translation>el zip no contiene %1</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 (%2), but the ChromeDriver downloads (Chrome for Testing) list none for %3 yet; they usually follow a new Chrome within days.</source>
@@ -792,9 +944,9 @@ Su salida de errores: %2</translation>
         <translation>Una ejecución anterior de Tidewren terminó sin limpiar lo que dejó, y Tidewren no pudo eliminarlo: %1. Una carpeta así contiene un perfil de navegador con la sesión iniciada: cierre todas las ventanas de Chrome que abrió Tidewren y luego elimine la carpeta.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <extracomment>A list: %1 is its first items, %2 the one after them.</extracomment>
-        <translation>%1, %2</translation>
+        <source>%1: %2</source>
+        <extracomment>Where something failed, then what failed there: %1 is a place (&quot;opening course &quot;Biology&quot;&quot;) or a host, %2 what failed (for a host, the network library&apos;s words, English).</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -957,6 +1109,15 @@ Su salida de errores: %2</translation>
         <source>No program on this computer opened %1. Import it into your calendar (Google Calendar, Outlook, Apple Calendar) from its folder.</source>
         <extracomment>%1 is the whole path of assignments.ics, the assignments&apos; due dates as calendar events.</extracomment>
         <translation>Ningún programa de este equipo abrió %1. Impórtelo desde su carpeta en su calendario (Google Calendar, Outlook, Calendario de Apple).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>a place in a list</comment>
+        <extracomment>A place in a list, counted from 1, as the sentences of the catalogue take it: a language that writes the ending in those sentences (&quot;der %1. Kurs&quot;) keeps the number bare here; French writes it here, for sentences that speak of a masculine noun (1er, 2e).</extracomment>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -11,12 +11,12 @@
     <message>
         <source>the %1 course of the term (its link has no title)</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation>%1e cours du trimestre (son lien n’a pas de titre)</translation>
+        <translation>%1 cours du trimestre (son lien n’a pas de titre)</translation>
     </message>
     <message>
         <source>The %1 course of the term</source>
         <extracomment>How the completion box names a course whose title cannot be read. %1 is its place on the course list, as a number (English: 3rd).</extracomment>
-        <translation>Le %1e cours du trimestre</translation>
+        <translation>Le %1 cours du trimestre</translation>
     </message>
     <message>
         <source>assignment %1</source>
@@ -26,7 +26,7 @@
     <message>
         <source>the %1 assignment on the Assignments page</source>
         <extracomment>%1 is the row&apos;s place on the page, as a number (English: 3rd).</extracomment>
-        <translation>%1e devoir de la page «&#xa0;Travaux&#xa0;»</translation>
+        <translation>%1 devoir de la page «&#xa0;Travaux&#xa0;»</translation>
     </message>
     <message>
         <source>opening the course list %1</source>
@@ -44,12 +44,12 @@
     <message>
         <source>looking for the link of the %1 course of the term</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation>recherche du lien du %1e cours du trimestre</translation>
+        <translation>recherche du lien du %1 cours du trimestre</translation>
     </message>
     <message>
         <source>reading the title of the %1 course of the term</source>
         <extracomment>%1 is the course&apos;s place on the course list, as a number (English: 3rd).</extracomment>
-        <translation>lecture du titre du %1e cours du trimestre</translation>
+        <translation>lecture du titre du %1 cours du trimestre</translation>
     </message>
     <message>
         <source>opening %1</source>
@@ -167,10 +167,13 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>sa page «&#xa0;Travaux&#xa0;» n’a affiché aucun de ses travaux en %1&#xa0;s, aucun n’a donc été lu</translation>
     </message>
-    <message>
-        <source>its Assignments page did not show %1 of the %2 assignments the LMS lists for it within %3 s; the rows it showed are kept</source>
-        <extracomment>%1 is how many assignments the page did not show, %2 how many the LMS lists for the course, %3 a number of seconds.</extracomment>
-        <translation>sa page «&#xa0;Travaux&#xa0;» n’a pas affiché en %3&#xa0;s %1 des %2 travaux que le LMS liste pour lui&#xa0;; les lignes affichées sont gardées</translation>
+    <message numerus="yes">
+        <source>its Assignments page did not show %1 of the %n assignments the LMS lists for it within %2 s; the rows it showed are kept</source>
+        <extracomment>%1 is how many assignments the page did not show, %n how many the LMS lists for the course, %2 a number of seconds.</extracomment>
+        <translation>
+            <numerusform>sa page «&#xa0;Travaux&#xa0;» n’a pas affiché en %2&#xa0;s %1 sur %n travail que le LMS liste pour lui&#xa0;; les lignes affichées sont gardées</numerusform>
+            <numerusform>sa page «&#xa0;Travaux&#xa0;» n’a pas affiché en %2&#xa0;s %1 des %n travaux que le LMS liste pour lui&#xa0;; les lignes affichées sont gardées</numerusform>
+        </translation>
     </message>
     <message>
         <source>its Assignments page did not finish loading within %1 s; its rows are as the page showed them</source>
@@ -187,20 +190,26 @@
         <extracomment>%1 is a number of seconds. Points is the name of a column of assignments.csv.</extracomment>
         <translation>ses notes ne sont pas arrivées en %1&#xa0;s&#xa0;; la colonne Points indique peut-être les points possibles</translation>
     </message>
-    <message>
-        <source>%1 of its assignments are hidden by the page&apos;s own filters, so they were not read</source>
-        <extracomment>%1 is a number of assignments.</extracomment>
-        <translation>%1 de ses devoirs sont masqués par les propres filtres de la page, ils n’ont donc pas été lus</translation>
+    <message numerus="yes">
+        <source>%n of its assignments are hidden by the page&apos;s own filters, so they were not read</source>
+        <extracomment>%n is a number of assignments.</extracomment>
+        <translation>
+            <numerusform>%n de ses devoirs est masqué par les propres filtres de la page, il n’a donc pas été lu</numerusform>
+            <numerusform>%n de ses devoirs sont masqués par les propres filtres de la page, ils n’ont donc pas été lus</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>its due dates could not be read (%1), so Days Left is empty for %2 of its assignments</source>
-        <extracomment>%1 says why, %2 is a number of assignments. Days Left is the name of a column of assignments.csv.</extracomment>
-        <translation>ses dates d’échéance n’ont pas pu être lues (%1), la colonne Days Left est donc vide pour %2 de ses devoirs</translation>
+    <message numerus="yes">
+        <source>its due dates could not be read (%1), so Days Left is empty for %n of its assignments</source>
+        <extracomment>%1 says why, %n is a number of assignments. Days Left is the name of a column of assignments.csv.</extracomment>
+        <translation>
+            <numerusform>ses dates d’échéance n’ont pas pu être lues (%1), la colonne Days Left est donc vide pour %n de ses devoirs</numerusform>
+            <numerusform>ses dates d’échéance n’ont pas pu être lues (%1), la colonne Days Left est donc vide pour %n de ses devoirs</numerusform>
+        </translation>
     </message>
     <message>
         <source>the %1 of the %2 courses of term %3 is not on the page: the browser&apos;s page shows %4 of them. The browser has left the All Courses list; run again</source>
         <extracomment>%1 is the course&apos;s place (English: 3rd), %2 the number of the term&apos;s courses, %3 the term in double quotes, %4 how many of them the page shows.</extracomment>
-        <translation>le %1e des %2 cours du trimestre %3 n’est pas sur la page&#xa0;: la page du navigateur en affiche %4. Le navigateur a quitté la liste «&#xa0;Tous les cours&#xa0;»&#xa0;; relancez la collecte</translation>
+        <translation>le %1 des %2 cours du trimestre %3 n’est pas sur la page&#xa0;: la page du navigateur en affiche %4. Le navigateur a quitté la liste «&#xa0;Tous les cours&#xa0;»&#xa0;; relancez la collecte</translation>
     </message>
     <message>
         <source>Your course list shows no course, so there is nothing to collect. Check that you signed in with your student account.</source>
@@ -230,6 +239,43 @@
         <source>Check your internet connection and that %1 opens in Chrome, then press Submit again.</source>
         <extracomment>%1 is the LMS&apos;s address, or another site&apos;s (https://host).</extracomment>
         <translation>Vérifiez votre connexion Internet et que %1 s’ouvre dans Chrome, puis cliquez à nouveau sur Valider.</translation>
+    </message>
+    <message>
+        <source>(Detail: %1)</source>
+        <extracomment>Ends the text that the LMS could not be reached: %1 is what the walk saw when it found Chrome&apos;s error page (one of the sentences that follow).</extracomment>
+        <translation>(Détail&#xa0;: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the course list shows %1 of the term&apos;s %n courses</source>
+        <extracomment>%1 and %n count courses.</extracomment>
+        <translation>
+            <numerusform>la liste de cours affiche %1 sur %n cours du trimestre</numerusform>
+            <numerusform>la liste de cours affiche %1 des %n cours du trimestre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the course list showed no course</source>
+        <translation>la liste de cours n’affichait aucun cours</translation>
+    </message>
+    <message>
+        <source>the course page of %1 did not open</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>la page du %1 ne s’est pas ouverte</translation>
+    </message>
+    <message>
+        <source>the course page of %1 has no Assignments tab</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>la page du %1 n’a pas d’onglet «&#xa0;Travaux&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the Assignments page of %1 has no assignment list</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>la page «&#xa0;Travaux&#xa0;» du %1 n’a pas de liste de devoirs</translation>
+    </message>
+    <message>
+        <source>the Assignments page of %1 did not finish loading</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>la page «&#xa0;Travaux&#xa0;» du %1 n’a pas fini de se charger</translation>
     </message>
     <message>
         <source>%1 shows a single line of text (%2), so it has no points line; expected its name first and its points on the second-to-last line</source>
@@ -456,6 +502,11 @@
         <translation>%1 %2</translation>
     </message>
     <message>
+        <source>(%1)</source>
+        <extracomment>What ChromeDriver reported when the browser went away, in brackets after the sentence.</extracomment>
+        <translation>(%1)</translation>
+    </message>
+    <message>
         <source>the site at %1 did not answer for %2 (%3 had still not loaded).</source>
         <extracomment>%1 is the site (https://host), %2 how long it was waited for (&quot;5 minutes&quot;), %3 the page&apos;s address.</extracomment>
         <translation>le site à l’adresse %1 n’a pas répondu pendant %2 (la page %3 n’était toujours pas chargée).</translation>
@@ -534,25 +585,21 @@
         <source>Check your internet connection, then press Submit again.</source>
         <translation>Vérifiez votre connexion Internet, puis cliquez à nouveau sur Valider.</translation>
     </message>
-    <message>
-        <source>1 minute</source>
+    <message numerus="yes">
+        <source>%n minutes</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation>1&#xa0;minute</translation>
+        <translation>
+            <numerusform>%n&#xa0;minute</numerusform>
+            <numerusform>%n&#xa0;minutes</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 minutes</source>
-        <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation>%1&#xa0;minutes</translation>
-    </message>
-    <message>
-        <source>1 second</source>
+    <message numerus="yes">
+        <source>%n seconds</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation>1&#xa0;seconde</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation>%1&#xa0;secondes</translation>
+        <translation>
+            <numerusform>%n&#xa0;seconde</numerusform>
+            <numerusform>%n&#xa0;secondes</numerusform>
+        </translation>
     </message>
     <message>
         <source>the browser window was closed or Chrome stopped;</source>
@@ -597,7 +644,7 @@
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1, but the list of ChromeDriver downloads could not be used: %2.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 what was wrong with the list (English).</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 what was wrong with the list.</extracomment>
         <translation>Tidewren a besoin de ChromeDriver %1 pour votre Chrome %1, mais la liste des téléchargements de ChromeDriver est inutilisable&#xa0;: %2.</translation>
     </message>
     <message>
@@ -607,12 +654,12 @@
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and did not download it: %2. Instead, put %3 %1 on PATH.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 why (English), %3 the driver&apos;s file name.</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 why, %3 the driver&apos;s file name.</extracomment>
         <translation>Tidewren a besoin de ChromeDriver %1 pour votre Chrome %1 et ne l’a pas téléchargé&#xa0;: %2. Placez plutôt %3 %1 dans le PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2. A network that inspects HTTPS traffic, as some school and company networks do, can cause this.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 why.</extracomment>
         <translation>Tidewren a besoin de ChromeDriver %1 pour votre Chrome %1 et n’a pas pu le télécharger&#xa0;: %2. Un réseau qui inspecte le trafic HTTPS, comme le font certains réseaux d’établissements scolaires et d’entreprises, peut en être la cause.</translation>
     </message>
     <message>
@@ -622,13 +669,118 @@
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 why.</extracomment>
         <translation>Tidewren a besoin de ChromeDriver %1 pour votre Chrome %1 et n’a pas pu le télécharger&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Connect to the internet and press Submit again, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
         <translation>Connectez-vous à Internet et cliquez à nouveau sur Valider, ou placez %1 %2 dans le PATH.</translation>
+    </message>
+    <message>
+        <source>Chrome for Testing&apos;s list of versions is not in the expected form (it nests deeper than any real one)</source>
+        <extracomment>Why a download failed.</extracomment>
+        <translation>la liste des versions de Chrome for Testing n’a pas la forme attendue (elle est plus profondément imbriquée que toute liste réelle)</translation>
+    </message>
+    <message>
+        <source>Chrome for Testing&apos;s list of versions is not in the expected form</source>
+        <extracomment>Why a download failed.</extracomment>
+        <translation>la liste des versions de Chrome for Testing n’a pas la forme attendue</translation>
+    </message>
+    <message>
+        <source>Chrome for Testing&apos;s list of builds is not in the expected form</source>
+        <extracomment>Why a download failed.</extracomment>
+        <translation>la liste des builds de Chrome for Testing n’a pas la forme attendue</translation>
+    </message>
+    <message>
+        <source>the address %1 is not an https address</source>
+        <extracomment>Why a download was refused; %1 is an address.</extracomment>
+        <translation>l’adresse %1 n’est pas une adresse https</translation>
+    </message>
+    <message>
+        <source>the address %1 is on %2, and Tidewren downloads ChromeDriver only from %3</source>
+        <extracomment>Why a download was refused; %1 is an address, %2 its host, %3 the hosts Tidewren downloads from, listed.</extracomment>
+        <translation>l’adresse %1 est sur %2, et Tidewren ne télécharge ChromeDriver que depuis %3</translation>
+    </message>
+    <message>
+        <source>no answer from %1 within %2 seconds</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number of seconds.</extracomment>
+        <translation>aucune réponse de %1 en %2&#xa0;secondes</translation>
+    </message>
+    <message>
+        <source>the download from %1 was too slow (nothing in %2 seconds, where at least %3 KB a second are needed)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number of seconds, %3 a number of kilobytes.</extracomment>
+        <translation>le téléchargement depuis %1 était trop lent (rien en %2&#xa0;secondes, alors qu’il faut au moins %3&#xa0;Ko par seconde)</translation>
+    </message>
+    <message>
+        <source>the download from %1 was too slow (%2 bytes in %3 seconds, where at least %4 KB a second are needed)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number of bytes, %3 a number of seconds, %4 a number of kilobytes.</extracomment>
+        <translation>le téléchargement depuis %1 était trop lent (%2&#xa0;octets en %3&#xa0;secondes, alors qu’il faut au moins %4&#xa0;Ko par seconde)</translation>
+    </message>
+    <message>
+        <source>%1 redirected the download to the unencrypted address %2, which Tidewren refuses</source>
+        <extracomment>Why a download was refused; %1 is a host, %2 an address starting with http://.</extracomment>
+        <translation>%1 a redirigé le téléchargement vers l’adresse non chiffrée %2, ce que Tidewren refuse</translation>
+    </message>
+    <message>
+        <source>%1 sent the download round in a loop of redirects (%2 again)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 an address.</extracomment>
+        <translation>%1 a fait tourner le téléchargement dans une boucle de redirections (%2 à nouveau)</translation>
+    </message>
+    <message>
+        <source>%1 redirected the download: %2</source>
+        <extracomment>Why a download was refused; %1 is a host, %2 why the address it sent the download to is refused (one of the sentences above).</extracomment>
+        <translation>%1 a redirigé le téléchargement&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 redirected the download more than %2 times</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number.</extracomment>
+        <translation>%1 a redirigé le téléchargement plus de %2&#xa0;fois</translation>
+    </message>
+    <message>
+        <source>%1 answered HTTP %2 for %3</source>
+        <extracomment>Why a download failed; %1 is a host, %2 its HTTP status with the server&apos;s own words for it (&quot;404 Not Found&quot;), %3 an address.</extracomment>
+        <translation>%1 a répondu HTTP %2 pour %3</translation>
+    </message>
+    <message>
+        <source>%1 is larger than expected (over %2 MB)</source>
+        <extracomment>Why a download failed; %1 is an address, %2 a number of megabytes.</extracomment>
+        <translation>%1 est plus gros que prévu (plus de %2&#xa0;Mo)</translation>
+    </message>
+    <message>
+        <source>the certificate of %1 was not trusted (%2)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 what the network library found wrong with its certificate (English).</extracomment>
+        <translation>le certificat de %1 n’a pas été reconnu comme fiable (%2)</translation>
+    </message>
+    <message>
+        <source>the download from %1 broke off (%2)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 the network library&apos;s reason (English).</extracomment>
+        <translation>le téléchargement depuis %1 s’est interrompu (%2)</translation>
+    </message>
+    <message>
+        <source>the zip is damaged (%1)</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is the unpacking library&apos;s reason (English).</extracomment>
+        <translation>le zip est endommagé (%1)</translation>
+    </message>
+    <message>
+        <source>the zip is damaged (unreadable)</source>
+        <extracomment>Why a downloaded zip failed its check.</extracomment>
+        <translation>le zip est endommagé (illisible)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is a file, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 in the zip is implausibly large</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is a file&apos;s path in the zip.</extracomment>
+        <translation>%1 dans le zip est d’une taille invraisemblable</translation>
+    </message>
+    <message>
+        <source>the zip holds no %1</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is a file&apos;s path in the zip.</extracomment>
+        <translation>le zip ne contient pas de %1</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 (%2), but the ChromeDriver downloads (Chrome for Testing) list none for %3 yet; they usually follow a new Chrome within days.</source>
@@ -792,9 +944,9 @@ Sa sortie d’erreur&#xa0;: %2</translation>
         <translation>Une collecte précédente de Tidewren s’est terminée sans faire le ménage, et Tidewren n’a pas pu supprimer ce qu’elle a laissé&#xa0;: %1. Un tel dossier contient un profil de navigateur où une session est ouverte&#xa0;: fermez toute fenêtre de Chrome ouverte par Tidewren, puis supprimez le dossier.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <extracomment>A list: %1 is its first items, %2 the one after them.</extracomment>
-        <translation>%1, %2</translation>
+        <source>%1: %2</source>
+        <extracomment>Where something failed, then what failed there: %1 is a place (&quot;opening course &quot;Biology&quot;&quot;) or a host, %2 what failed (for a host, the network library&apos;s words, English).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -957,6 +1109,15 @@ Sa sortie d’erreur&#xa0;: %2</translation>
         <source>No program on this computer opened %1. Import it into your calendar (Google Calendar, Outlook, Apple Calendar) from its folder.</source>
         <extracomment>%1 is the whole path of assignments.ics, the assignments&apos; due dates as calendar events.</extracomment>
         <translation>Aucun programme de cet ordinateur n’a ouvert %1. Importez-le depuis son dossier dans votre agenda (Google Agenda, Outlook, Calendrier d’Apple).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>a place in a list</comment>
+        <extracomment>A place in a list, counted from 1, as the sentences of the catalogue take it: a language that writes the ending in those sentences (&quot;der %1. Kurs&quot;) keeps the number bare here; French writes it here, for sentences that speak of a masculine noun (1er, 2e).</extracomment>
+        <translation>
+            <numerusform>%ner</numerusform>
+            <numerusform>%ne</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -167,10 +167,13 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>a página Tarefas dele não mostrou nenhuma das tarefas em %1 s, por isso nenhuma foi lida</translation>
     </message>
-    <message>
-        <source>its Assignments page did not show %1 of the %2 assignments the LMS lists for it within %3 s; the rows it showed are kept</source>
-        <extracomment>%1 is how many assignments the page did not show, %2 how many the LMS lists for the course, %3 a number of seconds.</extracomment>
-        <translation>a página Tarefas dele não mostrou em %3 s %1 das %2 tarefas que o LMS lista para ele; as linhas mostradas foram mantidas</translation>
+    <message numerus="yes">
+        <source>its Assignments page did not show %1 of the %n assignments the LMS lists for it within %2 s; the rows it showed are kept</source>
+        <extracomment>%1 is how many assignments the page did not show, %n how many the LMS lists for the course, %2 a number of seconds.</extracomment>
+        <translation>
+            <numerusform>a página Tarefas dele não mostrou em %2 s %1 de %n tarefa que o LMS lista para ele; as linhas mostradas foram mantidas</numerusform>
+            <numerusform>a página Tarefas dele não mostrou em %2 s %1 das %n tarefas que o LMS lista para ele; as linhas mostradas foram mantidas</numerusform>
+        </translation>
     </message>
     <message>
         <source>its Assignments page did not finish loading within %1 s; its rows are as the page showed them</source>
@@ -187,15 +190,21 @@
         <extracomment>%1 is a number of seconds. Points is the name of a column of assignments.csv.</extracomment>
         <translation>as notas dele não chegaram em %1 s; os valores de Points mostrados podem ser os pontos possíveis</translation>
     </message>
-    <message>
-        <source>%1 of its assignments are hidden by the page&apos;s own filters, so they were not read</source>
-        <extracomment>%1 is a number of assignments.</extracomment>
-        <translation>%1 das tarefas dele estão ocultas pelos próprios filtros da página, por isso não foram lidas</translation>
+    <message numerus="yes">
+        <source>%n of its assignments are hidden by the page&apos;s own filters, so they were not read</source>
+        <extracomment>%n is a number of assignments.</extracomment>
+        <translation>
+            <numerusform>%n das tarefas dele está oculta pelos próprios filtros da página, por isso não foi lida</numerusform>
+            <numerusform>%n das tarefas dele estão ocultas pelos próprios filtros da página, por isso não foram lidas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>its due dates could not be read (%1), so Days Left is empty for %2 of its assignments</source>
-        <extracomment>%1 says why, %2 is a number of assignments. Days Left is the name of a column of assignments.csv.</extracomment>
-        <translation>não foi possível ler as datas de entrega dele (%1), por isso Days Left está vazio em %2 das tarefas dele</translation>
+    <message numerus="yes">
+        <source>its due dates could not be read (%1), so Days Left is empty for %n of its assignments</source>
+        <extracomment>%1 says why, %n is a number of assignments. Days Left is the name of a column of assignments.csv.</extracomment>
+        <translation>
+            <numerusform>não foi possível ler as datas de entrega dele (%1), por isso Days Left está vazio em %n das tarefas dele</numerusform>
+            <numerusform>não foi possível ler as datas de entrega dele (%1), por isso Days Left está vazio em %n das tarefas dele</numerusform>
+        </translation>
     </message>
     <message>
         <source>the %1 of the %2 courses of term %3 is not on the page: the browser&apos;s page shows %4 of them. The browser has left the All Courses list; run again</source>
@@ -230,6 +239,43 @@
         <source>Check your internet connection and that %1 opens in Chrome, then press Submit again.</source>
         <extracomment>%1 is the LMS&apos;s address, or another site&apos;s (https://host).</extracomment>
         <translation>Verifique sua conexão com a internet e se %1 abre no Chrome; depois, clique em Enviar novamente.</translation>
+    </message>
+    <message>
+        <source>(Detail: %1)</source>
+        <extracomment>Ends the text that the LMS could not be reached: %1 is what the walk saw when it found Chrome&apos;s error page (one of the sentences that follow).</extracomment>
+        <translation>(Detalhe: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the course list shows %1 of the term&apos;s %n courses</source>
+        <extracomment>%1 and %n count courses.</extracomment>
+        <translation>
+            <numerusform>a lista de cursos mostra %1 de %n curso do período</numerusform>
+            <numerusform>a lista de cursos mostra %1 dos %n cursos do período</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the course list showed no course</source>
+        <translation>a lista de cursos não mostrou nenhum curso</translation>
+    </message>
+    <message>
+        <source>the course page of %1 did not open</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>a página do %1 não abriu</translation>
+    </message>
+    <message>
+        <source>the course page of %1 has no Assignments tab</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>a página do %1 não tem a aba Tarefas</translation>
+    </message>
+    <message>
+        <source>the Assignments page of %1 has no assignment list</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>a página Tarefas do %1 não tem lista de tarefas</translation>
+    </message>
+    <message>
+        <source>the Assignments page of %1 did not finish loading</source>
+        <extracomment>%1 is a course.</extracomment>
+        <translation>a página Tarefas do %1 não terminou de carregar</translation>
     </message>
     <message>
         <source>%1 shows a single line of text (%2), so it has no points line; expected its name first and its points on the second-to-last line</source>
@@ -456,6 +502,11 @@
         <translation>%1 %2</translation>
     </message>
     <message>
+        <source>(%1)</source>
+        <extracomment>What ChromeDriver reported when the browser went away, in brackets after the sentence.</extracomment>
+        <translation>(%1)</translation>
+    </message>
+    <message>
         <source>the site at %1 did not answer for %2 (%3 had still not loaded).</source>
         <extracomment>%1 is the site (https://host), %2 how long it was waited for (&quot;5 minutes&quot;), %3 the page&apos;s address.</extracomment>
         <translation>o site em %1 não respondeu por %2 (a página %3 ainda não tinha carregado).</translation>
@@ -534,25 +585,21 @@
         <source>Check your internet connection, then press Submit again.</source>
         <translation>Verifique sua conexão com a internet; depois, clique em Enviar novamente.</translation>
     </message>
-    <message>
-        <source>1 minute</source>
+    <message numerus="yes">
+        <source>%n minutes</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation>1 minuto</translation>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 minutes</source>
-        <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation>%1 minutos</translation>
-    </message>
-    <message>
-        <source>1 second</source>
+    <message numerus="yes">
+        <source>%n seconds</source>
         <extracomment>How long a page was waited for.</extracomment>
-        <translation>1 segundo</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <extracomment>How long a page was waited for; %1 is more than 1.</extracomment>
-        <translation>%1 segundos</translation>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
     <message>
         <source>the browser window was closed or Chrome stopped;</source>
@@ -597,7 +644,7 @@
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1, but the list of ChromeDriver downloads could not be used: %2.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 what was wrong with the list (English).</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 what was wrong with the list.</extracomment>
         <translation>O Tidewren precisa do ChromeDriver %1 para o seu Chrome %1, mas não foi possível usar a lista de downloads do ChromeDriver: %2.</translation>
     </message>
     <message>
@@ -607,12 +654,12 @@
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and did not download it: %2. Instead, put %3 %1 on PATH.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 why (English), %3 the driver&apos;s file name.</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 why, %3 the driver&apos;s file name.</extracomment>
         <translation>O Tidewren precisa do ChromeDriver %1 para o seu Chrome %1 e não o baixou: %2. Em vez disso, coloque o %3 %1 no PATH.</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2. A network that inspects HTTPS traffic, as some school and company networks do, can cause this.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 why.</extracomment>
         <translation>O Tidewren precisa do ChromeDriver %1 para o seu Chrome %1 e não conseguiu baixá-lo: %2. Uma rede que inspeciona o tráfego HTTPS, como fazem algumas redes de escolas e empresas, pode causar isso.</translation>
     </message>
     <message>
@@ -622,13 +669,118 @@
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 and could not download it: %2.</source>
-        <extracomment>%1 is Chrome&apos;s major version, %2 why (English).</extracomment>
+        <extracomment>%1 is Chrome&apos;s major version, %2 why.</extracomment>
         <translation>O Tidewren precisa do ChromeDriver %1 para o seu Chrome %1 e não conseguiu baixá-lo: %2.</translation>
     </message>
     <message>
         <source>Connect to the internet and press Submit again, or put %1 %2 on PATH.</source>
         <extracomment>%1 is the driver&apos;s file name, %2 Chrome&apos;s major version.</extracomment>
         <translation>Conecte-se à internet e clique em Enviar novamente, ou coloque o %1 %2 no PATH.</translation>
+    </message>
+    <message>
+        <source>Chrome for Testing&apos;s list of versions is not in the expected form (it nests deeper than any real one)</source>
+        <extracomment>Why a download failed.</extracomment>
+        <translation>a lista de versões do Chrome for Testing não está no formato esperado (ela tem mais níveis aninhados do que qualquer lista real)</translation>
+    </message>
+    <message>
+        <source>Chrome for Testing&apos;s list of versions is not in the expected form</source>
+        <extracomment>Why a download failed.</extracomment>
+        <translation>a lista de versões do Chrome for Testing não está no formato esperado</translation>
+    </message>
+    <message>
+        <source>Chrome for Testing&apos;s list of builds is not in the expected form</source>
+        <extracomment>Why a download failed.</extracomment>
+        <translation>a lista de builds do Chrome for Testing não está no formato esperado</translation>
+    </message>
+    <message>
+        <source>the address %1 is not an https address</source>
+        <extracomment>Why a download was refused; %1 is an address.</extracomment>
+        <translation>o endereço %1 não é um endereço https</translation>
+    </message>
+    <message>
+        <source>the address %1 is on %2, and Tidewren downloads ChromeDriver only from %3</source>
+        <extracomment>Why a download was refused; %1 is an address, %2 its host, %3 the hosts Tidewren downloads from, listed.</extracomment>
+        <translation>o endereço %1 está em %2, e o Tidewren só baixa o ChromeDriver de %3</translation>
+    </message>
+    <message>
+        <source>no answer from %1 within %2 seconds</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number of seconds.</extracomment>
+        <translation>nenhuma resposta de %1 em %2 segundos</translation>
+    </message>
+    <message>
+        <source>the download from %1 was too slow (nothing in %2 seconds, where at least %3 KB a second are needed)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number of seconds, %3 a number of kilobytes.</extracomment>
+        <translation>o download de %1 foi lento demais (nada em %2 segundos, quando são necessários pelo menos %3 KB por segundo)</translation>
+    </message>
+    <message>
+        <source>the download from %1 was too slow (%2 bytes in %3 seconds, where at least %4 KB a second are needed)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number of bytes, %3 a number of seconds, %4 a number of kilobytes.</extracomment>
+        <translation>o download de %1 foi lento demais (%2 bytes em %3 segundos, quando são necessários pelo menos %4 KB por segundo)</translation>
+    </message>
+    <message>
+        <source>%1 redirected the download to the unencrypted address %2, which Tidewren refuses</source>
+        <extracomment>Why a download was refused; %1 is a host, %2 an address starting with http://.</extracomment>
+        <translation>%1 redirecionou o download para o endereço não criptografado %2, que o Tidewren recusa</translation>
+    </message>
+    <message>
+        <source>%1 sent the download round in a loop of redirects (%2 again)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 an address.</extracomment>
+        <translation>%1 mandou o download para um ciclo de redirecionamentos (%2 de novo)</translation>
+    </message>
+    <message>
+        <source>%1 redirected the download: %2</source>
+        <extracomment>Why a download was refused; %1 is a host, %2 why the address it sent the download to is refused (one of the sentences above).</extracomment>
+        <translation>%1 redirecionou o download: %2</translation>
+    </message>
+    <message>
+        <source>%1 redirected the download more than %2 times</source>
+        <extracomment>Why a download failed; %1 is a host, %2 a number.</extracomment>
+        <translation>%1 redirecionou o download mais de %2 vezes</translation>
+    </message>
+    <message>
+        <source>%1 answered HTTP %2 for %3</source>
+        <extracomment>Why a download failed; %1 is a host, %2 its HTTP status with the server&apos;s own words for it (&quot;404 Not Found&quot;), %3 an address.</extracomment>
+        <translation>%1 respondeu HTTP %2 para %3</translation>
+    </message>
+    <message>
+        <source>%1 is larger than expected (over %2 MB)</source>
+        <extracomment>Why a download failed; %1 is an address, %2 a number of megabytes.</extracomment>
+        <translation>%1 é maior do que o esperado (mais de %2 MB)</translation>
+    </message>
+    <message>
+        <source>the certificate of %1 was not trusted (%2)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 what the network library found wrong with its certificate (English).</extracomment>
+        <translation>o certificado de %1 não foi considerado confiável (%2)</translation>
+    </message>
+    <message>
+        <source>the download from %1 broke off (%2)</source>
+        <extracomment>Why a download failed; %1 is a host, %2 the network library&apos;s reason (English).</extracomment>
+        <translation>o download de %1 foi interrompido (%2)</translation>
+    </message>
+    <message>
+        <source>the zip is damaged (%1)</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is the unpacking library&apos;s reason (English).</extracomment>
+        <translation>o zip está danificado (%1)</translation>
+    </message>
+    <message>
+        <source>the zip is damaged (unreadable)</source>
+        <extracomment>Why a downloaded zip failed its check.</extracomment>
+        <translation>o zip está danificado (ilegível)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is a file, %2 the system&apos;s reason.</extracomment>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in the zip is implausibly large</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is a file&apos;s path in the zip.</extracomment>
+        <translation>%1 no zip é grande demais para ser plausível</translation>
+    </message>
+    <message>
+        <source>the zip holds no %1</source>
+        <extracomment>Why a downloaded zip failed its check; %1 is a file&apos;s path in the zip.</extracomment>
+        <translation>o zip não contém %1</translation>
     </message>
     <message>
         <source>Tidewren needs ChromeDriver %1 for your Chrome %1 (%2), but the ChromeDriver downloads (Chrome for Testing) list none for %3 yet; they usually follow a new Chrome within days.</source>
@@ -792,9 +944,9 @@ Saída de erro dele: %2</translation>
         <translation>Uma execução anterior do Tidewren terminou sem fazer a limpeza, e o Tidewren não conseguiu remover o que ela deixou: %1. Uma pasta assim contém um perfil de navegador conectado à sua conta: feche todas as janelas do Chrome que o Tidewren abriu e depois exclua a pasta.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <extracomment>A list: %1 is its first items, %2 the one after them.</extracomment>
-        <translation>%1, %2</translation>
+        <source>%1: %2</source>
+        <extracomment>Where something failed, then what failed there: %1 is a place (&quot;opening course &quot;Biology&quot;&quot;) or a host, %2 what failed (for a host, the network library&apos;s words, English).</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -957,6 +1109,15 @@ Saída de erro dele: %2</translation>
         <source>No program on this computer opened %1. Import it into your calendar (Google Calendar, Outlook, Apple Calendar) from its folder.</source>
         <extracomment>%1 is the whole path of assignments.ics, the assignments&apos; due dates as calendar events.</extracomment>
         <translation>Nenhum programa deste computador abriu %1. Importe-o a partir da pasta dele para o seu calendário (Google Agenda, Outlook, Calendário da Apple).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>a place in a list</comment>
+        <extracomment>A place in a list, counted from 1, as the sentences of the catalogue take it: a language that writes the ending in those sentences (&quot;der %1. Kurs&quot;) keeps the number bare here; French writes it here, for sentences that speak of a masculine noun (1er, 2e).</extracomment>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,9 @@
 // cannot load a page.
 #include "messages.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -49,15 +52,13 @@ std::string without_path(const std::string& url) {
     return url.substr(0, url.find_first_of("/?#", scheme_end + 3));
 }
 
+// A limit is never below 0.
 Said duration_words(std::chrono::seconds limit) {
-    const auto seconds = limit.count();
-    if (seconds % 60 == 0) {
-        const auto minutes = seconds / 60;
-        return minutes == 1 ? Said(sentences::duration_one_minute)
-                            : Said(sentences::duration_minutes, {std::to_string(minutes)});
+    const auto seconds = static_cast<std::size_t>(std::max<std::int64_t>(limit.count(), 0));
+    if (seconds % 60 == 0 && seconds > 0) {
+        return {sentences::duration_minutes, seconds / 60};
     }
-    return seconds == 1 ? Said(sentences::duration_one_second)
-                        : Said(sentences::duration_seconds, {std::to_string(seconds)});
+    return {sentences::duration_seconds, seconds};
 }
 
 // What Chrome's network error code means for the student; nothing for one of no
@@ -160,7 +161,7 @@ std::optional<BrowserError> click_error(const std::optional<std::string>& target
 BrowserGoneError gone_in_words(const BrowserGoneError& error) {
     return BrowserGoneError(error.code(), sentences::browser_closed,
                             sentences::press_submit_to_start_again,
-                            "(" + std::string(error.what()) + ")");
+                            Said(sentences::in_brackets, {error.said()}));
 }
 
 }  // namespace tidewren::chrome

@@ -23,6 +23,7 @@
 #include <QtNetwork/QSslError>
 #include <nlohmann/json.hpp>
 
+#include "sentences.h"
 #include "stop.h"
 
 namespace tidewren::chrome {
@@ -52,9 +53,8 @@ constexpr qint64 max_driver_bytes = 256LL << 20;
 // The real lists nest 6 deep; the parser's memory grows with the depth.
 constexpr int deepest_document = 32;
 
-[[noreturn]] void not_in_form(const std::string& what) {
-    throw DownloadError(DownloadError::Kind::content,
-                        "Chrome for Testing's " + what + " is not in the expected form");
+[[noreturn]] void not_in_form(const Sentence& why) {
+    throw DownloadError(DownloadError::Kind::content, why);
 }
 
 // Whether `document` nests arrays and objects more than `deepest` deep, in one
@@ -89,11 +89,11 @@ bool nests_deeper_than(std::string_view document, int deepest) {
 
 json parse_document(std::string_view document) {
     if (nests_deeper_than(document, deepest_document)) {
-        not_in_form("list of versions (it nests deeper than any real one)");
+        not_in_form(sentences::downloads_list_too_deep);
     }
     json parsed = json::parse(document.begin(), document.end(), nullptr, false);
     if (!parsed.is_object()) {
-        not_in_form("list of versions");
+        not_in_form(sentences::downloads_list_unreadable);
     }
     return parsed;
 }
@@ -132,32 +132,27 @@ class SystemProxies : public QNetworkProxyFactory {
     }
 };
 
-[[noreturn]] void transfer_error(const std::string& reason) {
-    throw DownloadError(DownloadError::Kind::transfer, reason);
+[[noreturn]] void transfer_error(Said reason) {
+    throw DownloadError(DownloadError::Kind::transfer, std::move(reason));
 }
 
-// Why `address` is not one to download from; empty when it is.
-std::string refusal(const QUrl& address, const std::vector<std::string>& hosts) {
+// Why `address` is not one to download from; nothing when it is.
+Said refusal(const QUrl& address, const std::vector<std::string>& hosts) {
     const std::string text = address.toString().toStdString();
     if (!address.isValid() || address.host().isEmpty() || address.scheme() != "https") {
-        return "the address " + text + " is not an https address";
+        return {sentences::download_not_https, {text}};
     }
     const std::string host = address.host().toStdString();
     if (std::find(hosts.begin(), hosts.end(), host) == hosts.end()) {
-        std::string allowed;
+        std::vector<Said> allowed;
         for (auto one = hosts.begin(); one != hosts.end(); ++one) {
             if (std::find(hosts.begin(), one, *one) == one) {  // each host named once
-                allowed += (allowed.empty() ? "" : ", ") + *one;
+                allowed.emplace_back(*one);
             }
         }
-        return "the address " + text + " is on " + host +
-               ", and Tidewren downloads ChromeDriver only from " + allowed;
+        return {sentences::download_host_not_allowed, {text, host, sentences::listed(allowed)}};
     }
     return {};
-}
-
-std::string megabytes(std::size_t bytes) {
-    return std::to_string(bytes >> 20) + " MB";
 }
 
 // One GET, in an event loop on the caller's thread: each step of it (the
@@ -177,7 +172,7 @@ class Transfer {
     std::string body() { return std::move(body_); }
 
   private:
-    void refuse(DownloadError::Kind kind, const std::string& reason);
+    void refuse(DownloadError::Kind kind, Said reason);
     void answer_overdue();
     void check_speed();
     void answer_arrived();
@@ -197,7 +192,7 @@ class Transfer {
     std::size_t stretch_bytes_ = 0;  // taken in the current stretch of the speed check
     QStringList untrusted_;          // what the certificate check found, if it refused the server
     // Why the transfer was ended here, and of which kind.
-    std::string refused_;
+    Said refused_;
     DownloadError::Kind refused_kind_ = DownloadError::Kind::transfer;
     QNetworkAccessManager manager_;
     std::unique_ptr<QNetworkReply> reply_;
@@ -258,28 +253,29 @@ void Transfer::run(const std::stop_token& stop) {
     throw_if_failed();
 }
 
-void Transfer::refuse(DownloadError::Kind kind, const std::string& reason) {
+void Transfer::refuse(DownloadError::Kind kind, Said reason) {
     if (refused_.empty()) {
         refused_kind_ = kind;
-        refused_ = reason;
+        refused_ = std::move(reason);
     }
     reply_->abort();
 }
 
 void Transfer::answer_overdue() {
-    refuse(DownloadError::Kind::transfer, "no answer from " + answering_ + " within " +
-                                              std::to_string(answer_limit.count()) + " seconds");
+    refuse(DownloadError::Kind::transfer,
+           {sentences::download_not_answered, {answering_, std::to_string(answer_limit.count())}});
 }
 
 // The least speed, checked at the end of each stretch once the answer is in.
 void Transfer::check_speed() {
     if (stretch_bytes_ < least_bytes_per_second * speed_stretch.count()) {
+        const std::string seconds = std::to_string(speed_stretch.count());
+        const std::string least = std::to_string(least_bytes_per_second >> 10);
         refuse(DownloadError::Kind::transfer,
-               "the download from " + answering_ + " was too slow (" +
-                   (stretch_bytes_ == 0 ? std::string("nothing")
-                                        : std::to_string(stretch_bytes_) + " bytes") +
-                   " in " + std::to_string(speed_stretch.count()) + " seconds, where at least " +
-                   std::to_string(least_bytes_per_second >> 10) + " KB a second are needed)");
+               stretch_bytes_ == 0
+                   ? Said(sentences::download_stalled, {answering_, seconds, least})
+                   : Said(sentences::download_too_slow,
+                          {answering_, std::to_string(stretch_bytes_), seconds, least}));
     }
     stretch_bytes_ = 0;
 }
@@ -300,19 +296,18 @@ void Transfer::answer_arrived() {
 void Transfer::redirected(const QUrl& to) {
     const QUrl target = visited_.back().resolved(to);
     if (target.scheme() == "http") {
-        refuse(DownloadError::Kind::refused,
-               host_ + " redirected the download to the unencrypted address " +
-                   target.toString().toStdString() + ", which Tidewren refuses");
+        refuse(DownloadError::Kind::refused, {sentences::download_redirected_unencrypted,
+                                              {host_, target.toString().toStdString()}});
         return;
     }
     if (std::find(visited_.begin(), visited_.end(), target) != visited_.end()) {
         refuse(DownloadError::Kind::transfer,
-               host_ + " sent the download round in a loop of redirects (" +
-                   target.toString().toStdString() + " again)");
+               {sentences::download_redirect_loop, {host_, target.toString().toStdString()}});
         return;
     }
-    if (const std::string why = refusal(target, hosts_); !why.empty()) {
-        refuse(DownloadError::Kind::refused, host_ + " redirected the download: " + why);
+    if (Said why = refusal(target, hosts_); !why.empty()) {
+        refuse(DownloadError::Kind::refused,
+               {sentences::download_redirected_to, {host_, std::move(why)}});
         return;
     }
     visited_.push_back(target);
@@ -331,16 +326,19 @@ void Transfer::take() {
     if (status != 200) {
         const QString phrase =
             reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        // The server's own words for its status stay as it gave them.
         refuse(DownloadError::Kind::transfer,
-               answering_ + " answered HTTP " + std::to_string(status) +
-                   (phrase.isEmpty() ? "" : " " + phrase.toStdString()) + " for " + url_);
+               {sentences::download_answered,
+                {answering_,
+                 std::to_string(status) + (phrase.isEmpty() ? "" : " " + phrase.toStdString()),
+                 url_}});
         return;
     }
     const QByteArray chunk = reply_->readAll();
     const auto size = static_cast<std::size_t>(chunk.size());
     if (body_.size() + size > max_bytes_) {
         refuse(DownloadError::Kind::content,
-               url_ + " is larger than expected (over " + megabytes(max_bytes_) + ")");
+               {sentences::download_too_large, {url_, std::to_string(max_bytes_ >> 20)}});
         return;
     }
     body_.append(chunk.constData(), size);
@@ -361,27 +359,28 @@ void Transfer::throw_if_failed() const {
     }
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply_->error() == QNetworkReply::TooManyRedirectsError) {
-        transfer_error(host_ + " redirected the download more than " +
-                       std::to_string(max_redirects) + " times");
+        transfer_error(
+            {sentences::download_redirected_too_often, {host_, std::to_string(max_redirects)}});
     }
     if (reply_->error() == QNetworkReply::SslHandshakeFailedError && !untrusted_.isEmpty()) {
         throw DownloadError(DownloadError::Kind::certificate,
-                            "the certificate of " + answering_ + " was not trusted (" +
-                                untrusted_.join("; ").toStdString() + ")");
+                            {sentences::download_certificate_untrusted,
+                             {answering_, untrusted_.join("; ").toStdString()}});
     }
     if (reply_->error() != QNetworkReply::NoError && status == 0) {
         // "Connection refused", "Host x not found", "SSL handshake failed: ...".
         const std::string reason = reply_->errorString().toStdString();
-        transfer_error(reason.find(answering_) == std::string::npos ? answering_ + ": " + reason
-                                                                    : reason);
+        transfer_error(reason.find(answering_) == std::string::npos
+                           ? Said(sentences::where_then_what, {answering_, reason})
+                           : Said(reason));
     }
     if (status != 200) {
         // An error page with no body, which readyRead never saw.
-        transfer_error(answering_ + " answered HTTP " + std::to_string(status) + " for " + url_);
+        transfer_error({sentences::download_answered, {answering_, std::to_string(status), url_}});
     }
     if (reply_->error() != QNetworkReply::NoError) {
-        transfer_error("the download from " + answering_ + " broke off (" +
-                       reply_->errorString().toStdString() + ")");
+        transfer_error(
+            {sentences::download_broke_off, {answering_, reply_->errorString().toStdString()}});
     }
 }
 
@@ -392,7 +391,7 @@ std::optional<DriverDownload> pick_latest_patch(std::string_view document, const
     const json parsed = parse_document(document);
     const auto builds = parsed.find("builds");
     if (builds == parsed.end() || !builds->is_object()) {
-        not_in_form("list of builds");
+        not_in_form(sentences::downloads_builds_unreadable);
     }
     const auto entry = builds->find(chrome.build());
     if (entry == builds->end()) {
@@ -410,7 +409,7 @@ std::optional<DriverDownload> pick_known_good(std::string_view document, const V
     const json parsed = parse_document(document);
     const auto versions = parsed.find("versions");
     if (versions == parsed.end() || !versions->is_array()) {
-        not_in_form("list of versions");
+        not_in_form(sentences::downloads_list_unreadable);
     }
     std::optional<DriverDownload> newest;
     for (const json& entry : *versions) {
@@ -426,8 +425,8 @@ std::optional<DriverDownload> pick_known_good(std::string_view document, const V
 std::string fetch(const std::string& url, std::size_t max_bytes,
                   const std::vector<std::string>& hosts, const std::stop_token& stop) {
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
-    if (const std::string refused = refusal(address, hosts); !refused.empty()) {
-        throw DownloadError(DownloadError::Kind::refused, refused);
+    if (Said refused = refusal(address, hosts); !refused.empty()) {
+        throw DownloadError(DownloadError::Kind::refused, std::move(refused));
     }
     if (QCoreApplication::instance() == nullptr) {
         throw std::logic_error("fetch needs a QCoreApplication");
@@ -442,8 +441,8 @@ void extract_entry(std::string_view zip, const std::string& entry, const QString
     const auto damaged = [](archive* reader) {
         const char* reason = archive_error_string(reader);
         return DownloadError(DownloadError::Kind::content,
-                             std::string("the zip is damaged (") +
-                                 (reason != nullptr ? reason : "unreadable") + ")");
+                             reason != nullptr ? Said(sentences::zip_damaged, {reason})
+                                               : Said(sentences::zip_unreadable));
     };
     const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(),
                                                                         &archive_read_free);
@@ -467,9 +466,9 @@ void extract_entry(std::string_view zip, const std::string& entry, const QString
         }
         QFile out(target);
         const auto cannot_write = [&] {
-            return DownloadError(
-                DownloadError::Kind::content,
-                "cannot write " + target.toStdString() + ": " + out.errorString().toStdString());
+            return DownloadError(DownloadError::Kind::content,
+                                 {sentences::zip_entry_not_written,
+                                  {target.toStdString(), out.errorString().toStdString()}});
         };
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             throw cannot_write();
@@ -481,7 +480,7 @@ void extract_entry(std::string_view zip, const std::string& entry, const QString
             written += got;
             if (written > max_driver_bytes) {
                 throw DownloadError(DownloadError::Kind::content,
-                                    entry + " in the zip is implausibly large");
+                                    {sentences::zip_entry_too_large, {entry}});
             }
             if (out.write(buffer, got) != got) {
                 throw cannot_write();
@@ -501,7 +500,7 @@ void extract_entry(std::string_view zip, const std::string& entry, const QString
     if (status != ARCHIVE_EOF) {
         throw damaged(reader.get());
     }
-    throw DownloadError(DownloadError::Kind::content, "the zip holds no " + entry);
+    throw DownloadError(DownloadError::Kind::content, {sentences::zip_without_driver, {entry}});
 }
 
 }  // namespace tidewren::chrome

@@ -7,11 +7,13 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QtCore/QString>
 
 #include "chrome_version.h"
+#include "said.h"
 
 namespace tidewren::chrome {
 
@@ -25,8 +27,9 @@ struct DriverDownload {
     std::string url;
 };
 
-// A download that failed, or a document or zip that is not what it should be;
-// what() says why in a few plain words, for the end of a sentence.
+// A download that failed, or a document or zip that is not what it should be.
+// reason() says why, as a sentence of the catalogue for the end of another
+// sentence; what() is its English.
 class DownloadError : public std::runtime_error {
   public:
     enum class Kind {
@@ -35,11 +38,14 @@ class DownloadError : public std::runtime_error {
         content,      // arrived, but is not a usable list or zip
         refused,      // an address Tidewren does not download from
     };
-    DownloadError(Kind kind, const std::string& reason) : std::runtime_error(reason), kind_(kind) {}
+    DownloadError(Kind kind, Said reason)
+        : std::runtime_error(reason.english()), kind_(kind), reason_(std::move(reason)) {}
     Kind kind() const noexcept { return kind_; }
+    const Said& reason() const noexcept { return reason_; }
 
   private:
     Kind kind_;
+    Said reason_;
 };
 
 // The newest patch of `chrome`'s MAJOR.MINOR.BUILD, from the per-build document;

@@ -72,35 +72,6 @@ std::string major_of(const Version& chrome) {
     return std::to_string(chrome.major());
 }
 
-// A download that failed, in the words its kind calls for: only the network's
-// failures are the student's connection to fix.
-BrowserStartError could_not_download(const Version& chrome, const DownloadError& error) {
-    const std::string major = major_of(chrome);
-    switch (error.kind()) {
-        case DownloadError::Kind::content:
-            return BrowserStartError(
-                "driver list unusable",
-                Said(sentences::driver_list_unusable, {major, error.what()}),
-                Said(sentences::later_or_put_driver_on_path, {driver_name(), major}));
-        case DownloadError::Kind::refused:
-            return BrowserStartError(
-                "driver download refused",
-                Said(sentences::driver_download_refused, {major, error.what(), driver_name()}));
-        case DownloadError::Kind::certificate:
-            // A filter that decrypts HTTPS shows its own certificate, which only
-            // computers set up for that network trust.
-            return BrowserStartError(
-                "driver download failed",
-                Said(sentences::driver_download_distrusted, {major, error.what()}),
-                Said(sentences::other_network_or_put_driver_on_path, {driver_name(), major}));
-        case DownloadError::Kind::transfer:
-            break;
-    }
-    return BrowserStartError(
-        "driver download failed", Said(sentences::driver_download_failed, {major, error.what()}),
-        Said(sentences::connect_or_put_driver_on_path, {driver_name(), major}));
-}
-
 BrowserStartError not_published(const Version& chrome, const std::string& platform) {
     const std::string major = major_of(chrome);
     return BrowserStartError(
@@ -142,9 +113,9 @@ QString install(const QString& cache, const Version& chrome, const DriverDownloa
         zip = fetch(download.url, zip_limit, hosts, stop);
     } catch (const DownloadError& error) {
         if (error.kind() == DownloadError::Kind::content) {
-            throw failed_check(chrome, download, error.what());
+            throw failed_check(chrome, download, error.reason());
         }
-        throw could_not_download(chrome, error);
+        throw download_failed(chrome, error);
     }
 
     StagedDriver staged(cache, download.version);
@@ -155,7 +126,7 @@ QString install(const QString& cache, const Version& chrome, const DriverDownloa
     try {
         extract_entry(zip, "chromedriver-" + platform + "/" + driver_name(), program);
     } catch (const DownloadError& error) {
-        throw failed_check(chrome, download, error.what());
+        throw failed_check(chrome, download, error.reason());
     }
     zip = {};
     // A stop from here on removes the staging folder with the driver in it.
@@ -222,7 +193,7 @@ QString obtain(const Version& chrome, const DriverSearch& search, const std::sto
                 chrome, platform);
         }
     } catch (const DownloadError& error) {
-        throw could_not_download(chrome, error);
+        throw download_failed(chrome, error);
     }
     if (!download) {
         throw not_published(chrome, platform);
@@ -231,6 +202,33 @@ QString obtain(const Version& chrome, const DriverSearch& search, const std::sto
 }
 
 }  // namespace
+
+BrowserStartError download_failed(const Version& chrome, const DownloadError& error) {
+    const std::string major = major_of(chrome);
+    switch (error.kind()) {
+        case DownloadError::Kind::content:
+            return BrowserStartError(
+                "driver list unusable",
+                Said(sentences::driver_list_unusable, {major, error.reason()}),
+                Said(sentences::later_or_put_driver_on_path, {driver_name(), major}));
+        case DownloadError::Kind::refused:
+            return BrowserStartError(
+                "driver download refused",
+                Said(sentences::driver_download_refused, {major, error.reason(), driver_name()}));
+        case DownloadError::Kind::certificate:
+            // A filter that decrypts HTTPS shows its own certificate, which only
+            // computers set up for that network trust.
+            return BrowserStartError(
+                "driver download failed",
+                Said(sentences::driver_download_distrusted, {major, error.reason()}),
+                Said(sentences::other_network_or_put_driver_on_path, {driver_name(), major}));
+        case DownloadError::Kind::transfer:
+            break;
+    }
+    return BrowserStartError(
+        "driver download failed", Said(sentences::driver_download_failed, {major, error.reason()}),
+        Said(sentences::connect_or_put_driver_on_path, {driver_name(), major}));
+}
 
 BrowserStartError chrome_not_found(const std::string& code) {
     return BrowserStartError(code, sentences::chrome_not_found, install_chrome_advice());

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "browser.h"
+#include "chrome_version.h"
+#include "driver_download.h"
 
 namespace tidewren::chrome {
 
@@ -33,6 +35,10 @@ struct DriverSearch {
 std::string find_or_obtain_chromedriver(const std::string& chrome_binary = {},
                                         const DriverSearch& search = {},
                                         const std::stop_token& stop = {});
+
+// A download of `chrome`'s driver that failed, in the words its kind calls
+// for: only the network's failures are the student's connection to fix.
+BrowserStartError download_failed(const Version& chrome, const DownloadError& error);
 
 // Chrome is not installed, and what to do about it on this system.
 BrowserStartError chrome_not_found(const std::string& code);

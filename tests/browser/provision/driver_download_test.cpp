@@ -1,6 +1,7 @@
 // Versions, Chrome for Testing's documents and the driver's zip, without a network.
 #include "driver_download.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "fakes/driver_downloads.h"
 #include "support/cases.h"
 #include "support/read_file.h"
+#include "support/said_parts.h"
 
 namespace tidewren::chrome {
 namespace {
@@ -258,6 +260,46 @@ INSTANTIATE_TEST_SUITE_P(
                       ZipCase{"DriverAtTheTop", fake::zip_of({{"chromedriver", driver}}),
                               "holds no"}),
     test::by_name);
+
+// A reason is a sentence of the catalogue, said anew in another language; only
+// addresses, hosts and names stand as they came.
+TEST(DownloadErrorTest, SaysItsReasonAsASentenceWithItsFacts) {
+    const auto reason_of = [](const std::function<void()>& failing) {
+        try {
+            failing();
+        } catch (const DownloadError& error) {
+            EXPECT_EQ(error.reason().english(), error.what());
+            return test::parts(error.reason());
+        }
+        return std::string("nothing thrown");
+    };
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        const char* what;
+        std::function<void()> failing;
+        const char* parts;
+    } cases[] = {
+        {"not https", [] { fetch("http://127.0.0.1:1/x.json", 100, {"127.0.0.1"}); },
+         "[http://127.0.0.1:1/x.json]"},
+        {"another host",
+         [] {
+             fetch("https://dl.example/x.json", 100, {"127.0.0.1", "localhost", "127.0.0.1"});
+         },
+         "[https://dl.example/x.json|dl.example|{127.0.0.1|localhost}]"},
+        {"a list of another shape", [] { pick_known_good("[]", v("156.0.8078.149"), "linux64"); },
+         "[]"},
+        {"a zip without the driver",
+         [&] {
+             extract_entry(fake::zip_of({{"chromedriver", driver}}), entry,
+                           folder.path() + "/chromedriver");
+         },
+         "[chromedriver-linux64/chromedriver]"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(reason_of(c.failing), c.parts) << c.what;
+    }
+}
 
 }  // namespace
 }  // namespace tidewren::chrome
