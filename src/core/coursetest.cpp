@@ -7,7 +7,10 @@
 #include <iostream>
 
 #include "config.h"
+#include "context.h"
 #include "days_left.h"
+#include "lms/course_list.h"
+#include "lms/row.h"
 #include "sentences.h"
 #include "text.h"
 #include "wait.h"
@@ -17,33 +20,6 @@ namespace {
 
 using text::quoted;
 namespace say = sentences;
-
-// Runs `step`; an error of ours leaving it gets `where` in front of its
-// message and goes on as the same type, so a stale element stays catchable.
-template <typename Step>
-auto in_context(const Said& where, Step&& step) -> decltype(step()) {
-    try {
-        return step();
-    } catch (Error& e) {
-        e.add_context(where);
-        throw;
-    }
-}
-
-// A lookup of the first match: says what was missing when nothing matched,
-// and what was being looked for when anything else went wrong.
-template <typename Lookup>
-Element find_or_explain(const Said& missing, const Said& looking, Lookup&& lookup) {
-    try {
-        return lookup();
-    } catch (NoSuchElementError& e) {
-        e.add_context(missing);
-        throw;
-    } catch (Error& e) {
-        e.add_context(looking);
-        throw;
-    }
-}
 
 // The course as a student finds it in the list: by its title, else by place.
 Said describe_course(const std::optional<std::string>& name, std::size_t index) {
@@ -56,56 +32,6 @@ Said describe_course(const std::optional<std::string>& name, std::size_t index) 
 // How the student knows a course whose title cannot be read.
 Said by_place(std::size_t index) {
     return {say::course_by_place, {Said::ordinal(index + 1)}};
-}
-
-// Whether `line` is a row's due line: the due label, in whatever language,
-// then the date the due item shows. English pages' label is known by its word.
-bool is_due_line(const std::string& line, const std::string& due_date) {
-    if (text::first_word(line) == "Due") {
-        return true;
-    }
-    const std::string date = text::trimmed(due_date);
-    const std::string shown = text::trimmed(line);
-    return !date.empty() && shown.size() > date.size() && shown.ends_with(date) &&
-           text::is_space(shown[shown.size() - date.size() - 1]);
-}
-
-// "en", "en-GB", ...: pages whose due text the English reading understands.
-bool is_english(const std::string& language) {
-    const std::string code = text::lower(language);
-    return code == "en" || code.starts_with("en-");
-}
-
-// Days left for a row, from the LMS's record of its due date, else from an
-// English page's due text; nullopt, with the reason, when neither tells.
-struct DaysLeft {
-    std::optional<int> days;
-    std::string due_at;  // the instant the record gave, where it gave one
-    Said unknown_because;
-};
-DaysLeft days_left_of(const std::string& due_text, const std::optional<std::string>& link,
-                      const lms::CourseRecord& record) {
-    Said unknown_because = record.failure;
-    std::string due_at;
-    if (unknown_because.empty()) {
-        const auto known = link ? record.due.find(text::path_of(*link)) : record.due.end();
-        if (known != record.due.end()) {
-            due_at = known->second.due_at;
-        }
-        if (known == record.due.end()) {
-            unknown_because = say::not_in_record;
-        } else if (known->second.day) {
-            return {days_until(*known->second.day), due_at, {}};
-        } else if (!known->second.problem.empty()) {
-            unknown_because = known->second.problem;
-        } else {
-            unknown_because = say::no_date_in_record;
-        }
-    }
-    if (is_english(record.language)) {
-        return {get_days_left(due_text), due_at, {}};
-    }
-    return {std::nullopt, due_at, unknown_because};
 }
 
 // Readings of one Assignments page when the LMS redraws it under the reads.
@@ -167,29 +93,13 @@ bool Courses::wait_until(std::chrono::milliseconds limit, Condition&& ready) {
 }
 
 std::vector<AssignmentRow> Courses::get_all_assignments() {
-    // The rows of the term, read afresh from the page, in list order.
-    auto term_rows = [&] {
-        return in_context(say::reading_course_list, [&] {
-            std::vector<Element> matching;
-            for (const Element& row :
-                 driver->find_elements(By::class_name, lms::course_row_class)) {
-                if (driver->text(row).find(TERM) != std::string::npos) {
-                    matching.push_back(row);
-                }
-            }
-            return matching;
-        });
-    };
-
-    const std::size_t n = term_rows().size();
+    const std::size_t n = lms::term_rows(*driver, TERM).size();
     if (n == 0) {
-        throw no_course_of_term(in_context(say::reading_course_list, [&] {
-            return driver->find_elements(By::class_name, lms::course_row_class);
-        }));
+        throw lms::no_course_of_term(*driver, TERM);
     }
 
     for (std::size_t i = 0; i < n; ++i) {
-        const std::vector<Element> rows = term_rows();
+        const std::vector<Element> rows = lms::term_rows(*driver, TERM);
         if (i >= rows.size()) {
             // The course list as Chrome's own error page: the LMS went away.
             throw_if_lms_unreachable(
@@ -202,11 +112,7 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
             [&] { return driver->find_elements(rows[i], By::css_selector, lms::course_link); });
         if (links.empty()) {
             // A course the student may not open yet: listed, without a link.
-            const std::vector<Element> title = in_context(say::reading_course_list, [&] {
-                return driver->find_elements(rows[i], By::class_name, lms::course_title_cell_class);
-            });
-            const std::string name =
-                title.empty() ? std::string() : text::trimmed(driver->text(title[0]));
+            const std::string name = lms::course_title(*driver, rows[i]);
             missed_courses.push_back(
                 {name.empty() ? by_place(i) : Said(name), say::no_course_link});
             continue;
@@ -418,73 +324,6 @@ Said Courses::late_words(const Shortfall& left, bool rows_read) const {
     return {};
 }
 
-class RowSource {
-  public:
-    virtual ~RowSource() = default;
-    // The row's visible text.
-    virtual std::string text() = 0;
-    // The "href" property of the row's first link whose text is `name`, as the
-    // browser gives it; throws NoSuchElementError when no link has that text.
-    virtual std::optional<std::string> link_href(const std::string& name, const Said& which) = 0;
-    // The due item's date text; nullopt when the row has no due item.
-    virtual std::optional<std::string> due_text(const Said& which) = 0;
-};
-
-namespace {
-
-// A row read from its element, a command for each part.
-class ElementRow : public RowSource {
-  public:
-    ElementRow(Browser& driver, const Element& hw, Said position)
-        : driver_(driver), hw_(hw), position_(std::move(position)) {}
-
-    std::string text() override {
-        return in_context({say::reading, {position_}}, [&] { return driver_.text(hw_); });
-    }
-    std::optional<std::string> link_href(const std::string& name, const Said& which) override {
-        const Element link =
-            find_or_explain({say::no_link_with_name, {which}}, {say::looking_for_link_of, {which}},
-                            [&] { return driver_.find_element(hw_, By::link_text, name); });
-        return in_context({say::reading_link_of, {which}},
-                          [&] { return driver_.property(link, "href"); });
-    }
-    std::optional<std::string> due_text(const Said& which) override {
-        const std::vector<Element> due = in_context({say::looking_for_due_date_of, {which}}, [&] {
-            return driver_.find_elements(hw_, By::css_selector, lms::due_date);
-        });
-        if (due.empty()) {
-            return std::nullopt;
-        }
-        return in_context({say::reading_due_date_of, {which}},
-                          [&] { return driver_.text(due[0]); });
-    }
-
-  private:
-    Browser& driver_;
-    const Element& hw_;
-    Said position_;
-};
-
-// A row as the page gave it in one go.
-class ScriptRow : public RowSource {
-  public:
-    explicit ScriptRow(const lms::RowParts& parts) : parts_(parts) {}
-
-    std::string text() override { return parts_.text; }
-    std::optional<std::string> link_href(const std::string&, const Said& which) override {
-        if (!parts_.link_href) {
-            throw NoSuchElementError("no such element", Said(say::no_link_with_name, {which}));
-        }
-        return parts_.link_href;
-    }
-    std::optional<std::string> due_text(const Said&) override { return parts_.due; }
-
-  private:
-    const lms::RowParts& parts_;
-};
-
-}  // namespace
-
 Courses::PageRead Courses::read_assignments_page(const std::optional<std::string>& name) {
     // The whole page in one command where the page allows; a script that
     // cannot read it leaves the page to the reads element by element.
@@ -496,7 +335,7 @@ Courses::PageRead Courses::read_assignments_page(const std::optional<std::string
         }
         in_context(visit_.which, [&] {
             for (std::size_t k = 0; k < page.rows.size(); ++k) {
-                ScriptRow source(page.rows[k]);
+                lms::ScriptRow source(page.rows[k]);
                 add_row(k, source, name);
             }
         });
@@ -601,28 +440,6 @@ void Courses::back_to_course_list(bool by_address) {
     arrive(deadline);
 }
 
-NoCourseOfTermError Courses::no_course_of_term(const std::vector<Element>& rows) {
-    if (rows.empty()) {
-        return NoCourseOfTermError(say::no_course_at_all);
-    }
-    std::vector<std::string> terms;
-    for (const Element& row : rows) {
-        const std::vector<Element> cells = in_context(say::reading_course_list, [&] {
-            return driver->find_elements(row, By::class_name, lms::course_term_cell_class);
-        });
-        const std::string term =
-            cells.empty() ? std::string() : text::trimmed(driver->text(cells[0]));
-        if (!term.empty() && std::find(terms.begin(), terms.end(), term) == terms.end()) {
-            terms.push_back(term);
-        }
-    }
-    if (terms.empty()) {
-        return NoCourseOfTermError(Said(say::no_course_of_term, {TERM}));
-    }
-    return NoCourseOfTermError(
-        Said(say::no_course_of_term_but, {TERM, say::listed({terms.begin(), terms.end()})}));
-}
-
 void Courses::throw_if_lms_unreachable(const Said& failure) {
     bool error_page = false;
     try {
@@ -641,66 +458,23 @@ void Courses::throw_if_lms_unreachable(const Said& failure) {
 void Courses::get_assignment_details(const std::vector<Element>& hws,
                                      const std::optional<std::string>& name) {
     for (std::size_t k = 0; k < hws.size(); ++k) {
-        ElementRow source(*driver, hws[k], Said(say::assignment_by_place, {Said::ordinal(k + 1)}));
+        lms::ElementRow source(*driver, hws[k],
+                               Said(say::assignment_by_place, {Said::ordinal(k + 1)}));
         add_row(k, source, name);
     }
 }
 
-void Courses::add_row(std::size_t k, RowSource& source, const std::optional<std::string>& name) {
-    const Said position(say::assignment_by_place, {Said::ordinal(k + 1)});
-    const std::string shown = source.text();
-    if (shown.empty()) {
-        // Hidden by the page's own filters (its search box, say): nothing to read.
+void Courses::add_row(std::size_t k, lms::RowSource& source,
+                      const std::optional<std::string>& name) {
+    lms::ReadRow read = lms::read_row(k, source, name, record_, local_today());
+    if (!read.row) {
         ++visit_.hidden_rows;
         return;
     }
-    const std::vector<std::string> lines = text::split_lines(shown);
-    const std::string& assignment_name = lines[0];
-    if (lines.size() < 2) {
-        throw Error(Said(say::single_line_row, {position, quoted(assignment_name)}));
+    if (!read.row->due_date.empty() && !read.row->days_left && visit_.unknown_dates++ == 0) {
+        visit_.unknown_because = read.unknown_because;
     }
-    const Said which(say::assignment_named, {quoted(assignment_name)});
-
-    std::string points = lines[lines.size() - 2];
-    if (text::first_word(points).empty()) {
-        throw Error(
-            Said(say::blank_points_line, {which, position, std::to_string(lines.size() - 1)}));
-    }
-
-    // The address as the browser resolves it, so that it opens as it stands.
-    // An anchor's href property is empty exactly when it has no href attribute
-    // (an empty attribute resolves to the page's own address), so one read
-    // tells both.
-    std::optional<std::string> assignment_link = source.link_href(assignment_name, which);
-    if (assignment_link && assignment_link->empty()) {
-        assignment_link.reset();
-    }
-
-    // Undated: no due item, or one that shows no date (several dates hide
-    // theirs behind a "Multiple Dates" link).
-    const std::optional<std::string> due = source.due_text(which);
-    std::string due_date;
-    std::optional<int> days_left;
-    std::string due_at;
-    if (due && !text::trimmed(*due).empty()) {
-        due_date = *due;
-        const DaysLeft left = in_context({say::due_date_of, {which}}, [&] {
-            return days_left_of(due_date, assignment_link, record_);
-        });
-        days_left = left.days;
-        due_at = left.due_at;
-        if (!days_left && visit_.unknown_dates++ == 0) {
-            visit_.unknown_because = left.unknown_because;
-        }
-    }
-    // A row without a score ends with its due line.
-    if (is_due_line(points, due_date)) {
-        points = "None";
-    }
-
-    const std::string status = lms::status_at(record_, assignment_link);
-    assignment_list.push_back(AssignmentRow{assignment_name, due_date, days_left, points, name,
-                                            assignment_link, status, due_at});
+    assignment_list.push_back(*std::move(read.row));
 }
 
 }  // namespace tidewren

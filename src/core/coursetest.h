@@ -14,10 +14,15 @@
 #include "assignment_row.h"
 #include "browser.h"
 #include "error.h"
+#include "lms/course_list.h"
 #include "lms/pages.h"
 #include "wait.h"
 
 namespace tidewren {
+
+namespace lms {
+class RowSource;
+}
 
 // Where the LMS and its identity provider live.
 struct Origins {
@@ -66,13 +71,6 @@ struct MissedCourse {
     friend bool operator==(const MissedCourse&, const MissedCourse&) = default;
 };
 
-// No course row on the course list contains the term; the message names the
-// terms the list shows.
-class NoCourseOfTermError : public Error {
-  public:
-    using Error::Error;
-};
-
 // The browser shows its own error page: the LMS did not answer.
 class LmsUnreachableError : public Error {
   public:
@@ -81,7 +79,6 @@ class LmsUnreachableError : public Error {
 
 // Where one assignment row's parts come from: the page's elements, a command
 // each, or the rows the page gave in one go (coursetest.cpp).
-class RowSource;
 
 class Courses {
   public:
@@ -161,7 +158,7 @@ class Courses {
     PageRead read_assignments_page(const std::optional<std::string>& name);
     // Appends the row of the page's `k`-th assignment (counted from 0), or
     // counts it hidden; the same rules whichever way its parts were read.
-    void add_row(std::size_t k, RowSource& source, const std::optional<std::string>& name);
+    void add_row(std::size_t k, lms::RowSource& source, const std::optional<std::string>& name);
     // Back to the All Courses list: through the global navigation, or by its
     // address where the navigation has no way there or `by_address` is set.
     void back_to_course_list(bool by_address);
@@ -169,8 +166,6 @@ class Courses {
     // or `limit` has passed; true when it held.
     template <typename Condition>
     bool wait_until(std::chrono::milliseconds limit, Condition&& ready);
-    // The message for a term that no course row contains.
-    NoCourseOfTermError no_course_of_term(const std::vector<Element>& rows);
     void name_course(Said reason);
 
     // Throws an error that says the LMS could not be reached when the browser
