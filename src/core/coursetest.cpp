@@ -1,5 +1,5 @@
-// The course manager: the sign-in wait, the order of the course visits and what
-// to do when one fails, and the assignment rows.
+// The course manager: the sign-in wait and the walk, the order of the course
+// visits and what to do when one fails; the pages themselves are the LMS room's.
 #include "coursetest.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "context.h"
 #include "days_left.h"
 #include "lms/course_list.h"
+#include "lms/navigation.h"
 #include "lms/row.h"
 #include "sentences.h"
 #include "text.h"
@@ -87,11 +88,6 @@ void Courses::wait_for_login() {
     }
 }
 
-template <typename Condition>
-bool Courses::wait_until(std::chrono::milliseconds limit, Condition&& ready) {
-    return tidewren::wait_until({limit, waits::poll}, pause_, {}, std::forward<Condition>(ready));
-}
-
 std::vector<AssignmentRow> Courses::get_all_assignments() {
     const std::size_t n = lms::term_rows(*driver, TERM).size();
     if (n == 0) {
@@ -102,7 +98,7 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
         const std::vector<Element> rows = lms::term_rows(*driver, TERM);
         if (i >= rows.size()) {
             // The course list as Chrome's own error page: the LMS went away.
-            throw_if_lms_unreachable(
+            navigation().throw_if_lms_unreachable(
                 {say::course_list_shows_fewer, n, {std::to_string(rows.size())}});
             throw Error(Said(say::course_gone, {Said::ordinal(i + 1), std::to_string(n),
                                                 quoted(TERM), std::to_string(rows.size())}));
@@ -131,17 +127,30 @@ void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) 
     visit_.which = describe_course(std::nullopt, i);
     visit_.student_name = by_place(i);
     record_ = {};
+    lms::Navigation pages = navigation();
     try {
-        if (!open_assignments_page(course, i, n)) {
-            back_to_course_list(true);
+        std::cout << course.id << std::endl;
+        const std::optional<std::string> course_name =
+            in_context({say::reading_course_title, {Said::ordinal(i + 1)}},
+                       [&] { return driver->attribute(course, "title"); });
+        visit_.which = describe_course(course_name, i);
+        visit_.course_name = course_name;
+        if (course_name) {
+            visit_.student_name = *course_name;
+        }
+        report({Progress::Stage::reading_course, i + 1, n, visit_.student_name, origins_.lms});
+
+        if (const std::optional<Said> unread = pages.open_assignments_page(course, visit_.which)) {
+            name_course(*unread);
+            pages.back_to_course_list(true, visit_.which);
             return;
         }
         record_ = lms::read_course_record(*driver);
-        const Shortfall left = settle_assignments_page(visit_.assignments_deadline);
+        const lms::Shortfall left = pages.settle_assignments_page(record_, visit_.which);
         const std::size_t rows_before = assignment_list.size();
         const PageRead read = read_assignments_page(visit_.course_name);
-        if (left.kind != Shortfall::Kind::nothing) {
-            name_course(late_words(left, assignment_list.size() > rows_before));
+        if (left.kind != lms::Shortfall::Kind::nothing) {
+            name_course(lms::late_words(left, assignment_list.size() > rows_before));
         }
         switch (read) {
             case PageRead::whole:
@@ -151,8 +160,9 @@ void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) 
                 name_course(say::kept_changing);
                 break;
             case PageRead::no_list:
-                throw_if_lms_unreachable({say::assignments_page_without_list, {visit_.which}});
-                if (left.kind == Shortfall::Kind::nothing) {
+                pages.throw_if_lms_unreachable(
+                    {say::assignments_page_without_list, {visit_.which}});
+                if (left.kind == lms::Shortfall::Kind::nothing) {
                     name_course(say::hidden_or_empty);
                 }
                 break;
@@ -163,165 +173,26 @@ void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) 
         if (visit_.unknown_dates > 0) {
             name_course({say::unknown_due_dates, visit_.unknown_dates, {visit_.unknown_because}});
         }
-        back_to_course_list(!visit_.read_whole);
+        pages.back_to_course_list(!visit_.read_whole, visit_.which);
     } catch (StaleElementError&) {
         // The page changed under this visit: keep what it collected, say so
         // unless the course was read whole, and go on from the course list.
         if (!visit_.read_whole) {
             name_course(say::changed_while_opened);
         }
-        back_to_course_list(true);
+        pages.back_to_course_list(true, visit_.which);
     } catch (const Error& e) {
         // Whatever failed, the likelier cause is an LMS that stopped answering.
         if (dynamic_cast<const BrowserGoneError*>(&e) == nullptr &&
             dynamic_cast<const LmsUnreachableError*>(&e) == nullptr) {
-            throw_if_lms_unreachable(e.said());
+            pages.throw_if_lms_unreachable(e.said());
         }
         throw;
     }
 }
 
-template <typename Opening>
-bool Courses::open_within(std::chrono::milliseconds limit, Opening&& opening) {
-    driver->limit_page_loads(limit);
-    try {
-        std::forward<Opening>(opening)();
-        return true;
-    } catch (const PageLoadTimeoutError&) {
-        // The browser stopped loading it and shows what it had.
-        return false;
-    }
-}
-
-bool Courses::open_assignments_page(const Element& course, std::size_t i, std::size_t n) {
-    std::cout << course.id << std::endl;
-    const std::optional<std::string> course_name =
-        in_context({say::reading_course_title, {Said::ordinal(i + 1)}},
-                   [&] { return driver->attribute(course, "title"); });
-    visit_.which = describe_course(course_name, i);
-    visit_.course_name = course_name;
-    if (course_name) {
-        visit_.student_name = *course_name;
-    }
-    report({Progress::Stage::reading_course, i + 1, n, visit_.student_name, origins_.lms});
-
-    // The course's page, with its tabs, or a page that has none; not the list
-    // still. Its loading and its drawing share one limit.
-    const auto course_deadline = std::chrono::steady_clock::now() + waits::course_page;
-    const bool loaded = in_context({say::opening, {visit_.which}}, [&] {
-        return open_within(waits::course_page, [&] { driver->click(course); });
-    });
-    if (!loaded || !wait_until(left_until(course_deadline), [&] {
-            const lms::PageState page = lms::read_page_state(*driver);
-            return page.complete && (page.course_navigation || page.course_rows == 0);
-        })) {
-        throw_if_lms_unreachable({say::course_page_did_not_open, {visit_.which}});
-        const std::string within = std::to_string(waits::course_page.count());
-        name_course(loaded ? Said(say::course_page_late, {within})
-                           : Said(say::course_page_unfinished, {within}));
-        return false;
-    }
-
-    const std::vector<Element> assignments_tab =
-        in_context({say::looking_for_assignments_tab, {visit_.which}},
-                   [&] { return driver->find_elements(By::css_selector, lms::assignments_tab); });
-    if (assignments_tab.empty()) {
-        // Hidden by the teacher, or taken away because the course has none;
-        // unless the LMS did not answer at all.
-        throw_if_lms_unreachable({say::course_page_without_assignments_tab, {visit_.which}});
-        name_course(say::hidden_or_empty);
-        return false;
-    }
-    visit_.assignments_deadline = std::chrono::steady_clock::now() + waits::assignments_page;
-    const bool listed = in_context({say::opening_assignments_page, {visit_.which}}, [&] {
-        return open_within(waits::assignments_page, [&] { driver->click(assignments_tab[0]); });
-    });
-    if (!listed) {
-        throw_if_lms_unreachable({say::assignments_page_did_not_load, {visit_.which}});
-        name_course(
-            {say::assignments_page_unfinished, {std::to_string(waits::assignments_page.count())}});
-        return false;
-    }
-    return true;
-}
-
-Courses::Shortfall Courses::shortfall(const lms::PageState& page) const {
-    if (!page.complete || page.loading) {
-        return {Shortfall::Kind::loading};
-    }
-    if (!page.assignments_view) {
-        return {};  // a page without lists gets none
-    }
-    // A single grading period hides the others' rows; and whatever the
-    // drawing, every assignment of the LMS's record is to be drawn, so that a
-    // redraw still to come is waited out.
-    std::size_t missing = 0;
-    for (const std::string& id : record_.ids) {
-        if (std::find(page.drawn.begin(), page.drawn.end(), id) == page.drawn.end()) {
-            ++missing;
-        }
-    }
-    if (missing > 0 || page.grading_period == lms::PageState::GradingPeriod::one) {
-        return {Shortfall::Kind::rows, missing, record_.ids.size()};
-    }
-    // The student's page is rebuilt by date once the grades are in; by the
-    // teacher's groups, as the page first draws it and as it stays in the
-    // by-type view, each score item is to show the student's score.
-    if (page.by_date || page.empty || page.unsettled == 0) {
-        return {};
-    }
-    return {Shortfall::Kind::grades};
-}
-
-Courses::Shortfall Courses::settle_assignments_page(
-    std::chrono::steady_clock::time_point deadline) {
-    bool chose_every_period = false;
-    Shortfall left;
-    const bool ready = wait_until(left_until(deadline), [&] {
-        const lms::PageState page = lms::read_page_state(*driver);
-        // A grading period chosen on an earlier visit (the page keeps the
-        // choice) hides the other periods' rows: every period is chosen as soon
-        // as the page has drawn its selector, before the page counts as ready.
-        if (!chose_every_period && page.complete && !page.loading &&
-            page.grading_period == lms::PageState::GradingPeriod::one) {
-            chose_every_period = true;
-            const Said where(say::choosing_every_grading_period, {visit_.which});
-            const std::vector<Element> choices = in_context(where, [&] {
-                return driver->find_elements(By::css_selector, lms::all_grading_periods);
-            });
-            if (!choices.empty()) {
-                in_context(where, [&] { driver->click(choices[0]); });
-                left = shortfall(lms::read_page_state(*driver));
-                return left.kind == Shortfall::Kind::nothing;
-            }
-        }
-        left = shortfall(page);
-        return left.kind == Shortfall::Kind::nothing;
-    });
-    return ready ? Shortfall{} : left;
-}
-
-Said Courses::late_words(const Shortfall& left, bool rows_read) const {
-    const std::string within = std::to_string(waits::assignments_page.count());
-    if (!rows_read) {
-        return {say::assignments_page_showed_nothing, {within}};
-    }
-    switch (left.kind) {
-        case Shortfall::Kind::loading:
-            return {say::assignments_page_loading_late, {within}};
-        case Shortfall::Kind::rows:
-            if (left.rows_missing > 0) {
-                return {say::assignments_page_rows_missing,
-                        left.rows_listed,
-                        {std::to_string(left.rows_missing), within}};
-            }
-            return {say::assignments_page_rows_late, {within}};
-        case Shortfall::Kind::grades:
-            return {say::grades_late, {within}};
-        case Shortfall::Kind::nothing:
-            break;
-    }
-    return {};
+lms::Navigation Courses::navigation() {
+    return lms::Navigation(*driver, origins_.lms, pause_);
 }
 
 Courses::PageRead Courses::read_assignments_page(const std::optional<std::string>& name) {
@@ -372,87 +243,6 @@ Courses::PageRead Courses::read_assignments_page(const std::optional<std::string
             pause_(waits::redraw);
         }
     }
-}
-
-void Courses::back_to_course_list(bool by_address) {
-    const Said& which = visit_.which;
-    // The course list, loaded and drawn within its limit; a list that does not
-    // come means the LMS is not answering as a whole, which ends the run.
-    auto arrive = [&](std::chrono::steady_clock::time_point deadline) {
-        in_context({say::going_back_after, {which}}, [&] {
-            const auto shown = [&] {
-                return !driver->find_elements(By::class_name, lms::course_row_class).empty();
-            };
-            if (shown()) {
-                return;
-            }
-            // Chrome's own error page, at once, rather than a list awaited in vain.
-            throw_if_lms_unreachable(say::course_list_showed_none);
-            if (wait_until(left_until(deadline), shown)) {
-                return;
-            }
-            throw_if_lms_unreachable(say::course_list_showed_none);
-            throw Error(
-                Said(say::course_list_not_shown, {std::to_string(waits::course_list.count())}),
-                Said(say::check_connection, {origins_.lms}));
-        });
-    };
-    auto load = [&] {
-        const auto deadline = std::chrono::steady_clock::now() + waits::course_list;
-        in_context({say::going_back_after, {which}}, [&] {
-            driver->limit_page_loads(waits::course_list);
-            driver->navigate(origins_.lms + "/courses");
-        });
-        arrive(deadline);
-    };
-    if (by_address) {
-        load();
-        return;
-    }
-    const std::vector<Element> courses_nav =
-        in_context({say::looking_for_courses_button, {which}},
-                   [&] { return driver->find_elements(By::id, lms::courses_button_id); });
-    if (courses_nav.empty()) {
-        load();  // the newer side navigation has no such button
-        return;
-    }
-    in_context({say::opening_courses_menu, {which}}, [&] { driver->click(courses_nav[0]); });
-    // The tray is drawn a moment after the click.
-    std::vector<Element> all_courses;
-    in_context({say::looking_for_all_courses_link, {which}}, [&] {
-        wait_until(waits::courses_tray, [&] {
-            all_courses = driver->find_elements(By::css_selector, lms::all_courses_link);
-            return !all_courses.empty();
-        });
-    });
-    if (all_courses.empty()) {
-        load();
-        return;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + waits::course_list;
-    const bool loaded = in_context({say::going_back_after, {which}}, [&] {
-        return open_within(waits::course_list, [&] { driver->click(all_courses[0]); });
-    });
-    if (!loaded) {
-        load();  // once more, by its address
-        return;
-    }
-    arrive(deadline);
-}
-
-void Courses::throw_if_lms_unreachable(const Said& failure) {
-    bool error_page = false;
-    try {
-        error_page = driver->shows_error_page();
-    } catch (const Error&) {
-        return;
-    }
-    if (!error_page) {
-        return;
-    }
-    throw LmsUnreachableError(Said(say::lms_unreachable, {origins_.lms}),
-                              Said(say::check_connection, {origins_.lms}),
-                              Said(say::unreachable_detail, {failure}));
 }
 
 void Courses::get_assignment_details(const std::vector<Element>& hws,

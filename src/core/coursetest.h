@@ -15,6 +15,7 @@
 #include "browser.h"
 #include "error.h"
 #include "lms/course_list.h"
+#include "lms/navigation.h"
 #include "lms/pages.h"
 #include "wait.h"
 
@@ -31,23 +32,6 @@ struct Origins {
 };
 // The origins this program was built for.
 Origins default_origins();
-
-// Blocks for a while; replaced in tests, and cut short by a run that stops.
-using Pause = std::function<void(std::chrono::milliseconds)>;
-
-// How long the walk waits for each page to be ready, and how often it looks.
-// A page that is not ready in time is read as it is, and the course named.
-namespace waits {
-inline constexpr std::chrono::milliseconds poll{100};
-inline constexpr std::chrono::milliseconds sign_in_poll{250};
-inline constexpr std::chrono::seconds course_page{30};
-// A slow LMS sends the student's grades many seconds after drawing the list.
-inline constexpr std::chrono::seconds assignments_page{60};
-inline constexpr std::chrono::seconds courses_tray{10};
-inline constexpr std::chrono::seconds course_list{30};
-// Between two readings of a page that was drawn again under the first.
-inline constexpr std::chrono::seconds redraw{1};
-}  // namespace waits
 
 // Where a run is, for whoever shows it to the student.
 struct Progress {
@@ -69,12 +53,6 @@ struct MissedCourse {
     Said reason;
 
     friend bool operator==(const MissedCourse&, const MissedCourse&) = default;
-};
-
-// The browser shows its own error page: the LMS did not answer.
-class LmsUnreachableError : public Error {
-  public:
-    using Error::Error;
 };
 
 // Where one assignment row's parts come from: the page's elements, a command
@@ -123,35 +101,14 @@ class Courses {
         Said student_name;                       // the course as the completion box names it
         std::optional<std::string> course_name;  // its link's title, for its rows
         bool read_whole = false;
-        // When the Assignments page's time is up, counted from its opening.
-        std::chrono::steady_clock::time_point assignments_deadline;
         std::size_t unknown_dates = 0;  // rows with a date whose days left are unknown
         Said unknown_because;           // why, for the first of them
         std::size_t hidden_rows = 0;    // rows the page's own filters hide
     };
-    // What the Assignments page still lacked when its time was up.
-    struct Shortfall {
-        enum class Kind { nothing, loading, rows, grades } kind = Kind::nothing;
-        std::size_t rows_missing = 0;  // of the LMS's record, for `rows`
-        std::size_t rows_listed = 0;
-    };
-
     // One course of the term, from its link on the course list back to the list.
     void visit_course(const Element& course, std::size_t i, std::size_t n);
-    // Opens the course and its Assignments page; false when the course has none
-    // to open (the course is then named).
-    bool open_assignments_page(const Element& course, std::size_t i, std::size_t n);
-    // Waits, until `deadline`, for the Assignments page to be whole and final,
-    // with every grading period shown; says what it still lacked when it is not.
-    Shortfall settle_assignments_page(std::chrono::steady_clock::time_point deadline);
-    Shortfall shortfall(const lms::PageState& page) const;
-    // Why the course was not read whole when its Assignments page lacked
-    // `left`; `rows_read`: whether any of its rows were read all the same.
-    Said late_words(const Shortfall& left, bool rows_read) const;
-    // Runs `opening` (a click or a navigation) with the browser's page loads
-    // limited to `limit`; false when its page did not finish loading in time.
-    template <typename Opening>
-    bool open_within(std::chrono::milliseconds limit, Opening&& opening);
+    // The way through the LMS's pages, on this run's browser.
+    lms::Navigation navigation();
     enum class PageRead { whole, in_part, no_list };
     // Reads every assignment list of the Assignments page the browser shows,
     // again when the page redraws under the reads.
@@ -159,18 +116,7 @@ class Courses {
     // Appends the row of the page's `k`-th assignment (counted from 0), or
     // counts it hidden; the same rules whichever way its parts were read.
     void add_row(std::size_t k, lms::RowSource& source, const std::optional<std::string>& name);
-    // Back to the All Courses list: through the global navigation, or by its
-    // address where the navigation has no way there or `by_address` is set.
-    void back_to_course_list(bool by_address);
-    // Looks, `waits::poll` apart and with the run's pause, until `ready` holds
-    // or `limit` has passed; true when it held.
-    template <typename Condition>
-    bool wait_until(std::chrono::milliseconds limit, Condition&& ready);
     void name_course(Said reason);
-
-    // Throws an error that says the LMS could not be reached when the browser
-    // shows its own error page, with `failure` as its detail; returns otherwise.
-    void throw_if_lms_unreachable(const Said& failure);
 
     void report(Progress progress) const;
 
