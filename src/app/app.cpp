@@ -71,7 +71,7 @@ std::unique_ptr<Courses> make_course_manager(const std::string& quarter, Pause p
     if (factory) {
         return factory(quarter, std::move(pause), std::move(stop));
     }
-    return std::make_unique<Courses>(quarter, chrome::open_chrome({}, std::move(stop)),
+    return std::make_unique<Courses>(quarter, chrome::open_chrome(std::move(stop)),
                                      std::move(pause), origins());
 }
 

@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <cctype>
 
-namespace tidewren::text {
+#include "ascii.h"
 
-bool is_space(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
+namespace tidewren::text {
 
 std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> lines;

@@ -10,8 +10,6 @@
 
 namespace tidewren::text {
 
-bool is_space(char c);
-
 // The text split at every "\n"; empty lines stay, nothing is trimmed.
 std::vector<std::string> split_lines(const std::string& text);
 // The first run of non-blank characters; empty when there is none.

@@ -293,14 +293,14 @@ class EndToEnd : public ::testing::Test {
 
     // Sessions of the real browser against `site`; `hook` sees the sign-in wait.
     void use_site(site::SiteProcess& site, WatchedBrowser::Hook hook = {}) {
-        set_course_manager_factory([this, &site, hook](const std::string& quarter, Pause pause,
-                                                       std::stop_token stop) {
-            auto browser =
-                std::make_unique<WatchedBrowser>(chrome::open_chrome({}, std::move(stop)), hook);
-            browsers_.push_back(browser.get());
-            return std::make_unique<Courses>(quarter, std::move(browser), std::move(pause),
-                                             Origins{site.lms(), site.idp()});
-        });
+        set_course_manager_factory(
+            [this, &site, hook](const std::string& quarter, Pause pause, std::stop_token stop) {
+                auto browser =
+                    std::make_unique<WatchedBrowser>(chrome::open_chrome(std::move(stop)), hook);
+                browsers_.push_back(browser.get());
+                return std::make_unique<Courses>(quarter, std::move(browser), std::move(pause),
+                                                 Origins{site.lms(), site.idp()});
+            });
     }
 
     // The LMS as it draws its pages for a student in 2026, one term per case:

@@ -249,7 +249,10 @@ class Site {
     void idp_post(const httplib::Request& req, httplib::Response& res);
 
     Scenario scenario_;
-    httplib::Server* lms_server_ = nullptr;
+    // The LMS has gone away: every page the browser opens from now on is an
+    // address where nothing answers, so the browser shows its own error page.
+    // Mutable: the interface's answers, const, say when it goes.
+    mutable std::atomic<bool> gone_{false};
     std::string lms_;
     std::string idp_;
     std::chrono::year_month_day today_;
@@ -635,12 +638,8 @@ void Site::api_get(const httplib::Request& req, httplib::Response& res, bool gro
         send_json(req, res, 404, api_errors("The specified resource does not exist."));
         return;
     }
-    if (c->lms_leaves_after && lms_server_ != nullptr) {
-        // Long enough for the walk to read the course's page, then the LMS is gone.
-        std::thread([server = lms_server_] {
-            std::this_thread::sleep_for(std::chrono::seconds(3));
-            server->stop();
-        }).detach();
+    if (c->lms_leaves_after) {
+        gone_ = true;  // once the walk has asked for this course's assignments
     }
     if (!c->can_open || c->api == Course::Api::unauthorized) {
         send_json(req, res, 401,
@@ -787,7 +786,14 @@ std::string Site::login_page(const std::string& execution, bool failed) const {
 }
 
 void Site::routes_lms(httplib::Server& server) {
-    lms_server_ = &server;
+    // The page's own requests still answer, so that the page read last is whole.
+    server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (!gone_ || req.get_header_value("Accept").find("text/html") == std::string::npos) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        res.set_redirect("https://localhost:1" + req.path);
+        return httplib::Server::HandlerResponse::Handled;
+    });
     auto need_sign_in = [this](const httplib::Request& req, httplib::Response& res) {
         if (signed_in(req)) {
             return false;

@@ -112,8 +112,8 @@ struct Course {
     // A page of the course that starts to arrive and never finishes: "course"
     // (its home page), "assignments" (its Assignments page), or empty.
     std::string never_finishes;
-    // The LMS stops answering altogether a moment after the walk has asked
-    // the interface for this course's assignments.
+    // The LMS stops answering pages once the walk has asked the interface for
+    // this course's assignments.
     bool lms_leaves_after = false;
     std::vector<AssignmentGroup> groups;
 };

@@ -58,9 +58,8 @@ void ask_driver_to_exit(int port) {
 
 }  // namespace
 
-std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments,
-                                     std::stop_token stop) {
-    ChromeOptions options{std::move(extra_arguments), {}, {}};
+std::unique_ptr<Browser> open_chrome(std::stop_token stop) {
+    ChromeOptions options;
     options.stop = std::move(stop);
     return std::make_unique<ChromeBrowser>(std::move(options));
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "sentences.h"
+#include "text_helpers.h"
 
 namespace tidewren::chrome {
 
@@ -11,15 +12,8 @@ namespace {
 
 using webdriver::ErrorCode;
 
-// ChromeDriver appends the browser's version on a line of its own; the user
-// needs only the first line, without the CR that ends lines on Windows.
-std::string first_line(const std::string& message) {
-    const auto end = message.find_first_of("\r\n");
-    return end == std::string::npos ? message : message.substr(0, end);
-}
-
 std::string with_code(const std::string& code, const std::string& message) {
-    std::string line = first_line(message);
+    std::string line(first_line(message));
     if (line.empty()) {
         return code;
     }
@@ -41,10 +35,6 @@ bool says_browser_gone(const std::string& message) {
         }
     }
     return false;
-}
-
-std::string shortened(const std::string& text, std::size_t limit = 200) {
-    return text.size() <= limit ? text : text.substr(0, limit) + "...";
 }
 
 }  // namespace
@@ -79,8 +69,8 @@ void throw_browser_error(const webdriver::Error& error) {
     const std::string& message = error.message();
     switch (error.kind()) {
         case webdriver::Error::Kind::no_answer:
-            throw browser_gone("driver unreachable",
-                               Said(sentences::driver_does_not_answer, {first_line(message)}));
+            throw browser_gone("driver unreachable", Said(sentences::driver_does_not_answer,
+                                                          {std::string(first_line(message))}));
         case webdriver::Error::Kind::unreadable:
             throw BrowserError("protocol error", Said(sentences::driver_answer_unreadable,
                                                       {error.command(), message}));
@@ -113,7 +103,7 @@ void throw_browser_error(const webdriver::Error& error) {
 }
 
 std::string quoted_detail(const std::string& code, const std::string& message) {
-    return shortened(with_code(code, message));
+    return shortened(with_code(code, message), 200);
 }
 
 }  // namespace tidewren::chrome

@@ -4,8 +4,6 @@
 
 #include <memory>
 #include <stop_token>
-#include <string>
-#include <vector>
 
 #include "browser.h"
 #include "leftovers.h"
@@ -13,9 +11,7 @@
 namespace tidewren::chrome {
 
 // Starts ChromeDriver and a new Chrome session: window shown, fresh signed-out
-// profile. `extra_arguments` are added to Chrome's command line (tests only).
-// `stop` ends the start, or the session, as ChromeOptions::stop says.
-std::unique_ptr<Browser> open_chrome(std::vector<std::string> extra_arguments = {},
-                                     std::stop_token stop = {});
+// profile. `stop` ends the start, or the session, as ChromeOptions::stop says.
+std::unique_ptr<Browser> open_chrome(std::stop_token stop = {});
 
 }  // namespace tidewren::chrome

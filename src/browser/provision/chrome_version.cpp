@@ -10,6 +10,7 @@
 #include "ascii.h"
 #include "process_guard.h"
 #include "stop.h"
+#include "text_helpers.h"
 #include "wait.h"
 
 namespace tidewren::chrome {
@@ -18,10 +19,6 @@ namespace {
 
 // Enough for any real version line; more is not read.
 constexpr qint64 output_limit = 4096;
-
-std::string_view first_line(std::string_view text) {
-    return text.substr(0, std::min(text.find_first_of("\r\n"), text.size()));
-}
 
 std::string_view next_word(std::string_view& text) {
     const auto start = std::min(text.find_first_not_of(" \t"), text.size());

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ascii.h"
+#include "text_helpers.h"
 
 namespace tidewren::webdriver {
 
@@ -22,10 +23,6 @@ void append_code_point_escape(std::string& out, unsigned char c) {
 
 bool is_name_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '-' || c == '_';
-}
-
-std::string shortened(std::string_view text, std::size_t limit = 200) {
-    return text.size() <= limit ? std::string(text) : std::string(text.substr(0, limit)) + "...";
 }
 
 void append_brief(std::string& out, const nlohmann::json& value, std::size_t limit, int depth) {
@@ -136,7 +133,7 @@ nlohmann::json reply_value(const std::string& command, int http_status, std::str
     nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
     if (reply.is_discarded() || !reply.is_object() || !reply.contains("value")) {
         throw Error(Error::Kind::unreadable, {},
-                    "HTTP " + std::to_string(http_status) + ": " + shortened(body), command,
+                    "HTTP " + std::to_string(http_status) + ": " + shortened(body, 200), command,
                     http_status);
     }
     nlohmann::json value = std::move(reply["value"]);

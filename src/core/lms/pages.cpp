@@ -8,6 +8,7 @@
 #include "lms_scripts.h"
 #include "sentences.h"
 #include "text.h"
+#include "text_helpers.h"
 
 namespace tidewren::lms {
 namespace {
@@ -45,8 +46,7 @@ std::optional<std::string> id_of(const ScriptValue* value) {
 
 // At most this much of a text the LMS sent is quoted back to the student.
 std::string excerpt(const std::string& text) {
-    constexpr std::size_t most = 40;
-    return text::quoted(text.size() <= most ? text : text.substr(0, most) + "...");
+    return text::quoted(shortened(text, 40));
 }
 
 // The fact the script gave under `key`, or what stands for it when it gave none.

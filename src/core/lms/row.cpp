@@ -1,6 +1,7 @@
 // One assignment of the Assignments page made into a row of the file.
 #include "lms/row.h"
 
+#include "ascii.h"
 #include "context.h"
 #include "days_left.h"
 #include "sentences.h"
@@ -21,7 +22,7 @@ bool is_due_line(const std::string& line, const std::string& due_shown) {
     const std::string date = text::trimmed(due_shown);
     const std::string shown = text::trimmed(line);
     return !date.empty() && shown.size() > date.size() && shown.ends_with(date) &&
-           text::is_space(shown[shown.size() - date.size() - 1]);
+           is_space(shown[shown.size() - date.size() - 1]);
 }
 
 // "en", "en-GB", ...: pages whose due text the English reading understands.

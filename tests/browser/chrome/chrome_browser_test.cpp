@@ -698,8 +698,9 @@ TEST(ChromeStartTest, ALongTemporaryFolderPathStillStartsChrome) {
     EXPECT_TRUE(QDir(QString::fromStdString(long_base)).removeRecursively());
 }
 
+// The app's way to a browser: its window shown, on the display there is.
 TEST(ChromeStartTest, OpenChromeGivesABrowser) {
-    auto browser = open_chrome({"--headless=new"});
+    auto browser = open_chrome();
     browser->navigate("about:blank");
     EXPECT_EQ(browser->current_url(), "about:blank");
 }
