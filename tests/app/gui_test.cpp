@@ -43,10 +43,12 @@
 #include "platform/desktop.h"
 #include "sentences.h"
 #include "support/cases.h"
-#include "support/environment.h"
 #include "support/portable.h"
 #include "support/read_file.h"
 #include "support/student.h"
+#ifndef _WIN32
+#include "support/environment.h"
+#endif
 #include "window.h"
 #include "words.h"
 

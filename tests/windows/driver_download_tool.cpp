@@ -87,7 +87,7 @@ int download_and_stop(const std::string& base, const QString& stop_file) {
         try {
             ended = "with " + tidewren::chrome::find_or_obtain_chromedriver(
                                   {}, {std::vector<std::string>{}, base}, stop.get_token());
-        } catch (const tidewren::chrome::Stopped&) {
+        } catch (const tidewren::Stopped&) {
             ended = "stopped";
         } catch (const std::exception& error) {
             ended = error.what();
