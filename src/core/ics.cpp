@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "text.h"
+#include "text_helpers.h"
 
 namespace tidewren {
 namespace {
@@ -19,10 +20,7 @@ void write_line(std::ostream& out, std::string_view line) {
     constexpr std::size_t longest = 75;
     std::size_t room = longest;
     while (line.size() > room) {
-        std::size_t cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) {
-            --cut;
-        }
+        const std::size_t cut = character_start(line, room);
         out << line.substr(0, cut) << "\r\n ";
         line.remove_prefix(cut);
         room = longest - 1;  // the space in front counts

@@ -14,18 +14,23 @@ inline std::string_view first_line(std::string_view text) {
     return text.substr(0, std::min(text.find_first_of("\r\n"), text.size()));
 }
 
+// Where the UTF-8 character that holds byte `at` of `text` starts: a cut
+// there never falls inside a character. `at` must be within `text`.
+inline std::size_t character_start(std::string_view text, std::size_t at) {
+    // A continuation byte (10xxxxxx) belongs to the character before it.
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+        --at;
+    }
+    return at;
+}
+
 // `text`, or its first `limit` bytes and "..." when it is longer; cut before
 // a UTF-8 character, never inside one.
 inline std::string shortened(std::string_view text, std::size_t limit) {
     if (text.size() <= limit) {
         return std::string(text);
     }
-    std::size_t end = limit;
-    // A continuation byte (10xxxxxx) belongs to the character before it.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-        --end;
-    }
-    return std::string(text.substr(0, end)) + "...";
+    return std::string(text.substr(0, character_start(text, limit))) + "...";
 }
 
 }  // namespace tidewren

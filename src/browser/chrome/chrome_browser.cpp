@@ -300,8 +300,7 @@ void ChromeBrowser::loading_page(Operation&& operation) {
     try {
         std::forward<Operation>(operation)();
     } catch (const BrowserError& error) {
-        if (webdriver::error_code(error.code()) != webdriver::ErrorCode::timeout ||
-            dynamic_cast<const PageLoadTimeoutError*>(&error) != nullptr) {
+        if (webdriver::error_code(error.code()) != webdriver::ErrorCode::timeout) {
             throw;
         }
         throw PageLoadTimeoutError(error.code(), error.message(), error.advice(), error.detail());

@@ -49,9 +49,9 @@ std::optional<Said> Navigation::open_assignments_page(const Element& course, con
                       : Said(say::course_page_unfinished, {within});
     }
 
-    const std::vector<Element> tabs =
-        in_context({say::looking_for_assignments_tab, {which}},
-                   [&] { return browser_.find_elements(By::css_selector, assignments_tab); });
+    const std::vector<Element> tabs = in_context({say::looking_for_assignments_tab, {which}}, [&] {
+        return browser_.find_elements(By::css_selector, assignments_tab);
+    });
     if (tabs.empty()) {
         // Hidden by the teacher, or taken away because the course has none;
         // unless the LMS did not answer at all.
@@ -102,7 +102,7 @@ Shortfall Navigation::settle_assignments_page(const CourseRecord& record, const 
     bool chose_every_period = false;
     Shortfall left;
     const bool ready = wait_until(left_until(assignments_deadline_), [&] {
-        const PageState page = read_page_state(browser_);
+        PageState page = read_page_state(browser_);
         // A grading period chosen on an earlier visit (the page keeps the
         // choice) hides the other periods' rows: every period is chosen as soon
         // as the page has drawn its selector, before the page counts as ready.
@@ -115,8 +115,7 @@ Shortfall Navigation::settle_assignments_page(const CourseRecord& record, const 
             });
             if (!choices.empty()) {
                 in_context(where, [&] { browser_.click(choices[0]); });
-                left = shortfall(read_page_state(browser_), record);
-                return left.kind == Shortfall::Kind::nothing;
+                page = read_page_state(browser_);
             }
         }
         left = shortfall(page, record);
