@@ -186,14 +186,14 @@ int run(const std::string& site_program, const std::string& source_dir) {
     auto metered = std::make_unique<MeteredBrowser>(chrome::open_chrome());
     MeteredBrowser& browser = *metered;
     const double browser_start = seconds_since(start_browser);
-    Courses courses("Fall 2026", std::move(metered), pause, Origins{site.lms(), site.idp()});
     // When each course's visit began, in walk order.
     std::vector<Clock::time_point> visit_starts;
-    courses.report_progress_to([&](const Progress& progress) {
-        if (progress.stage == Progress::Stage::reading_course) {
-            visit_starts.push_back(Clock::now());
-        }
-    });
+    Courses courses("Fall 2026", std::move(metered), pause, Origins{site.lms(), site.idp()},
+                    [&](const Progress& progress) {
+                        if (progress.stage == Progress::Stage::reading_course) {
+                            visit_starts.push_back(Clock::now());
+                        }
+                    });
 
     const std::size_t commands_before = webdriver::command_count();
     const double waited_before = webdriver::command_seconds();
@@ -219,9 +219,9 @@ int run(const std::string& site_program, const std::string& source_dir) {
                                  std::to_string(expected_rows) + " in " +
                                  std::to_string(courses_walked));
     }
-    if (!courses.missed_courses.empty()) {
-        throw std::runtime_error("the run named " + courses.missed_courses[0].name.english() +
-                                 ": " + courses.missed_courses[0].reason.english());
+    if (!courses.missed_courses().empty()) {
+        throw std::runtime_error("the run named " + courses.missed_courses()[0].name.english() +
+                                 ": " + courses.missed_courses()[0].reason.english());
     }
     // Each course's time in the walk: from its visit's start to the next one's.
     std::vector<double> visit_seconds;

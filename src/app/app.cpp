@@ -26,6 +26,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QThread>
@@ -42,214 +43,22 @@
 namespace tidewren {
 namespace {
 
-// The window, from build_window until close_window.
-std::unique_ptr<MainWindow> window;
-
-Origins& origins() {
-    static Origins origins = default_origins();
-    return origins;
-}
-
-// The tests' course managers: set by a test's thread, read by a run's.
-struct FactoryHook {
-    std::mutex mutex;
-    CourseManagerFactory factory;
-};
-FactoryHook& course_manager_factory() {
-    static FactoryHook hook;
-    return hook;
-}
-
-// The one place that names Chrome: a run's course manager works a new session of it.
-std::unique_ptr<Courses> make_course_manager(const std::string& quarter, Pause pause,
-                                             std::stop_token stop) {
-    CourseManagerFactory factory;
-    {
-        const std::lock_guard lock(course_manager_factory().mutex);
-        factory = course_manager_factory().factory;
-    }
-    if (factory) {
-        return factory(quarter, std::move(pause), std::move(stop));
-    }
-    return std::make_unique<Courses>(quarter, chrome::open_chrome(std::move(stop)),
-                                     std::move(pause), origins());
-}
-
-StatusListener& status_listener() {
-    static StatusListener listener;
-    return listener;
-}
-
-FileOpener& file_opener() {
-    static FileOpener opener;
-    return opener;
-}
-
-void open_file(const QUrl& file, std::function<void()> no_program) {
-    if (file_opener()) {
-        file_opener()(file, std::move(no_program));
-    } else {
-        platform::open_in_program(file, std::move(no_program));
-    }
-}
-
-// ---- Reporting, on the window's thread ----
-
-// A box is open: the end of a run waits until it is answered.
-bool box_showing = false;
-// The box that is open, which closing the window closes.
-QMessageBox* open_box = nullptr;
-
 bool has_display() {
     const QString platform = QGuiApplication::platformName();
     return platform != "offscreen" && platform != "minimal";
-}
-
-void show_status(const QString& text) {
-    if (!window || window->status->toolTip() == text) {
-        return;
-    }
-    window->show_status(text);
-    if (status_listener()) {
-        status_listener()(text.toStdString());
-    }
-}
-
-// The status line while no run goes on: which LMS this copy of the program is
-// for, since each institution's is built for its own.
-void show_lms() {
-    show_status(Words::for_lms(QUrl(QString::fromStdString(origins().lms)).host()));
-}
-
-// A box's button besides OK.
-struct BoxButton {
-    const char* object_name;
-    QString text;
-};
-
-// Every box of the program: OK and the buttons `others`, its text never read
-// as markup, since it may quote a web page or a course's name. Until it is
-// answered the window takes no input, but it is not modal: a window that a modal
-// box blocks cannot be closed, and closing the window ends the program (and the
-// box) at any time. The place in `others` of the button pressed; none for OK.
-std::optional<std::size_t> show_box(QMessageBox::Icon icon, const QString& object_name,
-                                    const QString& title, const QString& text,
-                                    const std::vector<BoxButton>& others = {}) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, main_window());
-    box.setObjectName(object_name);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::NonModal);
-    std::vector<QPushButton*> other_buttons;
-    for (const BoxButton& other : others) {
-        // The reset role puts them on the left in every system's button order, so
-        // OK stays where it is, at the bottom right, and Enter and Escape press OK.
-        other_buttons.push_back(box.addButton(other.text, QMessageBox::ResetRole));
-        other_buttons.back()->setObjectName(other.object_name);
-    }
-    if (!others.empty()) {
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
-    }
-    const bool took_input = window && window->submit_button->isEnabled();
-    if (window) {
-        window->take_input(false);
-    }
-    QEventLoop answered;
-    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
-    box_showing = true;
-    open_box = &box;
-    box.show();
-    answered.exec();
-    open_box = nullptr;
-    box_showing = false;
-    if (window && took_input) {
-        window->take_input(true);
-    }
-    for (std::size_t k = 0; k < other_buttons.size(); ++k) {
-        if (box.clickedButton() == other_buttons[k]) {
-            return k;
-        }
-    }
-    return std::nullopt;
-}
-
-void show_error_box(const QString& object_name, const QString& title, const QString& text) {
-    show_box(QMessageBox::Critical, object_name, title, text);
 }
 
 void report_start_up_failure(const std::string& what) {
     std::cerr << "tidewren: cannot start: " << what << std::endl;
     // Without a screen nobody could answer the box, and it would never return.
     if (has_display()) {
-        show_error_box("start_up_error_box", Words::cannot_start_title(),
-                       QString::fromStdString(what));
+        QMessageBox box(QMessageBox::Critical, Words::cannot_start_title(),
+                        QString::fromStdString(what));
+        box.setObjectName("start_up_error_box");
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
 }
-
-// Said where it keeps nobody waiting: no box before the window is even usable.
-void report_leftovers(const Said& what) {
-    if (what.empty()) {
-        return;
-    }
-    std::cerr << "tidewren: " << what.english() << std::endl;
-    show_status(Words::said(what));
-}
-
-void end_run_if_done();
-
-// What the error box needs of a failed run, taken on the run's thread.
-struct RunFailure {
-    std::optional<Error> ours;  // one of our errors, said in the student's language
-    std::string other;          // any other failure, as it described itself
-};
-
-RunFailure failure_of(const std::exception& error) {
-    if (const auto* ours = dynamic_cast<const Error*>(&error)) {
-        return {*ours, {}};
-    }
-    return {std::nullopt, error.what()};
-}
-
-void report_run_failure(const RunFailure& failure) {
-    std::cerr << "tidewren: the collection stopped: "
-              << (failure.ours ? failure.ours->what() : failure.other) << std::endl;
-    show_lms();
-    // A run writes the file whole or not at all: one there now is the earlier one.
-    const bool earlier_file_kept = QFileInfo(QDir::current().filePath("assignments.csv")).isFile();
-    // One thing to do: an error that advises one says it; the others get it here.
-    const bool says_what_to_do = failure.ours && !failure.ours->advice().empty();
-    show_error_box("error_box", Words::stopped_title(),
-                   Words::stopped(failure.ours ? Words::error(*failure.ours)
-                                               : QString::fromStdString(failure.other),
-                                  says_what_to_do, earlier_file_kept));
-    end_run_if_done();
-}
-
-void show_progress(const Progress& progress) {
-    if (!window) {
-        return;
-    }
-    switch (progress.stage) {
-        case Progress::Stage::waiting_for_sign_in:
-            show_status(Words::sign_in(QUrl(QString::fromStdString(progress.lms)).host()));
-            break;
-        case Progress::Stage::reading_course:
-            show_status(Words::reading_course(static_cast<qsizetype>(progress.course),
-                                              static_cast<qsizetype>(progress.courses),
-                                              Words::said(progress.course_name)));
-            platform::show_taskbar_progress(*window->app, static_cast<int>(progress.course) - 1,
-                                            static_cast<int>(progress.courses));
-            break;
-    }
-}
-
-// Runs `call` on the window's thread, after what is already queued there.
-template <typename Call>
-void on_window_thread(Call&& call) {
-    QMetaObject::invokeMethod(qApp, std::forward<Call>(call), Qt::QueuedConnection);
-}
-
-// ---- The run ----
 
 // Thrown by a run's pause once the run is to stop. Not one of our Errors, so
 // the walk, which handles only those, lets it through.
@@ -258,24 +67,61 @@ class RunStopped final : public std::exception {
     const char* what() const noexcept override { return "the run was stopped"; }
 };
 
-void finish_run(const std::vector<MissedCourse>& missed, std::size_t csv_only);
-
 // How long a stopped run's thread may take to end. Every wait of the run ends
 // when the stop is asked for, so the thread ends well within a second or two;
 // this is only the bound on the program's own faults.
 constexpr int stop_limit_ms = 5000;
 
+class StopRunOnClose final : public QObject {
+  public:
+    StopRunOnClose(QObject* parent, std::function<void()> on_close)
+        : QObject(parent), on_close_(std::move(on_close)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            on_close_();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> on_close_;
+};
+
+}  // namespace
+
+// A box's button besides OK.
+struct Program::BoxButton {
+    const char* object_name;
+    QString text;
+};
+
+// What the error box needs of a failed run, taken on the run's thread.
+struct Program::RunFailure {
+    std::optional<Error> ours;  // one of our errors, said in the student's language
+    std::string other;          // any other failure, as it described itself
+
+    static RunFailure of(const std::exception& error) {
+        if (const auto* ours = dynamic_cast<const Error*>(&error)) {
+            return {*ours, {}};
+        }
+        return {std::nullopt, error.what()};
+    }
+};
+
 // One Submit run, on a thread that Qt manages: the browser is used only there.
 // The window's thread starts it and may stop it; the run tells the window's
 // thread where it is and how it ended by queued calls only, so the window keeps
 // painting and answering for the whole run.
-class SubmitRun {
+class Program::SubmitRun {
   public:
-    explicit SubmitRun(std::string quarter) : quarter_(std::move(quarter)) {
+    SubmitRun(Program& program, std::string quarter)
+        : program_(program), quarter_(std::move(quarter)) {
         thread_.reset(QThread::create([this] { work(); }));
         QObject::connect(
-            thread_.get(), &QThread::finished, qApp, [] { end_run_if_done(); },
-            Qt::QueuedConnection);
+            thread_.get(), &QThread::finished, program_.events_.get(),
+            [&program = program_] { program.end_run_if_done(); }, Qt::QueuedConnection);
         thread_->start();
     }
     ~SubmitRun() { stop(); }
@@ -296,41 +142,48 @@ class SubmitRun {
 
   private:
     void work() {
+        Program& program = program_;
         try {
-            on_window_thread([] { show_status(Words::starting_chrome()); });
+            program.on_window_thread([&program] { program.show_status(Words::starting_chrome()); });
             std::vector<MissedCourse> missed;
             std::size_t csv_only = 0;
             {
-                const std::unique_ptr<Courses> course_manager = make_course_manager(
-                    quarter_, [this](std::chrono::milliseconds time) { pause(time); },
-                    stop_.get_token());
-                course_manager->report_progress_to([](const Progress& progress) {
-                    on_window_thread([progress] { show_progress(progress); });
-                });
+                const std::unique_ptr<Courses> course_manager = program.make_course_manager(
+                    quarter_,
+                    {[this](std::chrono::milliseconds time) { pause(time); }, stop_.get_token(),
+                     [&program](const Progress& progress) {
+                         program.on_window_thread(
+                             [&program, progress] { program.show_progress(progress); });
+                     }});
                 throw_if_stopping();
                 course_manager->start_program();
                 const std::vector<AssignmentRow> assignments =
                     course_manager->get_all_assignments();
                 // A window closed now keeps the old file as it was.
                 throw_if_stopping();
-                on_window_thread([] { show_status(Words::writing_file()); });
+                program.on_window_thread(
+                    [&program] { program.show_status(Words::writing_file()); });
                 csv_only = create_files(assignments, quarter_);
-                missed = course_manager->missed_courses;
+                missed = course_manager->missed_courses();
             }
             // The run's browser has ended (its session, its driver, its signed-in
             // profile) before the box shows, as it has before an error box.
             throw_if_stopping();
-            on_window_thread(
-                [missed = std::move(missed), csv_only] { finish_run(missed, csv_only); });
+            program.on_window_thread([&program, missed = std::move(missed), csv_only] {
+                program.finish_run(missed, csv_only);
+            });
         } catch (const RunStopped&) {
         } catch (const std::exception& error) {
             if (!stopping()) {
-                on_window_thread([failure = failure_of(error)] { report_run_failure(failure); });
+                program.on_window_thread([&program, failure = RunFailure::of(error)] {
+                    program.report_run_failure(failure);
+                });
             }
         } catch (...) {
             if (!stopping()) {
-                on_window_thread([] {
-                    report_run_failure({std::nullopt, Words::unknown_error().toStdString()});
+                program.on_window_thread([&program] {
+                    program.report_run_failure(
+                        {std::nullopt, Words::unknown_error().toStdString()});
                 });
             }
         }
@@ -352,6 +205,7 @@ class SubmitRun {
         }
     }
 
+    Program& program_;
     const std::string quarter_;
     std::stop_source stop_;
     std::mutex mutex_;
@@ -359,45 +213,196 @@ class SubmitRun {
     std::unique_ptr<QThread> thread_;
 };
 
-// The run going on, from Submit until its thread has ended and its box is answered.
-std::unique_ptr<SubmitRun> current_run;
+Program::Program(Surroundings surroundings)
+    : surroundings_(std::move(surroundings)), events_(std::make_unique<QObject>()) {
+    set_appearance_mode_system();
+    window_ = std::make_unique<MainWindow>([this] { start_collection(); });
+    window_->app->installEventFilter(new StopRunOnClose(window_->app.get(), [this] {
+        stop_run();
+        if (open_box_ != nullptr) {
+            open_box_->reject();
+        }
+    }));
+    show_lms();
+}
 
-void finish_run(const std::vector<MissedCourse>& missed, std::size_t csv_only) {
-    if (!window || !current_run) {
+Program::~Program() {
+    stop_run();
+    window_.reset();
+}
+
+QWidget* Program::main_window() const {
+    return window_ ? window_->app.get() : nullptr;
+}
+
+bool Program::run_in_progress() const {
+    return current_run_ != nullptr;
+}
+
+void Program::on_window_thread(std::function<void()> call) {
+    QMetaObject::invokeMethod(events_.get(), std::move(call), Qt::QueuedConnection);
+}
+
+// The one place that names Chrome: a run's course manager works a new session of it.
+std::unique_ptr<Courses> Program::make_course_manager(const std::string& quarter, RunContext run) {
+    if (surroundings_.make_course_manager) {
+        return surroundings_.make_course_manager(quarter, std::move(run));
+    }
+    return std::make_unique<Courses>(quarter, chrome::open_chrome(std::move(run.stop)),
+                                     std::move(run.pause), surroundings_.origins,
+                                     std::move(run.progress));
+}
+
+void Program::open_file(const QUrl& file, std::function<void()> no_program) {
+    if (surroundings_.open_file) {
+        surroundings_.open_file(file, std::move(no_program));
+    } else {
+        platform::open_in_program(file, std::move(no_program));
+    }
+}
+
+// ---- Reporting, on the window's thread ----
+
+void Program::show_status(const QString& text) {
+    if (!window_ || window_->status->toolTip() == text) {
+        return;
+    }
+    window_->show_status(text);
+    if (surroundings_.status_listener) {
+        surroundings_.status_listener(text.toStdString());
+    }
+}
+
+// The status line while no run goes on: which LMS this copy of the program is
+// for, since each institution's is built for its own.
+void Program::show_lms() {
+    show_status(Words::for_lms(QUrl(QString::fromStdString(surroundings_.origins.lms)).host()));
+}
+
+// Every box of the program: OK and the buttons `others`, its text never read
+// as markup, since it may quote a web page or a course's name. Until it is
+// answered the window takes no input, but it is not modal: a window that a modal
+// box blocks cannot be closed, and closing the window ends the program (and the
+// box) at any time. The place in `others` of the button pressed; none for OK.
+std::optional<std::size_t> Program::show_box(QMessageBox::Icon icon, const QString& object_name,
+                                             const QString& title, const QString& text,
+                                             const std::vector<BoxButton>& others) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, main_window());
+    box.setObjectName(object_name);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::NonModal);
+    std::vector<QPushButton*> other_buttons;
+    for (const BoxButton& other : others) {
+        // The reset role puts them on the left in every system's button order, so
+        // OK stays where it is, at the bottom right, and Enter and Escape press OK.
+        other_buttons.push_back(box.addButton(other.text, QMessageBox::ResetRole));
+        other_buttons.back()->setObjectName(other.object_name);
+    }
+    if (!others.empty()) {
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    const bool took_input = window_ && window_->submit_button->isEnabled();
+    if (window_) {
+        window_->take_input(false);
+    }
+    QEventLoop answered;
+    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
+    box_showing_ = true;
+    open_box_ = &box;
+    box.show();
+    answered.exec();
+    open_box_ = nullptr;
+    box_showing_ = false;
+    if (window_ && took_input) {
+        window_->take_input(true);
+    }
+    for (std::size_t k = 0; k < other_buttons.size(); ++k) {
+        if (box.clickedButton() == other_buttons[k]) {
+            return k;
+        }
+    }
+    return std::nullopt;
+}
+
+void Program::report_leftovers(const Said& what) {
+    if (what.empty()) {
+        return;
+    }
+    std::cerr << "tidewren: " << what.english() << std::endl;
+    show_status(Words::said(what));
+}
+
+void Program::report_run_failure(const RunFailure& failure) {
+    std::cerr << "tidewren: the collection stopped: "
+              << (failure.ours ? failure.ours->what() : failure.other) << std::endl;
+    show_lms();
+    // A run writes the file whole or not at all: one there now is the earlier one.
+    const bool earlier_file_kept = QFileInfo(QDir::current().filePath(csv_file_name)).isFile();
+    // One thing to do: an error that advises one says it; the others get it here.
+    const bool says_what_to_do = failure.ours && !failure.ours->advice().empty();
+    show_box(QMessageBox::Critical, "error_box", Words::stopped_title(),
+             Words::stopped(
+                 failure.ours ? Words::error(*failure.ours) : QString::fromStdString(failure.other),
+                 says_what_to_do, earlier_file_kept),
+             {});
+    end_run_if_done();
+}
+
+void Program::show_progress(const Progress& progress) {
+    if (!window_) {
+        return;
+    }
+    switch (progress.stage) {
+        case Progress::Stage::waiting_for_sign_in:
+            show_status(Words::sign_in(QUrl(QString::fromStdString(progress.lms)).host()));
+            break;
+        case Progress::Stage::reading_course:
+            show_status(Words::reading_course(static_cast<qsizetype>(progress.course),
+                                              static_cast<qsizetype>(progress.courses),
+                                              Words::said(progress.course_name)));
+            platform::show_taskbar_progress(*window_->app, static_cast<int>(progress.course) - 1,
+                                            static_cast<int>(progress.courses));
+            break;
+    }
+}
+
+// ---- The run ----
+
+void Program::finish_run(const std::vector<MissedCourse>& missed, std::size_t csv_only) {
+    if (!window_ || !current_run_) {
         return;
     }
     show_lms();
-    window->entry_quarter->clear();
+    window_->entry_quarter->clear();
     display_end_message(missed, csv_only);
     end_run_if_done();
 }
 
 // The window as it is between runs: taking input, the LMS in the status line.
-void show_no_run() {
-    if (window) {
+void Program::show_no_run() {
+    if (window_) {
         show_lms();
-        platform::show_taskbar_progress(*window->app, 0, 0);
-        window->take_input(true);
+        platform::show_taskbar_progress(*window_->app, 0, 0);
+        window_->take_input(true);
     }
 }
 
 // Once the run's thread has ended and no box of it is open, the window takes
 // input again.
-void end_run_if_done() {
-    if (box_showing || !current_run || !current_run->finished()) {
+void Program::end_run_if_done() {
+    if (box_showing_ || !current_run_ || !current_run_->finished()) {
         return;
     }
-    current_run.reset();
+    current_run_.reset();
     show_no_run();
 }
 
-// Closing the window, logging off or shutting down ends a run at once: no box,
-// no file, nothing of the browser left.
-void stop_run() {
-    if (!current_run) {
+void Program::stop_run() {
+    if (!current_run_) {
         return;
     }
-    if (!current_run->stop()) {
+    if (!current_run_->stop()) {
         // A fault of the program's own: a thread that does not end cannot be
         // taken down safely, nor can the program end around it. The driver's
         // guard ends what it started once this process is gone.
@@ -406,85 +411,29 @@ void stop_run() {
         std::cout.flush();
         std::_Exit(EXIT_FAILURE);
     }
-    current_run.reset();
+    current_run_.reset();
     show_no_run();
 }
 
-class StopRunOnClose final : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close) {
-            stop_run();
-            if (open_box != nullptr) {
-                open_box->reject();
-            }
-        }
-        return false;
-    }
-};
-
-}  // namespace
-
-void set_origins(Origins origins_to_open) {
-    origins() = std::move(origins_to_open);
-}
-
-void set_course_manager_factory(CourseManagerFactory factory) {
-    const std::lock_guard lock(course_manager_factory().mutex);
-    course_manager_factory().factory = std::move(factory);
-}
-
-void set_status_listener(StatusListener listener) {
-    status_listener() = std::move(listener);
-}
-
-void set_file_opener(FileOpener opener) {
-    file_opener() = std::move(opener);
-}
-
-bool run_in_progress() {
-    return current_run != nullptr;
-}
-
-void close_window() {
-    stop_run();
-    window.reset();
-}
-
-QWidget* main_window() {
-    return window ? window->app.get() : nullptr;
-}
-
-void build_window() {
-    close_window();
-    set_appearance_mode_system();
-    window = std::make_unique<MainWindow>([] { start_collection(); });
-    window->app->installEventFilter(new StopRunOnClose(window->app.get()));
-    show_lms();
-}
-
-void start_collection() {
+void Program::start_collection() {
     // The event-loop boundary: no exception may cross into Qt.
     try {
-        if (current_run) {
+        if (current_run_) {
             return;  // one run at a time
         }
-        const std::string quarter = window->entry_quarter->text().toStdString();
+        const std::string quarter = window_->entry_quarter->text().toStdString();
         // Found out now rather than after a whole walk through the LMS.
         check_targets();
-        window->take_input(false);
-        current_run = std::make_unique<SubmitRun>(quarter);
+        window_->take_input(false);
+        current_run_ = std::make_unique<SubmitRun>(*this, quarter);
     } catch (const std::exception& error) {
-        current_run.reset();
-        window->take_input(true);
-        report_run_failure(failure_of(error));
+        current_run_.reset();
+        window_->take_input(true);
+        report_run_failure(RunFailure::of(error));
     }
 }
 
-void display_end_message(const std::vector<MissedCourse>& missed, std::size_t csv_only) {
+void Program::display_end_message(const std::vector<MissedCourse>& missed, std::size_t csv_only) {
     QStringList lines;
     for (const MissedCourse& course : missed) {
         std::cerr << course.name.english() << ": " << course.reason.english() << std::endl;
@@ -499,9 +448,9 @@ void display_end_message(const std::vector<MissedCourse>& missed, std::size_t cs
         QString (*failed)(const QString& file);
     };
     const std::vector<Opening> openings = {
-        {{"open_file_button", Words::open_file()}, "assignments.csv", &Words::open_failed},
+        {{"open_file_button", Words::open_file()}, csv_file_name, &Words::open_failed},
         {{"open_calendar_button", Words::open_calendar()},
-         "assignments.ics",
+         calendar_file_name,
          &Words::open_calendar_failed},
     };
     std::vector<BoxButton> buttons;
@@ -520,56 +469,65 @@ void display_end_message(const std::vector<MissedCourse>& missed, std::size_t cs
         const std::optional<std::size_t> pressed =
             show_box(QMessageBox::Information, "end_message_box", Words::finished_title(),
                      text + outcome->said, buttons);
-        if (!pressed || !window) {
+        if (!pressed || !window_) {
             outcome->answered = true;
             return;
         }
         const Opening& opening = openings[*pressed];
         const QString file = QDir::current().absoluteFilePath(opening.file);
         const QString failure = opening.failed(QDir::toNativeSeparators(file));
-        open_file(QUrl::fromLocalFile(file), [outcome, text, failure] {
+        // Told on the window's thread, while this program lives: the opener's
+        // answer may come after the box, or the window, is gone.
+        QPointer<QObject> alive = events_.get();
+        open_file(QUrl::fromLocalFile(file), [this, alive, outcome, text, failure] {
             std::cerr << "tidewren: " << failure.toStdString() << std::endl;
-            if (outcome->said.contains(failure)) {
+            if (alive.isNull() || outcome->said.contains(failure)) {
                 return;
             }
             outcome->said += "\n\n" + failure;
             if (!outcome->answered) {
                 // Between two showings the next one says it.
-                if (open_box != nullptr && open_box->objectName() == "end_message_box") {
-                    open_box->setText(text + outcome->said);
+                if (open_box_ != nullptr && open_box_->objectName() == "end_message_box") {
+                    open_box_->setText(text + outcome->said);
                 }
-            } else if (open_box == nullptr && window) {
-                show_box(QMessageBox::Warning, "open_failed_box", "Tidewren", failure);
+            } else if (open_box_ == nullptr && window_) {
+                show_box(QMessageBox::Warning, "open_failed_box", "Tidewren", failure, {});
             }
         });
     }
 }
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, Surroundings surroundings) {
     platform::prepare_thread_ends();
     // Ending the program by a signal must not leave its browser behind.
     chrome::prepare_signals();
     QApplication application(argc, argv);
     use_language(QLocale::system().uiLanguages());
+    std::optional<Program> program;
     try {
-        build_window();
+        program.emplace(std::move(surroundings));
     } catch (const std::exception& error) {
         report_start_up_failure(error.what());
         return 1;
     }
+    const auto stop_run = [&program] {
+        if (program) {
+            program->stop_run();
+        }
+    };
     // Logging off or shutting down ends a run as closing the window does.
     QObject::connect(&application, &QGuiApplication::commitDataRequest,
-                     [](QSessionManager&) { stop_run(); });
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { stop_run(); });
+                     [stop_run](QSessionManager&) { stop_run(); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, stop_run);
     // A run that died with its watcher (both killed at once) left its Chrome
     // and the signed-in profile behind; only failing to remove them is news.
-    report_leftovers(chrome::sweep_leftovers());
-    main_window()->show();
+    program->report_leftovers(chrome::sweep_leftovers());
+    program->main_window()->show();
     // A signal to end the program (SIGTERM, SIGINT, SIGHUP: logging off sends
     // them too) ends the run as closing the window does, then the program.
-    chrome::route_end_signals([] { stop_run(); });
+    chrome::route_end_signals(stop_run);
     const int status = QApplication::exec();
-    close_window();
+    program.reset();
     chrome::end_if_signalled();
     return status;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "address.h"
 #include "config.h"
 #include "context.h"
 #include "days_left.h"
@@ -45,11 +46,12 @@ Origins default_origins() {
 }
 
 Courses::Courses(std::string quarter, std::unique_ptr<Browser> browser, Pause pause,
-                 Origins origins)
+                 Origins origins, ProgressSink progress)
     : TERM(std::move(quarter)),
       driver(std::move(browser)),
       pause_(std::move(pause)),
-      origins_(std::move(origins)) {}
+      origins_(std::move(origins)),
+      progress_(std::move(progress)) {}
 
 // Releasing `driver` deletes the browser session and stops its driver, so
 // runs do not pile up browsers.
@@ -74,14 +76,14 @@ void Courses::wait_for_login() {
     const std::string signed_in = origins_.lms + "/courses";
     // Any page of the identity provider counts, whatever its step: a first page
     // that submits itself may come and go between two polls.
-    const std::optional<text::UrlOrigin> sign_in_service = text::parse_origin(origins_.idp);
+    const std::optional<address::Origin> sign_in_service = address::parse_origin(origins_.idp);
     for (;;) {
         const std::string url =
             in_context(say::waiting_for_sign_in, [&] { return driver->current_url(); });
         if (url == signed_in && ticker == 1) {
             return;
         }
-        if (ticker != 1 && sign_in_service && text::parse_origin(url) == sign_in_service) {
+        if (ticker != 1 && sign_in_service && address::parse_origin(url) == sign_in_service) {
             ticker += 1;
         }
         pause_(waits::sign_in_poll);
@@ -109,8 +111,7 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
         if (links.empty()) {
             // A course the student may not open yet: listed, without a link.
             const std::string name = lms::course_title(*driver, rows[i]);
-            missed_courses.push_back(
-                {name.empty() ? by_place(i) : Said(name), say::no_course_link});
+            missed_.push_back({name.empty() ? by_place(i) : Said(name), say::no_course_link});
             continue;
         }
         visit_course(links[0], i, n);
@@ -119,7 +120,7 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
 }
 
 void Courses::name_course(Said reason) {
-    missed_courses.push_back({visit_.student_name, std::move(reason)});
+    missed_.push_back({visit_.student_name, std::move(reason)});
 }
 
 void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) {

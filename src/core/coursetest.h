@@ -61,16 +61,14 @@ struct MissedCourse {
 class Courses {
   public:
     // `browser` is a new session, shown to the user and signed out; the
-    // manager owns it and ends it when it goes.
+    // manager owns it and ends it when it goes. `progress` is told where the
+    // run is as it goes.
     Courses(std::string quarter, std::unique_ptr<Browser> browser, Pause pause = sleep_for,
-            Origins origins = default_origins());
+            Origins origins = default_origins(), ProgressSink progress = {});
     ~Courses();
 
     Courses(const Courses&) = delete;
     Courses& operator=(const Courses&) = delete;
-
-    // Told where the run is as it goes; nothing by default.
-    void report_progress_to(ProgressSink sink) { progress_ = std::move(sink); }
 
     // Prints the term, opens the course list and waits for the user to sign in.
     void start_program();
@@ -78,7 +76,7 @@ class Courses {
     // browser is then back on the signed-in course list. No time limit.
     void wait_for_login();
     // Visits every course of the term; returns assignment_list. A course that
-    // cannot be read whole is passed over and named in missed_courses.
+    // cannot be read whole is passed over and named in missed_courses().
     std::vector<AssignmentRow> get_all_assignments();
     // Appends one row per assignment element to assignment_list. Days left
     // come from the LMS's record of the course being read where it has them,
@@ -91,8 +89,9 @@ class Courses {
     std::unique_ptr<Browser> driver;
     int ticker = 0;
     std::vector<AssignmentRow> assignment_list;
+
     // The courses of the term not read whole, in walk order.
-    std::vector<MissedCourse> missed_courses;
+    const std::vector<MissedCourse>& missed_courses() const { return missed_; }
 
   private:
     // What one visit has found so far that the student should hear of.
@@ -123,6 +122,7 @@ class Courses {
     Pause pause_;
     Origins origins_;
     ProgressSink progress_;
+    std::vector<MissedCourse> missed_;
     Visit visit_;
     // The LMS's record of the course being read.
     lms::CourseRecord record_{"en", {}, {}, {}};

@@ -26,7 +26,7 @@ bool iequals(std::string_view a, std::string_view b) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) {
+        if (to_lower(a[i]) != b[i]) {
             return false;
         }
     }

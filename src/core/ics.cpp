@@ -2,9 +2,10 @@
 #include "ics.h"
 
 #include <cstdio>
-#include <regex>
 #include <string_view>
 
+#include "address.h"
+#include "instant.h"
 #include "text.h"
 #include "text_helpers.h"
 
@@ -77,7 +78,7 @@ std::string utc_text(chr::sys_seconds instant) {
 // LMS's host. Only letters, digits and a few marks, so it needs no escaping.
 std::string uid_of(const std::string& link) {
     std::string uid;
-    for (const char c : text::path_of(link)) {
+    for (const char c : address::path_of(link)) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                            (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
         if (plain) {
@@ -89,7 +90,7 @@ std::string uid_of(const std::string& link) {
     if (!uid.empty() && uid.back() == '-') {
         uid.pop_back();
     }
-    const std::optional<text::UrlOrigin> origin = text::parse_origin(link);
+    const std::optional<address::Origin> origin = address::parse_origin(link);
     return uid + "@" + (origin ? origin->host : std::string("lms"));
 }
 
@@ -109,30 +110,9 @@ std::string description_of(const AssignmentRow& row) {
 
 }  // namespace
 
-std::optional<chr::sys_seconds> due_instant(const std::string& due_at) {
-    static const std::regex form(
-        R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2})(?:\.\d{1,9})?)?(?:Z|([+-])(\d{2}):?(\d{2})))");
-    std::smatch part;
-    if (!std::regex_match(due_at, part, form)) {
-        return std::nullopt;
-    }
-    const auto number = [&](int k) { return part[k].matched ? std::stoi(part[k].str()) : 0; };
-    const chr::year_month_day date{chr::year{number(1)},
-                                   chr::month{static_cast<unsigned>(number(2))},
-                                   chr::day{static_cast<unsigned>(number(3))}};
-    if (!date.ok() || number(4) > 23 || number(5) > 59 || number(6) > 59 || number(8) > 23 ||
-        number(9) > 59) {
-        return std::nullopt;
-    }
-    const chr::seconds offset =
-        (part[7].str() == "-" ? -1 : 1) * (chr::hours{number(8)} + chr::minutes{number(9)});
-    return chr::sys_days{date} + chr::hours{number(4)} + chr::minutes{number(5)} +
-           chr::seconds{number(6)} - offset;
-}
-
 bool in_calendar(const AssignmentRow& row) {
     return row.assignment_link.has_value() && !row.assignment_link->empty() &&
-           due_instant(row.due_at).has_value();
+           zoned_instant(row.due_at).has_value();
 }
 
 void write_ics(std::ostream& out, const std::vector<AssignmentRow>& assignments,
@@ -158,7 +138,7 @@ void write_ics(std::ostream& out, const std::vector<AssignmentRow>& assignments,
         write_line(out, "UID:" + uid_of(*row.assignment_link));
         write_line(out, "DTSTAMP:" + made);
         // A date-time and no end: an instant, the same moment in every time zone.
-        write_line(out, "DTSTART:" + utc_text(*due_instant(row.due_at)));
+        write_line(out, "DTSTART:" + utc_text(*zoned_instant(row.due_at)));
         write_line(out, "SUMMARY:" + summary);
         write_line(out, "DESCRIPTION:" + escaped(description_of(row)));
         write_line(out, "URL:" + *row.assignment_link);

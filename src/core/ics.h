@@ -12,12 +12,8 @@
 
 namespace tidewren {
 
-// The instant a row is due, in UTC, from the LMS's record ("2026-12-13T06:59:59Z",
-// "2026-12-12T23:59:59-07:00"); nothing when the row has none or the text is
-// not such an instant.
-std::optional<std::chrono::sys_seconds> due_instant(const std::string& due_at);
-
-// Whether the row is an event of the calendar: it has a due instant and an
+// Whether the row is an event of the calendar: it has a due instant (its
+// `due_at` read by zoned_instant) and an
 // address, which names it from run to run. The others are in the CSV only.
 bool in_calendar(const AssignmentRow& row);
 

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> file_names = {"assignments.csv", "assignments.ics"};
+const std::vector<std::string> file_names = {csv_file_name, calendar_file_name};
 
 // One file of the run, made whole in memory before any is written.
 struct Output {

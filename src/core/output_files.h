@@ -13,6 +13,10 @@
 
 namespace tidewren {
 
+// The names of the run's files in the working folder.
+inline constexpr const char* csv_file_name = "assignments.csv";
+inline constexpr const char* calendar_file_name = "assignments.ics";
+
 // A file of the run could not be written; the message names the file, its
 // folder and why, and says what to do where the student can.
 class FileWriteError : public Error {

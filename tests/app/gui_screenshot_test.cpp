@@ -48,7 +48,7 @@ class ScreenshotTest : public testing::Test {
         if (!application_) {
             return;
         }
-        close_window();
+        program_.reset();
         application_.reset();
         fs::current_path(previous_folder_);
         fs::remove_all(folder_);
@@ -56,7 +56,7 @@ class ScreenshotTest : public testing::Test {
 
     // What the screen shows where the window is, once the window has been painted.
     QImage screenshot() {
-        QWidget* window = main_window();
+        QWidget* window = program_->main_window();
         const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
         // Generous: a shared machine can be slow to map and paint a window.
         const QDeadlineTimer deadline(60000);
@@ -70,6 +70,9 @@ class ScreenshotTest : public testing::Test {
         return shot;
     }
 
+    // The window goes before the application that made it.
+    std::unique_ptr<Program> program_;
+
   private:
     static bool card_is_painted(const QImage& shot) {
         return !shot.isNull() && (shot.pixel(150, 200) & 0xFFFFFF) == 0xFFFFFF;
@@ -81,8 +84,8 @@ class ScreenshotTest : public testing::Test {
 };
 
 TEST_F(ScreenshotTest, WindowShowsTheCardButtonAndLogoWhereTheyBelong) {
-    build_window();
-    QWidget* window = main_window();
+    program_ = std::make_unique<Program>();
+    QWidget* window = program_->main_window();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 60000));
 

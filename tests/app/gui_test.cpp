@@ -36,10 +36,10 @@
 #include "chrome_install.h"
 #include "chrome_version.h"
 #include "csv.h"
-#include "output_files.h"
 #include "driver_download.h"
 #include "driver_lookup.h"
 #include "messages.h"
+#include "output_files.h"
 #include "platform/desktop.h"
 #include "sentences.h"
 #include "support/cases.h"
@@ -70,10 +70,7 @@ class QtEnvironment : public testing::Environment {
         static char* argv[] = {name, nullptr};
         application_ = new QApplication(argc, argv);
     }
-    void TearDown() override {
-        close_window();
-        delete application_;
-    }
+    void TearDown() override { delete application_; }
 
   private:
     QApplication* application_ = nullptr;
@@ -192,48 +189,67 @@ class GuiTest : public testing::Test {
         fs::copy(fs::path(TIDEWREN_SOURCE_DIR) / "assets", folder_ / "assets");
         previous_folder_ = fs::current_path();
         fs::current_path(folder_);
-        set_origins(test_origins);
         use_course_managers();
-        // No test starts a program to open the file.
-        set_file_opener([this](const QUrl& file, const std::function<void()>& no_program) {
-            opened.push_back(file);
-            if (!opener_succeeds) {
-                no_program();
-            }
-        });
-        build_window();
-        main_window()->show();
+        start_program();
     }
 
     void TearDown() override {
-        set_file_opener(nullptr);
-        set_course_manager_factory(nullptr);
-        set_origins(default_origins());
+        program_.reset();
         fs::current_path(previous_folder_);
         fs::remove_all(folder_);
     }
 
+    // The program anew, with the window shown, in the language in use and for
+    // `origins`; its course managers are made by `course_manager_factory` and
+    // what its status line shows goes to `status_listener`, both as they are
+    // when the program asks.
+    void start_program() {
+        program_.reset();
+        Surroundings surroundings;
+        surroundings.origins = origins;
+        surroundings.make_course_manager = [this](const std::string& quarter, RunContext run) {
+            return course_manager_factory(quarter, std::move(run));
+        };
+        surroundings.status_listener = [this](const std::string& text) {
+            if (status_listener) {
+                status_listener(text);
+            }
+        };
+        // No test starts a program to open the file.
+        surroundings.open_file = [this](const QUrl& file, const std::function<void()>& no_program) {
+            opened.push_back(file);
+            if (!opener_succeeds) {
+                no_program();
+            }
+        };
+        program_ = std::make_unique<Program>(std::move(surroundings));
+        main_window()->show();
+    }
+
+    Program& program() { return *program_; }
+    QWidget* main_window() const { return program_->main_window(); }
+    bool run_in_progress() const { return program_->run_in_progress(); }
+
     // Every Submit gets a Courses of its own on a new stub browser.
     void use_course_managers(StubBrowser::Lms lms = StubBrowser::Lms::one_empty_course) {
-        set_course_manager_factory([this, lms](const std::string& quarter, Pause, std::stop_token) {
+        course_manager_factory = [this, lms](const std::string& quarter, RunContext run) {
             quarters.push_back(quarter);
             return std::make_unique<Courses>(
                 quarter, std::make_unique<StubBrowser>(browsers_alive, lms),
-                [](std::chrono::milliseconds) {}, test_origins);
-        });
+                [](std::chrono::milliseconds) {}, test_origins, std::move(run.progress));
+        };
     }
 
     // Runs whose sign-in never comes, each counted in `made`; their pauses are
     // real, so that closing the window is what ends them.
     void use_runs_that_wait_for_a_sign_in(int& made) {
-        set_course_manager_factory([this, &made](const std::string& quarter, Pause pause,
-                                                 std::stop_token) {
+        course_manager_factory = [this, &made](const std::string& quarter, RunContext run) {
             ++made;
             return std::make_unique<Courses>(
                 quarter,
                 std::make_unique<StubBrowser>(browsers_alive, StubBrowser::Lms::never_signed_in),
-                std::move(pause), test_origins);
-        });
+                std::move(run.pause), test_origins, std::move(run.progress));
+        };
     }
 
     template <typename Widget>
@@ -247,7 +263,7 @@ class GuiTest : public testing::Test {
     // (by OK, or by the button named `press`) and waits until the run has ended.
     test::Submitted submit(const std::optional<std::string>& term = std::nullopt,
                            const char* press = nullptr) {
-        test::Submitted run = test::submit_term(term, std::chrono::seconds(30), press);
+        test::Submitted run = test::submit_term(program(), term, std::chrono::seconds(30), press);
         EXPECT_TRUE(run.ended) << "the run did not end";
         return run;
     }
@@ -259,6 +275,9 @@ class GuiTest : public testing::Test {
         return QDir::toNativeSeparators(QDir::currentPath()).toStdString();
     }
 
+    Origins origins = test_origins;
+    CourseManagerFactory course_manager_factory;
+    StatusListener status_listener;
     std::vector<std::string> quarters;
     int browsers_alive = 0;
     // The addresses the completion box's Open button gave the opener, and its answer.
@@ -268,6 +287,7 @@ class GuiTest : public testing::Test {
   private:
     fs::path folder_;
     fs::path previous_folder_;
+    std::unique_ptr<Program> program_;
 };
 
 // A pixel of `widget` as the whole window shows it: a widget grabbed alone is
@@ -550,10 +570,9 @@ TEST_F(GuiTest, TheCompletionBoxsOpenButtonsOpenTheFilesTheyName) {
 // A run writes the file whole or not at all: after an error the box says that
 // the earlier file is kept, when there is one.
 TEST_F(GuiTest, TheErrorBoxSaysTheEarlierFileIsKeptOnlyWhenThereIsOne) {
-    set_course_manager_factory(
-        [](const std::string&, Pause, std::stop_token) -> std::unique_ptr<Courses> {
-            throw BrowserStartError("session not created", "chromedriver was not found");
-        });
+    course_manager_factory = [](const std::string&, RunContext) -> std::unique_ptr<Courses> {
+        throw BrowserStartError("session not created", "chromedriver was not found");
+    };
     for (const bool earlier : {false, true}) {
         SCOPED_TRACE(earlier ? "an earlier file" : "no earlier file");
         if (earlier) {
@@ -579,7 +598,7 @@ TEST_F(GuiTest, EnterInTheEntrySubmitsAsTheButtonDoes) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(main_window()));
     auto press = [&](Qt::Key key) {
         QTest::keyClick(entry, key);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !run_in_progress(); }, 30000))
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !run_in_progress(); }, 30000))
             << "the run did not end";
     };
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -617,14 +636,17 @@ TEST_F(GuiTest, EnterInTheEntrySubmitsAsTheButtonDoes) {
 // Every text the status line shows, in order, while the test lives.
 class StatusLog {
   public:
-    StatusLog() {
-        set_status_listener([this](const std::string& text) { texts.push_back(text); });
+    explicit StatusLog(StatusListener& listener) : listener_(listener) {
+        listener_ = [this](const std::string& text) { texts.push_back(text); };
     }
-    ~StatusLog() { set_status_listener(nullptr); }
+    ~StatusLog() { listener_ = nullptr; }
     StatusLog(const StatusLog&) = delete;
     StatusLog& operator=(const StatusLog&) = delete;
 
     std::vector<std::string> texts;
+
+  private:
+    StatusListener& listener_;
 };
 
 const std::string starting_chrome = "Starting Chrome\u2026";
@@ -634,7 +656,7 @@ TEST_F(GuiTest, TheStatusLineNamesTheLmsAtRestAndSaysWhereTheRunIsDuringIt) {
     auto* line = widget<QLabel>("status");
     EXPECT_EQ(line->text(), "For lms.test");
     EXPECT_EQ(line->toolTip(), "For lms.test");
-    StatusLog status;
+    StatusLog status(status_listener);
 
     submit();
 
@@ -647,7 +669,7 @@ TEST_F(GuiTest, TheStatusLineNamesTheLmsAtRestAndSaysWhereTheRunIsDuringIt) {
 
 // The run waits for a sign-in that never comes, as long as a student may take.
 TEST_F(GuiTest, DuringARunTheWindowAnswersAndTakesNoInputAndClosingItEndsTheRun) {
-    StatusLog status;
+    StatusLog status(status_listener);
     int made = 0;
     use_runs_that_wait_for_a_sign_in(made);
     { std::ofstream(csv()) << "an earlier run"; }
@@ -695,15 +717,15 @@ TEST_F(GuiTest, DuringARunTheWindowAnswersAndTakesNoInputAndClosingItEndsTheRun)
 
 TEST_F(GuiTest, EverySubmitHasACourseManagerOfItsOwn) {
     std::vector<const Courses*> made;
-    set_course_manager_factory([&](const std::string& quarter, Pause, std::stop_token) {
+    course_manager_factory = [&](const std::string& quarter, RunContext run) {
         auto manager = std::make_unique<Courses>(
             quarter,
             std::make_unique<StubBrowser>(browsers_alive, StubBrowser::Lms::one_empty_course),
-            [](std::chrono::milliseconds) {}, test_origins);
+            [](std::chrono::milliseconds) {}, test_origins, std::move(run.progress));
         made.push_back(manager.get());
         EXPECT_EQ(browsers_alive, 1) << "no earlier session is still held";
         return manager;
-    });
+    };
 
     const test::Submitted first = submit();
     const test::Submitted second = submit();
@@ -716,7 +738,7 @@ TEST_F(GuiTest, EverySubmitHasACourseManagerOfItsOwn) {
 
 // Enter during a run starts no second one, even where the entry takes keys.
 TEST_F(GuiTest, EnterDuringARunStartsNoSecondRun) {
-    StatusLog status;
+    StatusLog status(status_listener);
     int made = 0;
     use_runs_that_wait_for_a_sign_in(made);
     auto* entry = widget<QLineEdit>("entry_quarter");
@@ -780,9 +802,8 @@ TEST_F(GuiTest, TheWidgetsHaveNamesAndDescriptionsForAssistiveTechnology) {
 
     // A host too long for the card.
     const std::string host = "assignments-and-grades.learning.university-of-somewhere.example.edu";
-    set_origins({"https://" + host, test_origins.idp});
-    build_window();
-    main_window()->show();
+    origins = {"https://" + host, test_origins.idp};
+    start_program();
     auto* status = widget<QLabel>("status");
     EXPECT_NE(status->text().toStdString(), "For " + host) << "not shortened";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name).toStdString(),
@@ -799,11 +820,11 @@ struct Failure : test::NamedCase {
 class GuiFailureTest : public GuiTest, public testing::WithParamInterface<Failure> {};
 
 TEST_P(GuiFailureTest, ReportsTheErrorAndLeavesTheEntryAndTheFile) {
-    set_course_manager_factory(
-        [this](const std::string& quarter, Pause, std::stop_token) -> std::unique_ptr<Courses> {
-            quarters.push_back(quarter);
-            return GetParam().factory(*this, quarter);
-        });
+    course_manager_factory = [this](const std::string& quarter,
+                                    RunContext) -> std::unique_ptr<Courses> {
+        quarters.push_back(quarter);
+        return GetParam().factory(*this, quarter);
+    };
     { std::ofstream(csv()) << "an earlier run"; }
     auto* entry = widget<QLineEdit>("entry_quarter");
 
@@ -965,8 +986,7 @@ class GermanGuiTest : public GuiTest {
     void SetUp() override {
         GuiTest::SetUp();
         ASSERT_EQ(use_language({"de-DE", "de"}), "de");
-        build_window();
-        main_window()->show();
+        start_program();
     }
     void TearDown() override {
         use_language({});
@@ -986,7 +1006,7 @@ TEST_F(GermanGuiTest, TheWindowTheStatusLineAndTheCompletionBoxSpeakGerman) {
                 testing::StartsWith("Das Semester, dessen Aufgaben gesammelt werden"));
     // Qt's own words, as on the boxes' buttons.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Abbrechen");
-    StatusLog status;
+    StatusLog status(status_listener);
 
     const test::Submitted run = submit();
 
@@ -1007,10 +1027,9 @@ TEST_F(GermanGuiTest, TheWindowTheStatusLineAndTheCompletionBoxSpeakGerman) {
 }
 
 TEST_F(GermanGuiTest, AnErrorBoxSaysItsOwnSentencesInGermanAndQuotesTheError) {
-    set_course_manager_factory(
-        [](const std::string&, Pause, std::stop_token) -> std::unique_ptr<Courses> {
-            throw BrowserStartError("session not created", "chromedriver was not found");
-        });
+    course_manager_factory = [](const std::string&, RunContext) -> std::unique_ptr<Courses> {
+        throw BrowserStartError("session not created", "chromedriver was not found");
+    };
     std::ofstream(csv()) << "an earlier run";
 
     const test::Submitted run = submit();
@@ -1039,15 +1058,14 @@ TEST_F(GermanGuiTest, TheWalksOwnSentencesReadGermanInTheBoxes) {
     EXPECT_THAT(finished.error_output,
                 testing::StartsWith("Biology 101: its Assignments page is hidden or empty\n"));
 
-    set_course_manager_factory(
-        [](const std::string&, Pause, std::stop_token) -> std::unique_ptr<Courses> {
-            LmsUnreachableError error(Said(sentences::lms_unreachable, {"https://lms.test"}),
-                                      Said(sentences::check_connection, {"https://lms.test"}),
-                                      "(Detail: no answer)");
-            error.add_context(
-                Said(sentences::opening, {Said(sentences::course_named, {"\"Biology 101\""})}));
-            throw error;
-        });
+    course_manager_factory = [](const std::string&, RunContext) -> std::unique_ptr<Courses> {
+        LmsUnreachableError error(Said(sentences::lms_unreachable, {"https://lms.test"}),
+                                  Said(sentences::check_connection, {"https://lms.test"}),
+                                  "(Detail: no answer)");
+        error.add_context(
+            Said(sentences::opening, {Said(sentences::course_named, {"\"Biology 101\""})}));
+        throw error;
+    };
 
     const test::Submitted stopped = submit();
 
@@ -1124,10 +1142,9 @@ TEST_F(GermanGuiTest, AFailureBoxHasNoEnglishSentenceButTheQuotedFacts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const BrowserError error = c.error();
-        set_course_manager_factory(
-            [&](const std::string&, Pause, std::stop_token) -> std::unique_ptr<Courses> {
-                throw error;
-            });
+        course_manager_factory = [&](const std::string&, RunContext) -> std::unique_ptr<Courses> {
+            throw error;
+        };
 
         const test::Submitted stopped = submit();
 

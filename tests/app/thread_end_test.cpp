@@ -7,7 +7,10 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -37,7 +40,10 @@ void run_like_the_driver_lookup() {
 }
 
 TEST(ThreadEnd, ThreadLocalsStillExistWhileTheirDestructorsRun) {
-    ASSERT_NE(main_window(), nullptr) << "not inside the program's start-up";
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    ASSERT_TRUE(std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->objectName() == "app";
+    })) << "not inside the program's start-up";
     const std::pair<const char*, std::function<void()>> threads[] = {
         {"std::thread",
          [] {

@@ -388,7 +388,7 @@ TEST_F(CoursesInChromium, ACoursePageWithoutAssignmentsIsPassedOverAndNamed) {
 
     EXPECT_THAT(rows, testing::IsEmpty());
     EXPECT_THAT(
-        in_english(courses->missed_courses),
+        in_english(courses->missed_courses()),
         ElementsAre(MissedCourse{"Chemistry 110", "its Assignments page is hidden or empty"}));
     EXPECT_EQ(courses->driver->current_url(), site_.origin() + "/courses");
 }
@@ -412,7 +412,7 @@ TEST_F(CoursesInChromium, AGermanCourseTakesItsDaysLeftFromTheLmsRecordInTheStud
             AssignmentRow{"Quiz", "am 10 Jan, 2027 um 13:00", days_until(year{2027} / January / 10),
                           "None", "Biologie", site_.origin() + "/courses/3/assignments/72", "",
                           "2027-01-09T23:00:00Z"}));
-    EXPECT_THAT(in_english(courses->missed_courses), testing::IsEmpty());
+    EXPECT_THAT(in_english(courses->missed_courses()), testing::IsEmpty());
 }
 
 // An LMS whose interface takes longer than the record may: the course's dates
@@ -429,7 +429,7 @@ TEST_F(CoursesInChromium, ARecordThatTakesTooLongLeavesTheDatesUnknownAndSaysSo)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].days_left, std::nullopt);
     EXPECT_EQ(rows[0].due_date, "am 2 Mär um 0:30");
-    EXPECT_THAT(in_english(courses->missed_courses),
+    EXPECT_THAT(in_english(courses->missed_courses()),
                 ElementsAre(MissedCourse{"Biologie",
                                          "its due dates could not be read (the LMS did not send "
                                          "its list of due dates within 10 s), so Days Left is "
@@ -449,7 +449,7 @@ TEST_F(CoursesInChromium, APageThatNeverAnswersAfterAClickCostsItsCourseAtTheWal
     const std::vector<AssignmentRow> rows = courses->get_all_assignments();
 
     EXPECT_THAT(rows, testing::IsEmpty());
-    EXPECT_THAT(in_english(courses->missed_courses),
+    EXPECT_THAT(in_english(courses->missed_courses()),
                 ElementsAre(MissedCourse{"Biology 101",
                                          "its Assignments page did not finish loading within 60 "
                                          "s, so it was not read"}));

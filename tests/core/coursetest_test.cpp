@@ -516,7 +516,7 @@ TEST_F(CourseManagerTest, AWholeRunWritesTheTermStartingWaitAndOneHandlePerCours
     EXPECT_THAT(collected_course_names(),
                 ElementsAre("Biology 101", "Chemistry 110", "Chemistry 110"));
     EXPECT_EQ(pauses_, (std::vector<int>{250}));  // between the two sign-in polls only
-    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
 }
 
 TEST_F(CourseManagerTest, AVisitClicksThroughTheCourseLookingAtEachPageBeforeItGoesOn) {
@@ -707,7 +707,7 @@ TEST_P(LinklessRow, IsPassedOverAndNamedWhileTheOtherRowsKeepTheirVisits) {
     EXPECT_EQ(collected_course_names(), visited);
     EXPECT_EQ(out_.lines().size(), visited.size())
         << "a line per visit, none for the row passed over";
-    EXPECT_EQ(in_english(courses_->missed_courses), GetParam().missed);
+    EXPECT_EQ(in_english(courses_->missed_courses()), GetParam().missed);
 }
 
 const std::string no_link_reason =
@@ -736,7 +736,7 @@ TEST_F(CourseManagerTest, ARedrawDuringTheReadsReadsThePageAgainInPlaceOfItsFirs
                 ElementsAre("Essay 1", "Essay 2", "Essay 3", "Lab 1"));
     EXPECT_EQ(pauses_, (std::vector<int>{1000}));  // between the two readings
     EXPECT_EQ(out_.lines().size(), 2u);
-    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
 }
 
 TEST_F(CourseManagerTest, APageRedrawnAtEveryReadingKeepsTheLastReadingAndIsNamed) {
@@ -751,7 +751,7 @@ TEST_F(CourseManagerTest, APageRedrawnAtEveryReadingKeepsTheLastReadingAndIsName
     courses_->get_all_assignments();
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 2", "Lab 1"));
-    EXPECT_THAT(in_english(courses_->missed_courses),
+    EXPECT_THAT(in_english(courses_->missed_courses()),
                 ElementsAre(MissedCourse{"Biology 101", kept_changing}));
     // Three readings with a second between them, then back by the address.
     EXPECT_THAT(moves(),
@@ -778,7 +778,7 @@ TEST_P(VisitCut, GoesOnFromTheCourseListByItsAddress) {
 
     std::vector<std::string> rows = GetParam().rows;
     EXPECT_EQ(collected_assignment_names(), rows);
-    EXPECT_EQ(in_english(courses_->missed_courses), GetParam().missed);
+    EXPECT_EQ(in_english(courses_->missed_courses()), GetParam().missed);
     EXPECT_EQ(loads_of_the_course_list(), 1u);
     EXPECT_EQ(out_.lines().size(), 2u);
 }
@@ -874,7 +874,7 @@ TEST_P(LatePage, IsReadAsItIsAfterTheLimitAndNamedWhileTheWalkGoesOn) {
     courses_->get_all_assignments();
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Lab 1"));
-    EXPECT_THAT(in_english(courses_->missed_courses),
+    EXPECT_THAT(in_english(courses_->missed_courses()),
                 ElementsAre(MissedCourse{"Biology 101", GetParam().reason}));
     const int limit = static_cast<int>(std::chrono::milliseconds(waits::assignments_page).count());
     EXPECT_GE(paused_ms(pauses_), limit);
@@ -932,7 +932,7 @@ TEST_F(CourseManagerTest, AnAssignmentsPageThatShowedNoRowInTimeIsNotSaidToKeepI
     courses_->get_all_assignments();
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Lab 1"));
-    EXPECT_THAT(in_english(courses_->missed_courses),
+    EXPECT_THAT(in_english(courses_->missed_courses()),
                 ElementsAre(MissedCourse{"Biology 101",
                                          "its Assignments page showed none of its assignments "
                                          "within 60 s, so none was read"}));
@@ -958,7 +958,7 @@ TEST_P(UnfinishedPage, CostsItsCourseOnlyAndTheWalkGoesOn) {
     courses_->get_all_assignments();
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Problem 1"));
-    EXPECT_THAT(in_english(courses_->missed_courses),
+    EXPECT_THAT(in_english(courses_->missed_courses()),
                 ElementsAre(MissedCourse{"Chemistry 110", GetParam().reason}));
     const std::vector<std::string> steps = moves();
     EXPECT_EQ(std::count(steps.begin(), steps.end(), back_by_address), 1);
@@ -1018,7 +1018,7 @@ TEST_F(CourseManagerTest, TheAssignmentsPageIsReadOnceWhenItsGradesHaveArrived) 
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 2"));
     EXPECT_EQ(courses_->assignment_list[0].points, "9/10 pts");
-    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
     EXPECT_EQ(pauses_, (std::vector<int>{100, 100}));
     EXPECT_EQ(browser_->log_lines("find_elements css selector .assignment-list .ig-info").size(),
               1u);
@@ -1046,7 +1046,7 @@ TEST_F(CourseManagerTest, AGradingPeriodChosenOnThePageIsSetBackToEveryPeriodBef
     EXPECT_THAT(moves(), ElementsAre("click course-1", "click assignments-1", "click all-periods",
                                      "click courses-nav", "click all-courses"));
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 2"));
-    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
 }
 
 // Its search box, say: the row is there, its text is not.
@@ -1059,7 +1059,7 @@ TEST_F(CourseManagerTest, ARowThePageHidesIsPassedOverAndNamedAndTheRunGoesOn) {
     courses_->get_all_assignments();
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 3", "Lab 1"));
-    EXPECT_THAT(in_english(courses_->missed_courses),
+    EXPECT_THAT(in_english(courses_->missed_courses()),
                 ElementsAre(MissedCourse{"Biology 101",
                                          "1 of its assignments are hidden by the page's own "
                                          "filters, so they were not read"}));
@@ -1073,7 +1073,7 @@ TEST_F(CourseManagerTest, ACourseWithoutAssignmentElementsAddsNoRowsAndTheWalkGo
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Lab 1"));
     EXPECT_THAT(pauses_, testing::IsEmpty());
-    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
 }
 
 TEST_F(CourseManagerTest, ACourseLinkWithoutATitleGivesNoCourseName) {
@@ -1112,7 +1112,7 @@ TEST_P(MissingElement, IsPassedOverAndTheWalkGoesOnFromTheCourseListByItsAddress
         missed.push_back({titled ? "Biology 101" : "The 1st course of the term",
                           "its Assignments page is hidden or empty"});
     }
-    EXPECT_EQ(in_english(courses_->missed_courses), missed);
+    EXPECT_EQ(in_english(courses_->missed_courses()), missed);
     EXPECT_EQ(loads_of_the_course_list(), 1u);
     EXPECT_EQ(out_.lines().size(), 2u);
 }
@@ -1158,7 +1158,7 @@ TEST_F(CourseManagerTest, ALookupOnChromesErrorPageSaysTheLmsCouldNotBeReached) 
                   "Chrome, then press Submit again.");
     }
     EXPECT_EQ(courses_->assignment_list.size(), 1u);
-    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
 }
 
 TEST_F(CourseManagerTest, ACourseListThatBecameChromesErrorPageSaysTheLmsCouldNotBeReached) {
@@ -1392,7 +1392,7 @@ TEST_F(CourseManagerTest, RowsReadInOneGoAreTheRowsTheElementReadsMake) {
     const std::string fallback = "could not be read in one go";
     EXPECT_EQ(said.find(fallback), said.rfind(fallback));
     EXPECT_NE(said.find(fallback), std::string::npos);
-    ASSERT_EQ(courses_->missed_courses.size(), 2u);  // each names its hidden row
+    ASSERT_EQ(courses_->missed_courses().size(), 2u);  // each names its hidden row
 }
 
 struct RowsAnswerCase : test::NamedCase {
@@ -1416,7 +1416,7 @@ TEST_P(RowsAnswer, ThatDoesNotCheckLeavesThePageToTheElementReadsAndIsLoggedOnly
                 HasSubstr("The Assignments page of course \"Biology 101\" could not be read in "
                           "one go (" +
                           GetParam().why + "); reading it element by element."));
-    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1456,7 +1456,7 @@ TEST_F(CourseManagerTest, AScriptThatFailsLeavesThePageToTheElementReadsAndIsLog
 
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1"));
     EXPECT_THAT(err_.text(), HasSubstr("could not be read in one go (the script failed: "));
-    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
 }
 
 struct EmptyRowsCase : test::NamedCase {
@@ -1474,7 +1474,7 @@ TEST_P(EmptyRows, AreAnEmptyListOrAPageWithoutOne) {
     courses_->get_all_assignments();
 
     EXPECT_THAT(courses_->assignment_list, testing::IsEmpty());
-    EXPECT_EQ(in_english(courses_->missed_courses), GetParam().named);
+    EXPECT_EQ(in_english(courses_->missed_courses()), GetParam().named);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1546,7 +1546,7 @@ TEST_F(CourseManagerTest, AGermanCourseIsWalkedByItsStructureWithDaysLeftFromThe
                                           assignment_address(13)},
                             AssignmentRow{"Tagebuch", "", std::nullopt, "-/10 Pkte.", name,
                                           assignment_address(14)}));
-    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
     EXPECT_THAT(moves(), ElementsAre("click course-1", "click assignments-1", "click courses-nav",
                                      "click all-courses"));
 }
@@ -1588,7 +1588,7 @@ TEST_F(CourseManagerTest, EachRowGetsTheStatusOfItsSubmissionInTheLmsRecord) {
         statuses.push_back(row.status);
     }
     EXPECT_THAT(statuses, ElementsAre("Missing", "Late", "Excused", "", ""));
-    EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+    EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
 }
 
 // The heaviest that holds, in the order of the LMS's own planner.
@@ -1659,12 +1659,12 @@ TEST_P(UnknownDates, LeaveDaysLeftEmptyKeepEveryRowAndNameTheCourseOnce) {
     EXPECT_EQ(courses_->assignment_list[3].assignment_name, "Lab 1");
     EXPECT_EQ(courses_->assignment_list[3].days_left, get_days_left(due_text));
     if (c.reason.empty()) {
-        EXPECT_THAT(in_english(courses_->missed_courses), testing::IsEmpty());
+        EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
     } else {
-        ASSERT_EQ(courses_->missed_courses.size(), 1u);
-        EXPECT_EQ(courses_->missed_courses[0].name, "Biology 101");
+        ASSERT_EQ(courses_->missed_courses().size(), 1u);
+        EXPECT_EQ(courses_->missed_courses()[0].name, "Biology 101");
         EXPECT_THAT(
-            courses_->missed_courses[0].reason.english(),
+            courses_->missed_courses()[0].reason.english(),
             testing::AllOf(StartsWith("its due dates could not be read ("), HasSubstr(c.reason)));
     }
 }

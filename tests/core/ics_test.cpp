@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ics.h"
+#include "instant.h"
 
 namespace tidewren {
 namespace {
@@ -196,7 +197,7 @@ TEST(DueInstant, IsTheSameMomentInUtcWhateverTheOffsetWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.due_at);
-        EXPECT_EQ(due_instant(c.due_at), c.utc);
+        EXPECT_EQ(zoned_instant(c.due_at), c.utc);
     }
 }
 

@@ -240,7 +240,18 @@ class EndToEnd : public ::testing::Test {
         fs::copy(std::string(TIDEWREN_SOURCE_DIR) + "/assets", work_ + "/assets",
                  fs::copy_options::recursive);
         fs::current_path(work_);
-        build_window();
+        // One program for every case: each gives it its course managers, and may
+        // listen to its status line, through these.
+        Surroundings surroundings;
+        surroundings.make_course_manager = [](const std::string& quarter, RunContext run) {
+            return course_manager_factory_(quarter, std::move(run));
+        };
+        surroundings.status_listener = [](const std::string& text) {
+            if (status_listener_) {
+                status_listener_(text);
+            }
+        };
+        program_ = std::make_unique<Program>(std::move(surroundings));
         main_window()->show();
     }
 
@@ -250,7 +261,7 @@ class EndToEnd : public ::testing::Test {
         }
         lms_2026_.reset();
         // The window and its pictures go before the application that made them.
-        close_window();
+        program_.reset();
         delete application_;
         application_ = nullptr;
         fs::current_path(original_cwd_);
@@ -270,7 +281,8 @@ class EndToEnd : public ::testing::Test {
         if (application_ == nullptr) {
             return;
         }
-        set_course_manager_factory(nullptr);
+        course_manager_factory_ = nullptr;
+        status_listener_ = nullptr;
         // Nothing of any browser may outlive its run.
         const pid_t shared = lms_2026_ ? lms_2026_->pid() : 0;
         std::vector<std::string> left = processes_with_home(home_, shared);
@@ -293,14 +305,14 @@ class EndToEnd : public ::testing::Test {
 
     // Sessions of the real browser against `site`; `hook` sees the sign-in wait.
     void use_site(site::SiteProcess& site, WatchedBrowser::Hook hook = {}) {
-        set_course_manager_factory(
-            [this, &site, hook](const std::string& quarter, Pause pause, std::stop_token stop) {
-                auto browser =
-                    std::make_unique<WatchedBrowser>(chrome::open_chrome(std::move(stop)), hook);
-                browsers_.push_back(browser.get());
-                return std::make_unique<Courses>(quarter, std::move(browser), std::move(pause),
-                                                 Origins{site.lms(), site.idp()});
-            });
+        course_manager_factory_ = [this, &site, hook](const std::string& quarter, RunContext run) {
+            auto browser =
+                std::make_unique<WatchedBrowser>(chrome::open_chrome(std::move(run.stop)), hook);
+            browsers_.push_back(browser.get());
+            return std::make_unique<Courses>(quarter, std::move(browser), std::move(run.pause),
+                                             Origins{site.lms(), site.idp()},
+                                             std::move(run.progress));
+        };
     }
 
     // The LMS as it draws its pages for a student in 2026, one term per case:
@@ -313,13 +325,15 @@ class EndToEnd : public ::testing::Test {
         return *lms_2026_;
     }
 
+    static QWidget* main_window() { return program_->main_window(); }
+    static bool run_in_progress() { return program_->run_in_progress(); }
     QLineEdit* entry() { return main_window()->findChild<QLineEdit*>("entry_quarter"); }
 
     // Types the term, presses Submit and answers whatever box the run shows.
     // Returns the run's standard output; its boxes and standard error are kept.
     std::string submit(const std::string& term) {
         browsers_.clear();
-        test::Submitted run = test::submit_term(term, std::chrono::minutes(5));
+        test::Submitted run = test::submit_term(*program_, term, std::chrono::minutes(5));
         EXPECT_TRUE(run.ended) << "the run did not end within 5 minutes";
         boxes_ = std::move(run.boxes);
         error_output_ = std::move(run.error_output);
@@ -355,6 +369,9 @@ class EndToEnd : public ::testing::Test {
     static inline std::string browser_tmp_;
     static inline std::string work_;
     static inline std::unique_ptr<site::SiteProcess> lms_2026_;
+    static inline std::unique_ptr<Program> program_;
+    static inline CourseManagerFactory course_manager_factory_;
+    static inline StatusListener status_listener_;
 
     std::vector<test::SeenBox> boxes_;
     std::string error_output_;
@@ -462,18 +479,18 @@ TEST_F(EndToEnd, SubmitWithoutChromeDriverDownloadsTheMatchingOneAndCompletes) {
     fake::link_path_without_chromedriver(base_ + "/bin");
     environment.set("PATH", base_ + "/bin");
     environment.set("XDG_CACHE_HOME", base_ + "/cache");
-    set_course_manager_factory([this, &site, &downloads](const std::string& quarter, Pause pause,
-                                                         std::stop_token stop) {
+    course_manager_factory_ = [this, &site, &downloads](const std::string& quarter,
+                                                        RunContext run) {
         // What the program does, with only the usual places and the address changed.
         chrome::ChromeOptions options;
         options.search = {std::vector<std::string>{}, downloads.base() + "/cft"};
-        options.stop = std::move(stop);
+        options.stop = std::move(run.stop);
         auto browser = std::make_unique<WatchedBrowser>(
             std::make_unique<chrome::ChromeBrowser>(std::move(options)), WatchedBrowser::Hook{});
         browsers_.push_back(browser.get());
-        return std::make_unique<Courses>(quarter, std::move(browser), std::move(pause),
-                                         Origins{site.lms(), site.idp()});
-    });
+        return std::make_unique<Courses>(quarter, std::move(browser), std::move(run.pause),
+                                         Origins{site.lms(), site.idp()}, std::move(run.progress));
+    };
 
     const std::string output = submit("Fall 2026");
 
@@ -537,7 +554,7 @@ TEST_F(EndToEnd, DuringSignInTheWindowIsDrawnWithItsStatusAndClosingItEndsTheRun
     site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-no-sign-in.json"));
     use_site(site);
     std::string status;
-    set_status_listener([&status](const std::string& text) { status = text; });
+    status_listener_ = [&status](const std::string& text) { status = text; };
     const std::string old_file = "old,file\r\n";
     std::ofstream(work_ + "/assignments.csv", std::ios::binary) << old_file;
     test::BoxAnswerer answerer;
@@ -583,7 +600,7 @@ TEST_F(EndToEnd, DuringSignInTheWindowIsDrawnWithItsStatusAndClosingItEndsTheRun
     EXPECT_TRUE(answerer.seen.empty()) << answerer.seen.front().text;
     EXPECT_EQ(read_file(work_ + "/assignments.csv"), old_file);
     EXPECT_FALSE(site.served("lms POST /login/saml 302"));
-    set_status_listener(nullptr);
+    status_listener_ = nullptr;
     main_window()->show();  // for the cases after this one
 }
 

@@ -40,10 +40,10 @@ int main(int argc, char** argv) {
                                     from_environment("TIDEWREN_TEST_IDP")};
     const std::string downloads = from_environment("TIDEWREN_TEST_DOWNLOADS");
     const std::string ca = from_environment("TIDEWREN_TEST_CA");
-    tidewren::set_origins(origins);
-    tidewren::set_course_manager_factory([origins, downloads, ca](const std::string& quarter,
-                                                                  tidewren::Pause pause,
-                                                                  std::stop_token stop) {
+    tidewren::Surroundings surroundings;
+    surroundings.origins = origins;
+    surroundings.make_course_manager = [origins, downloads, ca](const std::string& quarter,
+                                                                tidewren::RunContext run) {
         tidewren::chrome::ChromeOptions options;
         if (!downloads.empty()) {
             options.search.downloads = downloads;
@@ -53,12 +53,12 @@ int main(int argc, char** argv) {
         if (!ca.empty()) {
             std::call_once(trusted, trust, ca);
         }
-        options.stop = std::move(stop);
+        options.stop = std::move(run.stop);
         return std::make_unique<tidewren::Courses>(
             quarter, std::make_unique<tidewren::chrome::ChromeBrowser>(std::move(options)),
-            std::move(pause), origins);
-    });
-    const int status = tidewren::run(argc, argv);
+            std::move(run.pause), origins, std::move(run.progress));
+    };
+    const int status = tidewren::run(argc, argv, std::move(surroundings));
     std::cerr << "tidewren: ended normally" << std::endl;
     return status;
 }

@@ -45,6 +45,16 @@ inline QMessageBox* shown_box() {
     return nullptr;
 }
 
+// The window's Submit button, if a window of the program shows.
+inline QPushButton* submit_button() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "app") {
+            return widget->findChild<QPushButton*>("submit_button");
+        }
+    }
+    return nullptr;
+}
+
 // While it lives, answers every message box that opens by pressing its first
 // button (OK), or the button named `press` the first time a box has one (a box
 // that shows again after it gets OK), and keeps what each one showed. A box
@@ -58,8 +68,7 @@ class BoxAnswerer {
             if (box == nullptr) {
                 return;
             }
-            const auto* submit =
-                main_window() ? main_window()->findChild<QPushButton*>("submit_button") : nullptr;
+            const QPushButton* submit = submit_button();
             std::vector<std::string> texts;
             for (const QAbstractButton* button : box->buttons()) {
                 texts.push_back(button->text().toStdString());
@@ -93,9 +102,9 @@ struct Submitted {
 // Types `term` into the entry in place of what it held (without one, the entry
 // stays as it is), presses Submit, and answers every box the run shows until
 // the run has ended, `limit` at most: by OK, or by the button named `press`.
-inline Submitted submit_term(const std::optional<std::string>& term,
+inline Submitted submit_term(const Program& program, const std::optional<std::string>& term,
                              std::chrono::milliseconds limit, const char* press = nullptr) {
-    QWidget* window = main_window();
+    QWidget* window = program.main_window();
     auto* entry = window->findChild<QLineEdit*>("entry_quarter");
     auto* button = window->findChild<QPushButton*>("submit_button");
     if (term) {
@@ -109,7 +118,8 @@ inline Submitted submit_term(const std::optional<std::string>& term,
     testing::internal::CaptureStderr();
     QTest::mouseClick(button, Qt::LeftButton);
     // The run goes on a thread of its own; the window answers meanwhile.
-    run.ended = QTest::qWaitFor([] { return !run_in_progress(); }, static_cast<int>(limit.count()));
+    run.ended = QTest::qWaitFor([&program] { return !program.run_in_progress(); },
+                                static_cast<int>(limit.count()));
     run.error_output = testing::internal::GetCapturedStderr();
     std::cout.rdbuf(saved);
     run.output = output.str();

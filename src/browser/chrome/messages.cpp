@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "address.h"
 #include "ascii.h"
 #include "chrome_install.h"
 #include "driver_lookup.h"
@@ -40,16 +41,6 @@ std::optional<std::string> number_after(const std::string& text, std::string_vie
         return std::nullopt;
     }
     return number;
-}
-
-// "https://host:port" of an address: all before its path, query or fragment;
-// the address itself when it has no host.
-std::string without_path(const std::string& url) {
-    const auto scheme_end = url.find("://");
-    if (scheme_end == std::string::npos) {
-        return url;
-    }
-    return url.substr(0, url.find_first_of("/?#", scheme_end + 3));
 }
 
 // A limit is never below 0.
@@ -115,7 +106,7 @@ void throw_session_error(const std::string& code, const std::string& message, co
 
 std::optional<BrowserError> navigation_error(const std::string& url, const BrowserError& error,
                                              std::chrono::seconds page_load_limit) {
-    const std::string origin = without_path(url);
+    const std::string origin(address::origin_text(url));
     Said advice(sentences::check_connection, {origin});
     if (webdriver::error_code(error.code()) == webdriver::ErrorCode::timeout) {
         return BrowserError(

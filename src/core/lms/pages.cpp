@@ -1,10 +1,11 @@
 // The LMS's pages: the readers of what a page shows and of the LMS's own record.
 #include "lms/pages.h"
 
-#include <regex>
 #include <sstream>
 
+#include "address.h"
 #include "ascii.h"
+#include "instant.h"
 #include "lms_scripts.h"
 #include "sentences.h"
 #include "text.h"
@@ -164,7 +165,7 @@ void add_assignment(CourseRecord& record, const std::string& course_path, const 
         record.ids.push_back(*id);
     }
     if (const std::optional<std::string> html_url = a.string_at("html_url")) {
-        if (const std::string path = text::path_of(*html_url); path.starts_with("/")) {
+        if (const std::string path = address::path_of(*html_url); path.starts_with("/")) {
             paths.push_back(path);
         }
     }
@@ -177,10 +178,7 @@ void add_assignment(CourseRecord& record, const std::string& course_path, const 
     const std::optional<Submission> submission = submission_of(a.find("submission"));
     for (const std::string& path : paths) {
         // The first assignment at an address keeps it.
-        record.due.emplace(path, due);
-        if (submission) {
-            record.status.emplace(path, status_of(*submission));
-        }
+        record.at.emplace(path, RecordedAssignment{due, submission ? status_of(*submission) : ""});
     }
 }
 
@@ -368,18 +366,13 @@ std::string status_of(const Submission& submission) {
     return {};
 }
 
-std::string status_at(const CourseRecord& record, const std::optional<std::string>& link) {
+const RecordedAssignment* recorded_at(const CourseRecord& record,
+                                      const std::optional<std::string>& link) {
     if (!link) {
-        return {};
+        return nullptr;
     }
-    const auto found = record.status.find(text::path_of(*link));
-    return found != record.status.end() ? found->second : std::string();
-}
-
-bool is_zoned_instant(const std::string& text) {
-    static const std::regex instant(
-        R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}(:\d{2}(\.\d{1,9})?)?(Z|[+-]\d{2}:?\d{2}))");
-    return std::regex_match(text, instant);
+    const auto found = record.at.find(address::path_of(*link));
+    return found != record.at.end() ? &found->second : nullptr;
 }
 
 }  // namespace tidewren::lms

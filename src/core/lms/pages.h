@@ -111,18 +111,22 @@ struct Submission {
 // the same in every language.
 std::string status_of(const Submission& submission);
 
+// What the record says of one assignment.
+struct RecordedAssignment {
+    DueDate due;
+    // Its Status, when the record gave its submission in a form it could read.
+    std::string status;
+};
+
 struct CourseRecord {
     std::string language;  // the page's `lang`; empty when it says none
     // Why the record could not be had; nothing when it was.
     Said failure;
     // By the address (path) of each assignment: its own, its `html_url`'s, its
     // quiz's or discussion's.
-    std::map<std::string, DueDate> due;
+    std::map<std::string, RecordedAssignment> at;
     // The record's assignments and their ids, when it was had.
     std::vector<std::string> ids;
-    // By the same addresses as `due`: the Status of each assignment whose
-    // submission the record gave in a form it could read.
-    std::map<std::string, std::string> status = {};
 };
 
 // Reads the record of the course whose Assignments page is shown, in that
@@ -130,11 +134,9 @@ struct CourseRecord {
 // the record's `failure`.
 CourseRecord read_course_record(Browser& browser);
 
-// The Status of the assignment at `link` (an address of it); empty when the
-// record has none for it.
-std::string status_at(const CourseRecord& record, const std::optional<std::string>& link);
-
-// "2026-12-13T06:59:59Z", "2026-12-12T23:59:59-07:00": an instant with its zone.
-bool is_zoned_instant(const std::string& text);
+// What the record says of the assignment at `link` (an address of it); nothing
+// when it has none for it.
+const RecordedAssignment* recorded_at(const CourseRecord& record,
+                                      const std::optional<std::string>& link);
 
 }  // namespace tidewren::lms

@@ -27,8 +27,14 @@ bool is_due_line(const std::string& line, const std::string& due_shown) {
 
 // "en", "en-GB", ...: pages whose due text the English reading understands.
 bool is_english(const std::string& language) {
-    const std::string code = text::lower(language);
+    const std::string code = lower(language);
     return code == "en" || code.starts_with("en-");
+}
+
+// The Status of the assignment at `link`, as the record gives it.
+std::string status_of(const CourseRecord& record, const std::optional<std::string>& link) {
+    const RecordedAssignment* const known = recorded_at(record, link);
+    return known != nullptr ? known->status : std::string();
 }
 
 // Days left for a row, from the LMS's record of its due date, else from an
@@ -44,16 +50,16 @@ DaysLeft days_left_of(const std::string& due_text, const std::optional<std::stri
     Said unknown_because = record.failure;
     std::string due_at;
     if (unknown_because.empty()) {
-        const auto known = link ? record.due.find(text::path_of(*link)) : record.due.end();
-        if (known != record.due.end()) {
-            due_at = known->second.due_at;
+        const RecordedAssignment* const known = recorded_at(record, link);
+        if (known != nullptr) {
+            due_at = known->due.due_at;
         }
-        if (known == record.due.end()) {
+        if (known == nullptr) {
             unknown_because = say::not_in_record;
-        } else if (known->second.day) {
-            return {days_until(*known->second.day, today), due_at, {}};
-        } else if (!known->second.problem.empty()) {
-            unknown_because = known->second.problem;
+        } else if (known->due.day) {
+            return {days_until(*known->due.day, today), due_at, {}};
+        } else if (!known->due.problem.empty()) {
+            unknown_because = known->due.problem;
         } else {
             unknown_because = say::no_date_in_record;
         }
@@ -152,7 +158,7 @@ ReadRow read_row(std::size_t k, RowSource& source, const std::optional<std::stri
                              points,
                              course_name,
                              assignment_link,
-                             status_at(record, assignment_link),
+                             status_of(record, assignment_link),
                              due_at};
     return read;
 }
