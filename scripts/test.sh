@@ -18,7 +18,7 @@ run=(ctest --preset "$preset" --parallel 2 "$@")
 if [ -z "${DISPLAY:-}" ]; then
     # The display's key beside the build rather than in a temporary folder of
     # /tmp, and the server's own words kept, for a test that cannot reach it.
-    build=build/$preset
+    build=$(pwd)/build/$preset
     : >"$build/xvfb.log"
     run=(xvfb-run --auto-servernum --auth-file="$build/xauthority" --error-file="$build/xvfb.log"
          --server-args="-screen 0 1280x1024x24" "${run[@]}")
