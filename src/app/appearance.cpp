@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -15,15 +16,6 @@
 
 namespace tidewren {
 namespace {
-
-// What the platform set up before this program changed anything.
-struct PlatformLook {
-    QString style;
-    QPalette palette;
-    bool dark = false;
-};
-std::optional<PlatformLook> platform_look;
-std::optional<bool> dark_in_force;
 
 bool is_dark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 128;
@@ -62,60 +54,83 @@ QPalette dark_palette() {
     return palette;
 }
 
-// Light or dark, as the desktop says now. A platform whose own palette is
-// already dark is followed as it is.
-void follow_system_appearance() {
-    const bool dark = platform_look->dark || platform::prefers_dark_appearance();
-    if (dark_in_force == dark) {
-        return;
-    }
-    const bool first = !dark_in_force.has_value();
-    dark_in_force = dark;
-    if (dark && !platform_look->dark) {
-        // The native styles of Windows and macOS ignore a dark palette; Fusion honours it.
-        QApplication::setStyle(QStyleFactory::create("Fusion"));
-        QApplication::setPalette(dark_palette());
-    } else if (!first) {
-        QApplication::setStyle(platform_look->style);
-        QApplication::setPalette(platform_look->palette);
-    }
-}
-
-// Qt reports a changed desktop theme as ThemeChange to every window. Only that
-// is followed: a palette change is also what this program's own switch causes.
-class ThemeChangeFilter final : public QObject {
+// The application's light or dark colours, as the desktop asks for them; a
+// child of the application, so that it lives as long as the colours it set.
+class SystemAppearance final : public QObject {
   public:
-    using QObject::QObject;
+    explicit SystemAppearance(QCoreApplication* application)
+        : QObject(application),
+          platform_{QApplication::style()->name(), QApplication::palette(),
+                    is_dark(QApplication::palette())} {
+        setObjectName(name);
+        application->installEventFilter(this);
+        follow();
+    }
+
+    // Its object name, by which the application's child is found (a class
+    // without Q_OBJECT cannot be told by its type).
+    static constexpr const char* name = "tidewren_system_appearance";
+
+    // Light or dark, as the desktop says now. A platform whose own palette is
+    // already dark is followed as it is.
+    void follow() {
+        const bool dark = platform_.dark || platform::prefers_dark_appearance();
+        if (dark_in_force_ == dark) {
+            return;
+        }
+        const bool first = !dark_in_force_.has_value();
+        dark_in_force_ = dark;
+        if (dark && !platform_.dark) {
+            // The native styles of Windows and macOS ignore a dark palette; Fusion honours it.
+            QApplication::setStyle(QStyleFactory::create("Fusion"));
+            QApplication::setPalette(dark_palette());
+        } else if (!first) {
+            QApplication::setStyle(platform_.style);
+            QApplication::setPalette(platform_.palette);
+        }
+    }
 
   protected:
+    // Qt reports a changed desktop theme as ThemeChange to every window. Only that
+    // is followed: a palette change is also what this program's own switch causes.
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::ThemeChange && !pending_) {
             pending_ = true;
             QTimer::singleShot(0, this, [this] {
                 pending_ = false;
-                follow_system_appearance();
+                follow();
             });
         }
         return false;
     }
 
   private:
+    // What the platform set up before this program changed anything.
+    struct PlatformLook {
+        QString style;
+        QPalette palette;
+        bool dark = false;
+    };
+    const PlatformLook platform_;
+    std::optional<bool> dark_in_force_;
     bool pending_ = false;
 };
 
 }  // namespace
 
 void set_appearance_mode_system() {
-    if (platform_look) {
-        follow_system_appearance();
+    auto* application = QCoreApplication::instance();
+    if (auto* appearance =
+            application->findChild<QObject*>(SystemAppearance::name, Qt::FindDirectChildrenOnly)) {
+        static_cast<SystemAppearance*>(appearance)->follow();
         return;
     }
-    platform_look = PlatformLook{QApplication::style()->name(), QApplication::palette(),
-                                 is_dark(QApplication::palette())};
-    follow_system_appearance();
-    auto* application = QCoreApplication::instance();
-    application->installEventFilter(new ThemeChangeFilter(application));
-    platform::watch_appearance([] { follow_system_appearance(); });
+    QPointer<SystemAppearance> appearance = new SystemAppearance(application);
+    platform::watch_appearance([appearance] {
+        if (appearance) {
+            appearance->follow();
+        }
+    });
 }
 
 }  // namespace tidewren
