@@ -127,8 +127,8 @@ void set_appearance_mode_system() {
     }
     QPointer<SystemAppearance> appearance = new SystemAppearance(application);
     platform::watch_appearance([appearance] {
-        if (appearance) {
-            appearance->follow();
+        if (SystemAppearance* const live = appearance.data()) {
+            live->follow();
         }
     });
 }
