@@ -72,9 +72,10 @@ class RunStopped final : public std::exception {
 // this is only the bound on the program's own faults.
 constexpr int stop_limit_ms = 5000;
 
-class StopRunOnClose final : public QObject {
+// Calls `on_close` whenever the object it filters (the window) is closed.
+class WhenClosed final : public QObject {
   public:
-    StopRunOnClose(QObject* parent, std::function<void()> on_close)
+    WhenClosed(QObject* parent, std::function<void()> on_close)
         : QObject(parent), on_close_(std::move(on_close)) {}
 
   protected:
@@ -217,7 +218,7 @@ Program::Program(Surroundings surroundings)
     : surroundings_(std::move(surroundings)), events_(std::make_unique<QObject>()) {
     set_appearance_mode_system();
     window_ = std::make_unique<MainWindow>([this] { start_collection(); });
-    window_->app->installEventFilter(new StopRunOnClose(window_->app.get(), [this] {
+    window_->app->installEventFilter(new WhenClosed(window_->app.get(), [this] {
         stop_run();
         if (open_box_ != nullptr) {
             open_box_->reject();
