@@ -1,4 +1,4 @@
-// The character classes that the program's readers of text share: ASCII, and
+// The character classes and case that the program's readers of text share: ASCII, and
 // for any char (<cctype>'s take only an unsigned char's value, and follow the
 // locale).
 #pragma once
