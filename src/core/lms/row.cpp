@@ -31,26 +31,20 @@ bool is_english(const std::string& language) {
     return code == "en" || code.starts_with("en-");
 }
 
-// The Status of the assignment at `link`, as the record gives it.
-std::string status_of(const CourseRecord& record, const std::optional<std::string>& link) {
-    const RecordedAssignment* const known = recorded_at(record, link);
-    return known != nullptr ? known->status : std::string();
-}
-
-// Days left for a row, from the LMS's record of its due date, else from an
-// English page's due text, counted from `today`; nullopt, with the reason,
-// when neither tells.
+// Days left for a row, from the LMS's record of its due date (`known`, what the
+// record says of the row's assignment, if anything), else from an English
+// page's due text, counted from `today`; nullopt, with the reason, when
+// neither tells.
 struct DaysLeft {
     std::optional<int> days;
     std::string due_at;  // the instant the record gave, where it gave one
     Said unknown_because;
 };
-DaysLeft days_left_of(const std::string& due_text, const std::optional<std::string>& link,
+DaysLeft days_left_of(const std::string& due_text, const RecordedAssignment* known,
                       const CourseRecord& record, std::chrono::year_month_day today) {
     Said unknown_because = record.failure;
     std::string due_at;
     if (unknown_because.empty()) {
-        const RecordedAssignment* const known = recorded_at(record, link);
         if (known != nullptr) {
             due_at = known->due.due_at;
         }
@@ -134,6 +128,7 @@ ReadRow read_row(std::size_t k, RowSource& source, const std::optional<std::stri
     // Undated: no due item, or one that shows no date (several dates hide
     // theirs behind a "Multiple Dates" link).
     const std::optional<std::string> due = source.due_text(which);
+    const RecordedAssignment* const recorded = recorded_at(record, assignment_link);
     ReadRow read;
     std::string due_shown;
     std::optional<int> days_left;
@@ -141,7 +136,7 @@ ReadRow read_row(std::size_t k, RowSource& source, const std::optional<std::stri
     if (due && !text::trimmed(*due).empty()) {
         due_shown = *due;
         const DaysLeft left = in_context({say::due_date_of, {which}}, [&] {
-            return days_left_of(due_shown, assignment_link, record, today);
+            return days_left_of(due_shown, recorded, record, today);
         });
         days_left = left.days;
         due_at = left.due_at;
@@ -158,7 +153,7 @@ ReadRow read_row(std::size_t k, RowSource& source, const std::optional<std::stri
                              points,
                              course_name,
                              assignment_link,
-                             status_of(record, assignment_link),
+                             recorded != nullptr ? recorded->status : std::string(),
                              due_at};
     return read;
 }
