@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "address.h"
+#include "ascii.h"
 #include "instant.h"
 #include "text.h"
 #include "text_helpers.h"
@@ -79,8 +80,8 @@ std::string utc_text(chr::sys_seconds instant) {
 std::string uid_of(const std::string& link) {
     std::string uid;
     for (const char c : address::path_of(link)) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) ||
+                           c == '.' || c == '_' || c == '-';
         if (plain) {
             uid += c;
         } else if (!uid.empty() && uid.back() != '-') {

@@ -41,8 +41,8 @@ inline void sleep_for(std::chrono::milliseconds time) {
 // once (a test's) still ends the wait. `pause` spends the look interval
 // between two looks; a `ready` that takes a std::chrono::milliseconds waits
 // that long at most for its event itself (nothing at the first look, never
-// past the limit), and is not paused for. Throws Stopped once `stop` is asked for, and whatever `ready` or `pause`
-// throws.
+// past the limit), and is not paused for. Throws Stopped once `stop` is asked
+// for, and whatever `ready` or `pause` throws.
 template <typename Condition, typename Pause>
 bool wait_until(Looks looks, Pause&& pause, const std::stop_token& stop, Condition&& ready) {
     using std::chrono::milliseconds;
@@ -61,9 +61,7 @@ bool wait_until(Looks looks, Pause&& pause, const std::stop_token& stop, Conditi
             return true;
         }
         throw_if_stopped(stop);
-        const milliseconds left = std::min(
-            looks.limit - spent,
-            std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now()));
+        const milliseconds left = std::min(looks.limit - spent, left_until(deadline));
         if (left <= milliseconds(0)) {
             return false;
         }
