@@ -205,16 +205,8 @@ class GuiTest : public testing::Test {
     // when the program asks.
     void start_program() {
         program_.reset();
-        Surroundings surroundings;
+        Surroundings surroundings = test::forwarding_to(course_manager_factory, status_listener);
         surroundings.origins = origins;
-        surroundings.make_course_manager = [this](const std::string& quarter, RunContext run) {
-            return course_manager_factory(quarter, std::move(run));
-        };
-        surroundings.status_listener = [this](const std::string& text) {
-            if (status_listener) {
-                status_listener(text);
-            }
-        };
         // No test starts a program to open the file.
         surroundings.open_file = [this](const QUrl& file, const std::function<void()>& no_program) {
             opened.push_back(file);

@@ -242,16 +242,8 @@ class EndToEnd : public ::testing::Test {
         fs::current_path(work_);
         // One program for every case: each gives it its course managers, and may
         // listen to its status line, through these.
-        Surroundings surroundings;
-        surroundings.make_course_manager = [](const std::string& quarter, RunContext run) {
-            return course_manager_factory_(quarter, std::move(run));
-        };
-        surroundings.status_listener = [](const std::string& text) {
-            if (status_listener_) {
-                status_listener_(text);
-            }
-        };
-        program_ = std::make_unique<Program>(std::move(surroundings));
+        program_ = std::make_unique<Program>(
+            test::forwarding_to(course_manager_factory_, status_listener_));
         main_window()->show();
     }
 

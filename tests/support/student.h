@@ -45,6 +45,24 @@ inline QMessageBox* shown_box() {
     return nullptr;
 }
 
+// Surroundings whose course managers are made by whatever `factory` holds when
+// a run asks, and whose status line is told to whatever `listener` holds then
+// (nobody while it is empty): a test changes either between runs. Both must
+// outlive the program.
+inline Surroundings forwarding_to(const CourseManagerFactory& factory,
+                                  const StatusListener& listener) {
+    Surroundings surroundings;
+    surroundings.make_course_manager = [&factory](const std::string& quarter, RunContext run) {
+        return factory(quarter, std::move(run));
+    };
+    surroundings.status_listener = [&listener](const std::string& text) {
+        if (listener) {
+            listener(text);
+        }
+    };
+    return surroundings;
+}
+
 // The window's Submit button, if a window of the program shows.
 inline QPushButton* submit_button() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
