@@ -21,6 +21,10 @@ struct AssignmentRow {
     // The due instant as the LMS's own record wrote it ("2026-12-13T06:59:59Z");
     // empty when the record did not give one for the row. Not a column.
     std::string due_at = {};
+    // What tells this row's calendar event from the others of the same link: a
+    // graded discussion's checkpoint's tag ("reply_to_topic"), a peer review's
+    // number; empty for an assignment's own row. Not a column.
+    std::string event_tag = {};
 
     friend bool operator==(const AssignmentRow&, const AssignmentRow&) = default;
 };

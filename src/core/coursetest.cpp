@@ -205,10 +205,15 @@ Courses::PageRead Courses::read_assignments_page(const std::optional<std::string
         if (page.rows.empty()) {
             return page.has_list ? PageRead::whole : PageRead::no_list;
         }
+        std::vector<std::optional<lms::Nesting>> nesting;
+        for (const lms::RowParts& row : page.rows) {
+            nesting.push_back(row.nested);
+        }
+        lms::PageReader reader(std::move(nesting), name, record_, local_today());
         in_context(visit_.which, [&] {
             for (std::size_t k = 0; k < page.rows.size(); ++k) {
                 lms::ScriptRow source(page.rows[k]);
-                add_row(k, source, name);
+                add_row(reader.read(k, source));
             }
         });
         return PageRead::whole;
@@ -232,7 +237,12 @@ Courses::PageRead Courses::read_assignments_page(const std::optional<std::string
                      }).empty();
                 return has_list ? PageRead::whole : PageRead::no_list;
             }
-            in_context(visit_.which, [&] { get_assignment_details(hws, name); });
+            // Which rows are nested, as the script saw the page's structure.
+            std::vector<std::optional<lms::Nesting>> nesting;
+            if (page.nesting && page.nesting->size() == hws.size()) {
+                nesting = *page.nesting;
+            }
+            in_context(visit_.which, [&] { read_rows_of(hws, name, std::move(nesting)); });
             return PageRead::whole;
         } catch (StaleElementError&) {
             // The LMS redrew the lists under the reads.
@@ -248,16 +258,26 @@ Courses::PageRead Courses::read_assignments_page(const std::optional<std::string
 
 void Courses::get_assignment_details(const std::vector<Element>& hws,
                                      const std::optional<std::string>& name) {
+    read_rows_of(hws, name, {});
+}
+
+void Courses::read_rows_of(const std::vector<Element>& hws, const std::optional<std::string>& name,
+                           std::vector<std::optional<lms::Nesting>> nesting) {
+    lms::PageReader reader(std::move(nesting), name, record_, local_today());
     for (std::size_t k = 0; k < hws.size(); ++k) {
         lms::ElementRow source(*driver, hws[k],
                                Said(say::assignment_by_place, {Said::ordinal(k + 1)}));
-        add_row(k, source, name);
+        add_row(reader.read(k, source));
     }
 }
 
-void Courses::add_row(std::size_t k, lms::RowSource& source,
-                      const std::optional<std::string>& name) {
-    lms::ReadRow read = lms::read_row(k, source, name, record_, local_today());
+void Courses::add_row(lms::ReadRow read) {
+    if (!read.note.empty()) {
+        std::cerr << "In " << visit_.which.english() << ", " << read.note << "." << std::endl;
+    }
+    if (read.replaced) {
+        return;
+    }
     if (!read.row) {
         ++visit_.hidden_rows;
         return;

@@ -22,7 +22,7 @@
 namespace tidewren {
 
 namespace lms {
-class RowSource;
+struct ReadRow;
 }
 
 // Where the LMS and its identity provider live.
@@ -112,9 +112,12 @@ class Courses {
     // Reads every assignment list of the Assignments page the browser shows,
     // again when the page redraws under the reads.
     PageRead read_assignments_page(const std::optional<std::string>& name);
-    // Appends the row of the page's `k`-th assignment (counted from 0), or
-    // counts it hidden; the same rules whichever way its parts were read.
-    void add_row(std::size_t k, lms::RowSource& source, const std::optional<std::string>& name);
+    // Reads the rows of `hws`, element by element, each as `nesting` nests it.
+    void read_rows_of(const std::vector<Element>& hws, const std::optional<std::string>& name,
+                      std::vector<std::optional<lms::Nesting>> nesting);
+    // Appends a row as read, or counts it hidden; the same rules whichever way
+    // its parts were read.
+    void add_row(lms::ReadRow read);
     void name_course(Said reason);
 
     void report(Progress progress) const;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string_view>
@@ -174,6 +175,25 @@ int get_days_left(const std::string& due_text, year_month_day today) {
         fail(due_text, sentences::no_such_day);
     }
     return days_left + days_until(due, today);
+}
+
+std::optional<int> days_to_nearest(const std::string& month_day, year_month_day today) {
+    const std::optional<MonthDay> parsed = parse_month_day(month_day);
+    if (!parsed || parsed->y) {
+        return std::nullopt;
+    }
+    std::optional<int> nearest;
+    for (const int offset : {-1, 0, 1}) {
+        const year_month_day due{today.year() + years{offset}, parsed->m, parsed->d};
+        if (!due.ok()) {
+            continue;  // Feb 29 outside a leap year
+        }
+        const int days = days_until(due, today);
+        if (!nearest || std::abs(days) < std::abs(*nearest)) {
+            nearest = days;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace tidewren

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "error.h"
@@ -19,6 +20,11 @@ class DueDateError : public Error {
 int get_days_left(const std::string& due_text);
 // The same, with today given.
 int get_days_left(const std::string& due_text, std::chrono::year_month_day today);
+
+// Whole days from `today` to a month and day written without a year ("Sep 5",
+// as the page writes a discussion's checkpoint), in the year that puts it
+// nearest today; nullopt for a text that is not an English month and day.
+std::optional<int> days_to_nearest(const std::string& month_day, std::chrono::year_month_day today);
 
 // Today's date on the local calendar.
 std::chrono::year_month_day local_today();

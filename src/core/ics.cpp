@@ -75,11 +75,13 @@ std::string utc_text(chr::sys_seconds instant) {
 }
 
 // The same for every export of the same assignment, and unlike any other's:
-// the address's path ("/courses/42/assignments/55", which holds the ids) at the
-// LMS's host. Only letters, digits and a few marks, so it needs no escaping.
-std::string uid_of(const std::string& link) {
+// the address's path ("/courses/42/assignments/55", which holds the ids), with
+// the tag of the deadline where an assignment has several (a discussion's
+// checkpoints: "...-55-reply_to_topic"), at the LMS's host. Only letters,
+// digits and a few marks, so it needs no escaping.
+std::string uid_of(const std::string& link, const std::string& tag) {
     std::string uid;
-    for (const char c : address::path_of(link)) {
+    for (const char c : address::path_of(link) + (tag.empty() ? "" : "/" + tag)) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) ||
                            c == '.' || c == '_' || c == '-';
         if (plain) {
@@ -136,7 +138,7 @@ void write_ics(std::ostream& out, const std::vector<AssignmentRow>& assignments,
         }
         const std::string summary = escaped(summary_of(row));
         write_line(out, "BEGIN:VEVENT");
-        write_line(out, "UID:" + uid_of(*row.assignment_link));
+        write_line(out, "UID:" + uid_of(*row.assignment_link, row.event_tag));
         write_line(out, "DTSTAMP:" + made);
         // A date-time and no end: an instant, the same moment in every time zone.
         write_line(out, "DTSTART:" + utc_text(*zoned_instant(row.due_at)));

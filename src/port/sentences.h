@@ -207,11 +207,6 @@ inline constexpr Sentence assignments_page_without_list{
 //: %1 is a course.
 inline constexpr Sentence assignments_page_did_not_load{
     TIDEWREN_SENTENCE("Sentences", "the Assignments page of %1 did not finish loading")};
-//: %1 is a row of the page (an assignment by its place), %2 the one line it shows.
-inline constexpr Sentence single_line_row{TIDEWREN_SENTENCE(
-    "Sentences",
-    "%1 shows a single line of text (%2), so it has no points line; expected its name first "
-    "and its points on the second-to-last line")};
 //: %1 is an assignment, %2 its place on the page, %3 a line number.
 inline constexpr Sentence blank_points_line{
     TIDEWREN_SENTENCE("Sentences", "%1 (%2) has a blank points line (line %3 of its text)")};
@@ -280,6 +275,12 @@ inline constexpr Sentence due_date_not_placed{TIDEWREN_SENTENCE(
     "Sentences", "the browser could not place the due date %1 in the student's time zone")};
 inline constexpr Sentence due_date_not_text{
     TIDEWREN_SENTENCE("Sentences", "the LMS wrote a due date that is not a text")};
+//: %1 is an assignment's number in the LMS, %2 the address of another assignment, each in
+//: double quotes.
+inline constexpr Sentence record_names_another{TIDEWREN_SENTENCE(
+    "Sentences",
+    "the LMS's own list gives its assignment %1 the address of another, %2, so Tidewren "
+    "trusts neither its due date nor its status")};
 
 // ---- assignments.csv ----
 

@@ -1339,9 +1339,6 @@ TEST_P(BadAssignment, FailsNamingItAndKeepsTheRowsBeforeIt) {
 INSTANTIATE_TEST_SUITE_P(
     Elements, BadAssignment,
     testing::Values(
-        BadCase{"single line", assignment("Essay 2", "Essay 2", "/a", due_text), Kind::own,
-                "the 2nd assignment on the Assignments page shows a single line of text "
-                "(\"Essay 2\"), so it has no points line"},
         BadCase{"blank points line",
                 assignment("Essay 2\n  \t \n10 pts", "Essay 2", "/a", due_text), Kind::own,
                 "assignment \"Essay 2\" (the 2nd assignment on the Assignments page) "
@@ -1393,6 +1390,28 @@ TEST_F(CourseManagerTest, RowsReadInOneGoAreTheRowsTheElementReadsMake) {
     EXPECT_EQ(said.find(fallback), said.rfind(fallback));
     EXPECT_NE(said.find(fallback), std::string::npos);
     ASSERT_EQ(courses_->missed_courses().size(), 2u);  // each names its hidden row
+}
+
+TEST_F(CourseManagerTest, APageReadElementByElementKeepsTheNestingTheScriptSaw) {
+    Node discussion = assignment("Week 3 Discussion", "Week 3 Discussion",
+                                 "/courses/1/assignments/11", std::nullopt);
+    Node topic =
+        element().with_class("ig-info").named("hw-topic").with_text("Reply To Topic\nJan 12");
+    FakeCourse biology{
+        "Biology 110\nFall 2026", "Biology 110", {homework("Essay 1"), discussion, topic}};
+    biology.rows = R"({"unmirrored": "a shadow tree", "nesting": [null, null,
+        {"parent": 1, "kind": "assignment_student_checkpoints_11"}]})";
+    serve({biology});
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_assignment_names(),
+                ElementsAre("Essay 1", "Week 3 Discussion: Reply To Topic"));
+    const AssignmentRow& checkpoint = courses_->assignment_list.at(1);
+    EXPECT_EQ(checkpoint.due_date, "Jan 12");
+    EXPECT_EQ(checkpoint.days_left, days_to_nearest("Jan 12", local_today()));
+    EXPECT_EQ(checkpoint.assignment_link, origins.lms + "/courses/1/assignments/11");
+    EXPECT_THAT(err_.text(), HasSubstr("could not be read in one go (the page uses a shadow tree"));
 }
 
 struct RowsAnswerCase : test::NamedCase {

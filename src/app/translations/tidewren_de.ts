@@ -278,11 +278,6 @@
         <translation>die Seite „Aufgaben“ von %1 wurde nicht fertig geladen</translation>
     </message>
     <message>
-        <source>%1 shows a single line of text (%2), so it has no points line; expected its name first and its points on the second-to-last line</source>
-        <extracomment>%1 is a row of the page (an assignment by its place), %2 the one line it shows.</extracomment>
-        <translation>%1 zeigt nur eine einzige Textzeile (%2) und hat daher keine Punktezeile; erwartet wurden zuerst ihr Name und ihre Punkte in der vorletzten Zeile</translation>
-    </message>
-    <message>
         <source>%1 (%2) has a blank points line (line %3 of its text)</source>
         <extracomment>%1 is an assignment, %2 its place on the page, %3 a line number.</extracomment>
         <translation>%1 (%2) hat eine leere Punktezeile (Zeile %3 ihres Textes)</translation>
@@ -957,6 +952,11 @@ Seine Fehlerausgabe: %2</translation>
         <source>%1 (a Chrome that used it would not end)</source>
         <extracomment>%1 is a folder that could not be removed.</extracomment>
         <translation>%1 (ein Chrome, das ihn verwendete, ließ sich nicht beenden)</translation>
+    </message>
+    <message>
+        <source>the LMS&apos;s own list gives its assignment %1 the address of another, %2, so Tidewren trusts neither its due date nor its status</source>
+        <extracomment>%1 is an assignment&apos;s number in the LMS, %2 the address of another assignment, each in double quotes.</extracomment>
+        <translation>die eigene Liste des LMS gibt seiner Aufgabe %1 die Adresse einer anderen, %2; Tidewren vertraut daher weder ihrem Fälligkeitsdatum noch ihrem Status</translation>
     </message>
 </context>
 <context>

@@ -278,11 +278,6 @@
         <translation>la página Tareas del %1 no terminó de cargarse</translation>
     </message>
     <message>
-        <source>%1 shows a single line of text (%2), so it has no points line; expected its name first and its points on the second-to-last line</source>
-        <extracomment>%1 is a row of the page (an assignment by its place), %2 the one line it shows.</extracomment>
-        <translation>la %1 muestra una sola línea de texto (%2), así que no tiene línea de puntos; se esperaba primero su nombre y sus puntos en la penúltima línea</translation>
-    </message>
-    <message>
         <source>%1 (%2) has a blank points line (line %3 of its text)</source>
         <extracomment>%1 is an assignment, %2 its place on the page, %3 a line number.</extracomment>
         <translation>la %1 (%2) tiene la línea de puntos vacía (línea %3 de su texto)</translation>
@@ -957,6 +952,11 @@ Su salida de errores: %2</translation>
         <source>%1 (a Chrome that used it would not end)</source>
         <extracomment>%1 is a folder that could not be removed.</extracomment>
         <translation>%1 (un Chrome que la usaba no se cerraba)</translation>
+    </message>
+    <message>
+        <source>the LMS&apos;s own list gives its assignment %1 the address of another, %2, so Tidewren trusts neither its due date nor its status</source>
+        <extracomment>%1 is an assignment&apos;s number in the LMS, %2 the address of another assignment, each in double quotes.</extracomment>
+        <translation>la propia lista del LMS da a su tarea %1 la dirección de otra, %2, así que Tidewren no se fía ni de su fecha de entrega ni de su estado</translation>
     </message>
 </context>
 <context>

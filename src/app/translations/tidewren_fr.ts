@@ -278,11 +278,6 @@
         <translation>la page «&#xa0;Travaux&#xa0;» du %1 n’a pas fini de se charger</translation>
     </message>
     <message>
-        <source>%1 shows a single line of text (%2), so it has no points line; expected its name first and its points on the second-to-last line</source>
-        <extracomment>%1 is a row of the page (an assignment by its place), %2 the one line it shows.</extracomment>
-        <translation>le %1 n’affiche qu’une seule ligne de texte (%2), il n’a donc pas de ligne de points&#xa0;; attendu&#xa0;: son nom en premier et ses points sur l’avant-dernière ligne</translation>
-    </message>
-    <message>
         <source>%1 (%2) has a blank points line (line %3 of its text)</source>
         <extracomment>%1 is an assignment, %2 its place on the page, %3 a line number.</extracomment>
         <translation>le %1 (%2) a une ligne de points vide (ligne %3 de son texte)</translation>
@@ -957,6 +952,11 @@ Sa sortie d’erreur&#xa0;: %2</translation>
         <source>%1 (a Chrome that used it would not end)</source>
         <extracomment>%1 is a folder that could not be removed.</extracomment>
         <translation>%1 (un Chrome qui l’utilisait ne voulait pas se fermer)</translation>
+    </message>
+    <message>
+        <source>the LMS&apos;s own list gives its assignment %1 the address of another, %2, so Tidewren trusts neither its due date nor its status</source>
+        <extracomment>%1 is an assignment&apos;s number in the LMS, %2 the address of another assignment, each in double quotes.</extracomment>
+        <translation>la liste du LMS donne à son devoir %1 l&apos;adresse d&apos;un autre, %2 : Tidewren ne se fie donc ni à sa date limite ni à son statut</translation>
     </message>
 </context>
 <context>

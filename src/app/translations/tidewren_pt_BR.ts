@@ -278,11 +278,6 @@
         <translation>a página Tarefas do %1 não terminou de carregar</translation>
     </message>
     <message>
-        <source>%1 shows a single line of text (%2), so it has no points line; expected its name first and its points on the second-to-last line</source>
-        <extracomment>%1 is a row of the page (an assignment by its place), %2 the one line it shows.</extracomment>
-        <translation>a %1 mostra uma única linha de texto (%2), então não tem linha de pontos; esperava-se o nome dela primeiro e os pontos dela na penúltima linha</translation>
-    </message>
-    <message>
         <source>%1 (%2) has a blank points line (line %3 of its text)</source>
         <extracomment>%1 is an assignment, %2 its place on the page, %3 a line number.</extracomment>
         <translation>a %1 (%2) tem uma linha de pontos em branco (linha %3 do texto dela)</translation>
@@ -957,6 +952,11 @@ Saída de erro dele: %2</translation>
         <source>%1 (a Chrome that used it would not end)</source>
         <extracomment>%1 is a folder that could not be removed.</extracomment>
         <translation>%1 (um Chrome que a usava não foi encerrado)</translation>
+    </message>
+    <message>
+        <source>the LMS&apos;s own list gives its assignment %1 the address of another, %2, so Tidewren trusts neither its due date nor its status</source>
+        <extracomment>%1 is an assignment&apos;s number in the LMS, %2 the address of another assignment, each in double quotes.</extracomment>
+        <translation>a própria lista do LMS dá à tarefa %1 o endereço de outra, %2, então o Tidewren não confia nem na data de entrega nem no status dela</translation>
     </message>
 </context>
 <context>

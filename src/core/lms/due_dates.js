@@ -1,12 +1,15 @@
 // due_dates: the LMS's own record of the assignments of the course whose page
 // is shown, read from the JSON interface that the page itself uses, with the
 // student's session. The walk sets `limit_ms` before this text. Answers
-//   {language, course, assignments: [{id, html_url, quiz_id, discussion_topic_id, due_at, day,
-//                                     submission}]}
-// with each field as the LMS gave it, `day` the date `due_at` falls on in the
-// student's time zone (the date the page shows), `submission` the LMS's record
-// of the student's submission ({workflow_state, excused, late, missing}, or
-// null), or {language, failure: {...}}.
+//   {language, course, user, assignments: [{id, html_url, quiz_id, discussion_topic_id,
+//                                           due_at, day, submission, checkpoints}]}
+// with each field as the LMS gave it, `user` the student's id, `day` the date
+// `due_at` falls on in the student's time zone (the date the page shows),
+// `submission` the LMS's record of the student's submission ({workflow_state,
+// excused, late, missing, score, checkpoints: [...]}, or null, its checkpoints'
+// own submissions each with their `tag`), `checkpoints` a graded discussion's
+// ([{tag, points, due_at, day, overrides: [{due_at, day, students}]}], or null),
+// or {language, failure: {...}}.
 // The walk checks every field's kind; nothing here is trusted to be what it says.
 const language = document.documentElement.getAttribute("lang") || "";
 const failed = (failure) => ({language: language, failure: failure});
@@ -63,12 +66,34 @@ const readAll = async (first) => {
   return found;
 };
 // The student's own submission, as the LMS records it; what each field is, the walk checks.
+const fieldOf = (o) => (key) => (o[key] === undefined ? null : o[key]);
 const submissionOf = (s) => {
   if (!s || typeof s !== "object") return s === undefined ? null : s;
-  const field = (key) => (s[key] === undefined ? null : s[key]);
-  return {workflow_state: field("workflow_state"), excused: field("excused"),
-          late: field("late"), missing: field("missing")};
+  const field = fieldOf(s);
+  const own = {workflow_state: field("workflow_state"), excused: field("excused"),
+               late: field("late"), missing: field("missing"), score: field("score")};
+  const parts = s.sub_assignment_submissions;
+  if (Array.isArray(parts)) {
+    own.checkpoints = parts.map((p) => (p && typeof p === "object"
+        ? Object.assign(submissionOf(p), {tag: fieldOf(p)("sub_assignment_tag")}) : null));
+  }
+  return own;
 };
+// A graded discussion's checkpoints, with the day each date falls on.
+const checkpointsOf = (a) => {
+  if (!Array.isArray(a.checkpoints)) return null;
+  return a.checkpoints.map((c) => {
+    if (!c || typeof c !== "object") return null;
+    const field = fieldOf(c);
+    const overrides = Array.isArray(c.overrides) ? c.overrides : [];
+    return {tag: field("tag"), points: field("points_possible"), due_at: field("due_at"), day: dayOf(c.due_at),
+            overrides: overrides.filter((o) => o && typeof o === "object").map((o) => ({
+              due_at: fieldOf(o)("due_at"), day: dayOf(o.due_at), students: fieldOf(o)("student_ids")}))};
+  });
+};
+const env = window.ENV || {};
+const user = env.current_user_id !== undefined ? env.current_user_id
+    : (env.current_user && env.current_user.id !== undefined ? env.current_user.id : null);
 const factsOf = (e) => (e instanceof Refusal ? e.facts : {kind: "script", message: String((e && e.message) || e)});
 
 const read = async () => {
@@ -76,7 +101,9 @@ const read = async () => {
   let assignments;
   try {
     // As the page asks: no wiki pages, which it does not list either.
+    // A graded discussion's checkpoints and their own submissions come only when asked for.
     const groups = await readAll(api + "/assignment_groups?include[]=assignments&include[]=submission" +
+        "&include[]=checkpoints&include[]=sub_assignment_submissions" +
         "&exclude_assignment_submission_types[]=wiki_page&exclude_response_fields[]=description" +
         "&exclude_response_fields[]=rubric&per_page=100");
     assignments = groups.flatMap((group) => (group && Array.isArray(group.assignments) ? group.assignments : []));
@@ -85,7 +112,8 @@ const read = async () => {
     // Asked to slow down: not a second request now.
     if (limited(first)) return failed(first.facts);
     try {
-      assignments = await readAll(api + "/assignments?include[]=submission&per_page=100");
+      assignments = await readAll(api + "/assignments?include[]=submission&include[]=checkpoints" +
+          "&include[]=sub_assignment_submissions&per_page=100");
     } catch (second) {
       if (limited(second)) return failed(second.facts);
       return failed({kind: "both_refused", first: factsOf(first), second: factsOf(second)});
@@ -94,6 +122,7 @@ const read = async () => {
   return {
     language: language,
     course: "/courses/" + course[1],
+    user: user,
     assignments: assignments.filter((a) => a && typeof a === "object").map((a) => ({
       id: a.id === undefined ? null : a.id,
       html_url: a.html_url === undefined ? null : a.html_url,
@@ -102,6 +131,7 @@ const read = async () => {
       due_at: a.due_at === undefined ? null : a.due_at,
       day: dayOf(a.due_at),
       submission: submissionOf(a.submission),
+      checkpoints: checkpointsOf(a),
     })),
   };
 };

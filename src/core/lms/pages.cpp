@@ -1,6 +1,7 @@
 // The LMS's pages: the readers of what a page shows and of the LMS's own record.
 #include "lms/pages.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "address.h"
@@ -116,6 +117,24 @@ Said failure_words(const ScriptValue& facts) {
     return record_not_understood;
 }
 
+// What the record's script gave of one due date: the instant as the LMS wrote
+// it under `key` and the day it falls on under "day".
+DueDate due_date_of(const ScriptValue& given, std::string_view key) {
+    DueDate due;
+    const ScriptValue* due_at = given.find(key);
+    if (due_at != nullptr && due_at->kind == ScriptValue::Kind::string) {
+        due.due_at = due_at->string;
+        if (!is_zoned_instant(due.due_at)) {
+            due.problem = Said(sentences::due_date_not_zoned, {excerpt(due.due_at)});
+        } else if (!(due.day = iso_day(given.string_at("day").value_or("")))) {
+            due.problem = Said(sentences::due_date_not_placed, {excerpt(due.due_at)});
+        }
+    } else if (due_at != nullptr && due_at->kind != ScriptValue::Kind::null) {
+        due.problem = sentences::due_date_not_text;
+    }
+    return due;
+}
+
 // The submission the script passed on, if the LMS gave one with each field of
 // its kind; a flag the LMS left out is false.
 std::optional<Submission> submission_of(const ScriptValue* given) {
@@ -143,31 +162,129 @@ std::optional<Submission> submission_of(const ScriptValue* given) {
     return submission;
 }
 
-// One assignment of the record: its due date and its Status, under each of its addresses.
-void add_assignment(CourseRecord& record, const std::string& course_path, const ScriptValue& a) {
-    DueDate due;
-    const ScriptValue* due_at = a.find("due_at");
-    if (due_at != nullptr && due_at->kind == ScriptValue::Kind::string) {
-        due.due_at = due_at->string;
-        if (!is_zoned_instant(due.due_at)) {
-            due.problem = Said(sentences::due_date_not_zoned, {excerpt(due.due_at)});
-        } else if (!(due.day = iso_day(a.string_at("day").value_or("")))) {
-            due.problem = Said(sentences::due_date_not_placed, {excerpt(due.due_at)});
-        }
-    } else if (due_at != nullptr && due_at->kind != ScriptValue::Kind::null) {
-        due.problem = sentences::due_date_not_text;
+// A number the LMS sent, where it sent one.
+std::optional<double> number_of(const ScriptValue* value) {
+    if (value == nullptr || value->kind != ScriptValue::Kind::number) {
+        return std::nullopt;
     }
+    return value->number;
+}
 
-    std::vector<std::string> paths;
+// Whether the override names the student `user`.
+bool names_student(const ScriptValue& override_given, const std::string& user) {
+    const ScriptValue* students = override_given.find("students");
+    if (user.empty() || students == nullptr || students->kind != ScriptValue::Kind::array) {
+        return false;
+    }
+    return std::any_of(students->items.begin(), students->items.end(), [&](const ScriptValue& id) {
+        // The LMS writes ids as numbers, or as texts when asked to.
+        return id_of(&id) == user || (id.kind == ScriptValue::Kind::string && id.string == user);
+    });
+}
+
+// A graded discussion's checkpoints, the reply to the topic first as the page
+// shows them; each one's own submission where the record gave it, else the
+// discussion's Status.
+std::vector<RecordedCheckpoint> checkpoints_of(const ScriptValue& a, const std::string& user,
+                                               const std::string& discussion_status) {
+    std::vector<RecordedCheckpoint> checkpoints;
+    const ScriptValue* given = a.find("checkpoints");
+    if (given == nullptr || given->kind != ScriptValue::Kind::array) {
+        return checkpoints;
+    }
+    const ScriptValue* submission = a.find("submission");
+    const ScriptValue* own_submissions =
+        submission != nullptr && submission->kind == ScriptValue::Kind::object
+            ? submission->find("checkpoints")
+            : nullptr;
+    for (const ScriptValue& c : given->items) {
+        if (c.kind != ScriptValue::Kind::object) {
+            continue;
+        }
+        RecordedCheckpoint checkpoint;
+        checkpoint.tag = c.string_at("tag").value_or("");
+        checkpoint.due = due_date_of(c, "due_at");
+        if (checkpoint.due.due_at.empty() && checkpoint.due.problem.empty()) {
+            // Not adjusted for the student: the student's date is the override's
+            // that names the student.
+            if (const ScriptValue* overrides = c.find("overrides");
+                overrides != nullptr && overrides->kind == ScriptValue::Kind::array) {
+                for (const ScriptValue& o : overrides->items) {
+                    if (o.kind == ScriptValue::Kind::object && names_student(o, user)) {
+                        checkpoint.due = due_date_of(o, "due_at");
+                        break;
+                    }
+                }
+            }
+        }
+        checkpoint.points = number_of(c.find("points"));
+        checkpoint.status = discussion_status;
+        if (own_submissions != nullptr && own_submissions->kind == ScriptValue::Kind::array) {
+            for (const ScriptValue& own : own_submissions->items) {
+                if (own.kind != ScriptValue::Kind::object || checkpoint.tag.empty() ||
+                    own.string_at("tag") != checkpoint.tag) {
+                    continue;
+                }
+                const std::optional<Submission> read = submission_of(&own);
+                checkpoint.status = read ? status_of(*read) : std::string();
+                checkpoint.excused = read && read->excused;
+                if (read && read->workflow_state == "graded") {
+                    checkpoint.score = number_of(own.find("score"));
+                }
+                break;
+            }
+        }
+        checkpoints.push_back(std::move(checkpoint));
+    }
+    std::stable_partition(checkpoints.begin(), checkpoints.end(),
+                          [](const RecordedCheckpoint& c) { return c.tag == "reply_to_topic"; });
+    return checkpoints;
+}
+
+// "/courses/42/assignments/55" -> "55"; nothing for an address of another kind.
+std::optional<std::string> assignment_id_in(const std::string& path,
+                                            const std::string& course_path) {
+    const std::string prefix = course_path + "/assignments/";
+    if (!path.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    const std::string id = path.substr(prefix.size());
+    if (id.empty() || !std::all_of(id.begin(), id.end(), [](char c) { return is_digit(c); })) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+// One assignment of the record: its due date and its Status, under each of its
+// addresses. An entry whose address names another assignment than its id is
+// kept, distrusted, under its id alone, so that it takes no other row's place.
+void add_assignment(CourseRecord& record, const std::string& course_path, const std::string& user,
+                    const ScriptValue& a) {
     const std::optional<std::string> id = id_of(a.find("id"));
+    std::vector<std::string> paths;
     if (id) {
         paths.push_back(course_path + "/assignments/" + *id);
         record.ids.push_back(*id);
     }
+    Said untrusted;
     if (const std::optional<std::string> html_url = a.string_at("html_url")) {
-        if (const std::string path = address::path_of(*html_url); path.starts_with("/")) {
+        const std::string path = address::path_of(*html_url);
+        const std::optional<std::string> named = assignment_id_in(path, course_path);
+        if (named && id && *named != *id) {
+            untrusted =
+                Said(sentences::record_names_another, {text::quoted(*id), text::quoted(path)});
+        } else if (path.starts_with("/")) {
             paths.push_back(path);
         }
+    }
+    if (!untrusted.empty()) {
+        if (id) {
+            RecordedAssignment distrusted;
+            distrusted.untrusted = untrusted;
+            // Its own address is distrusted even where another entry came first.
+            record.at.insert_or_assign(paths.front(), std::move(distrusted));
+        }
+        return;
     }
     if (const std::optional<std::string> quiz = id_of(a.find("quiz_id"))) {
         paths.push_back(course_path + "/quizzes/" + *quiz);
@@ -175,14 +292,28 @@ void add_assignment(CourseRecord& record, const std::string& course_path, const 
     if (const std::optional<std::string> topic = id_of(a.find("discussion_topic_id"))) {
         paths.push_back(course_path + "/discussion_topics/" + *topic);
     }
+    RecordedAssignment recorded;
+    recorded.due = due_date_of(a, "due_at");
     const std::optional<Submission> submission = submission_of(a.find("submission"));
+    recorded.status = submission ? status_of(*submission) : "";
+    recorded.checkpoints = checkpoints_of(a, user, recorded.status);
     for (const std::string& path : paths) {
         // The first assignment at an address keeps it.
-        record.at.emplace(path, RecordedAssignment{due, submission ? status_of(*submission) : ""});
+        record.at.emplace(path, recorded);
     }
 }
 
 }  // namespace
+
+Nesting::Kind Nesting::kind() const {
+    if (block.starts_with(checkpoints_block)) {
+        return Kind::checkpoint;
+    }
+    if (block.starts_with(peer_reviews_block)) {
+        return Kind::peer_review;
+    }
+    return Kind::other;
+}
 
 PageState read_page_state(Browser& browser) {
     ScriptValue state;
@@ -234,6 +365,24 @@ std::string js_string(const std::string& text) {
     return literal + "\"";
 }
 
+// Where the rows script says a row is nested: nullopt for an assignment's own
+// row; `why` set when what it gave is not of its kind.
+std::optional<Nesting> nesting_of(const ScriptValue* given, const std::string& which,
+                                  std::string& why) {
+    if (given == nullptr || given->kind == ScriptValue::Kind::null) {
+        return std::nullopt;
+    }
+    const ScriptValue* parent = given->find("parent");
+    const std::optional<std::int64_t> index =
+        parent != nullptr ? parent->whole_number() : std::nullopt;
+    const std::optional<std::string> block = given->string_at("kind");
+    if (!index || *index < 0 || !block) {
+        why = which + "'s nesting is neither null nor an object with a parent and a kind";
+        return std::nullopt;
+    }
+    return Nesting{static_cast<std::size_t>(*index), *block};
+}
+
 // One row of the rows script's answer, its `n`-th counted from 1; nullopt, with
 // `why` set, when a field is not of its kind.
 std::optional<RowParts> row_parts(const ScriptValue& row, std::size_t n, std::string& why) {
@@ -249,6 +398,14 @@ std::optional<RowParts> row_parts(const ScriptValue& row, std::size_t n, std::st
         return std::nullopt;
     }
     parts.text = *text;
+    parts.nested = nesting_of(row.find("nested"), which, why);
+    if (!why.empty()) {
+        return std::nullopt;
+    }
+    if (parts.nested && parts.nested->parent + 1 >= n) {
+        why = which + " is nested in a row that does not come before it";
+        return std::nullopt;
+    }
     if (parts.text.empty()) {
         return parts;  // hidden: nothing else was read
     }
@@ -278,13 +435,32 @@ PageRows read_rows(Browser& browser) {
     PageRows page;
     ScriptValue answer;
     try {
-        answer = browser.run_script(std::string(scripts::rows_js) + "\nreturn read({rows: " +
-                                    js_string(assignments) + ", due: " + js_string(due_date) +
-                                    ", list_class: " + js_string(assignment_list_class) + "});");
+        answer = browser.run_script(
+            std::string(scripts::rows_js) + "\nreturn read({rows: " + js_string(assignments) +
+            ", due: " + js_string(due_date) + ", list_class: " + js_string(assignment_list_class) +
+            ", holder: " + js_string(assignment_item) + ", nested: " + js_string(".ig-info") +
+            "});");
     } catch (const BrowserGoneError&) {
         throw;
     } catch (const BrowserError& e) {
         page.failure = "the script failed: " + std::string(e.what());
+        return page;
+    }
+    if (const std::optional<std::string> unmirrored = answer.string_at("unmirrored")) {
+        page.failure = "the page uses " + *unmirrored + ", which the script does not read";
+        // Its structure still tells which rows are nested.
+        if (const ScriptValue* nesting = answer.find("nesting");
+            nesting != nullptr && nesting->kind == ScriptValue::Kind::array) {
+            std::vector<std::optional<Nesting>> each;
+            std::string why;
+            for (const ScriptValue& given : nesting->items) {
+                each.push_back(nesting_of(&given, "row " + std::to_string(each.size() + 1), why));
+                if (!why.empty() || (each.back() && each.back()->parent >= each.size() - 1)) {
+                    return page;
+                }
+            }
+            page.nesting = std::move(each);
+        }
         return page;
     }
     const std::optional<double> lists = answer.number_at("lists");
@@ -337,9 +513,11 @@ CourseRecord read_course_record(Browser& browser) {
         record.failure = sentences::record_not_understood;
         return record;
     }
+    const std::optional<std::string> user =
+        id_of(answer.find("user")) ? id_of(answer.find("user")) : answer.string_at("user");
     for (const ScriptValue& a : listed->items) {
         if (a.kind == ScriptValue::Kind::object) {
-            add_assignment(record, course_path, a);
+            add_assignment(record, course_path, user.value_or(""), a);
         }
     }
     return record;

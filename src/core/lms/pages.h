@@ -26,8 +26,18 @@ inline const std::string course_link = "a";
 inline const std::string assignments_tab = "#section-tabs a.assignments";
 inline const std::string assignment_list_class = "assignment-list";
 // Every assignment of every list on the page, the lists in document order:
-// the date buckets of a student's page, or the teacher's groups.
+// the date buckets of a student's page, or the teacher's groups. Rows nested
+// in an assignment's (a discussion's checkpoints, the peer reviews a student
+// must do) match too, right after it.
 inline const std::string assignments = ".assignment-list .ig-info";
+// An assignment's list item, which holds its own row first and then the blocks
+// of rows nested in it.
+inline const std::string assignment_item = "li.assignment";
+// The blocks of nested rows, by their id's start: a graded discussion's
+// checkpoints ("Reply To Topic", "Required Replies (2)") and the classmates'
+// work the student reviews.
+inline const std::string checkpoints_block = "assignment_student_checkpoints_";
+inline const std::string peer_reviews_block = "assignment_student_peer_review_";
 inline const std::string due_date = ".ig-details__item.assignment-date-due span";
 // The grading-period selector's first choice is every period.
 inline const std::string all_grading_periods = "#grading_period_selector option";
@@ -59,6 +69,20 @@ PageState read_page_state(Browser& browser);
 
 // ---- The assignment rows, read in one go ----
 
+// Where a row of the page is nested, if it is.
+struct Nesting {
+    // The page's index of the assignment's own row that it is nested in.
+    std::size_t parent = 0;
+    // The id of the block that holds it in that assignment's item, or, for a
+    // block without one, its tag and classes ("div.extra").
+    std::string block;
+
+    enum class Kind { checkpoint, peer_review, other };
+    Kind kind() const;
+
+    friend bool operator==(const Nesting&, const Nesting&) = default;
+};
+
 // One assignment row as WebDriver's reads of its parts give them.
 struct RowParts {
     std::string text;  // the row's visible text; empty for a row the page hides
@@ -67,6 +91,7 @@ struct RowParts {
     // link has that text.
     std::optional<std::string> link_href;
     std::optional<std::string> due;  // the due item's date text; nullopt without one
+    std::optional<Nesting> nested;   // nullopt for an assignment's own row
 
     friend bool operator==(const RowParts&, const RowParts&) = default;
 };
@@ -77,6 +102,9 @@ struct PageRows {
     // Why the page could not be read in one go, in English for the log; empty
     // when it was.
     std::string failure;
+    // Where each row is nested, when the page could not be read in one go but
+    // its structure could: for the reads element by element, row for row.
+    std::optional<std::vector<std::optional<Nesting>>> nesting;
 };
 
 // One command for the whole page; it cannot go stale, as a page the LMS
@@ -111,19 +139,39 @@ struct Submission {
 // the same in every language.
 std::string status_of(const Submission& submission);
 
+// What the record says of one checkpoint of a graded discussion.
+struct RecordedCheckpoint {
+    std::string tag;  // "reply_to_topic", "reply_to_entry"
+    // Its own due date, else that of the override that names the student.
+    DueDate due;
+    std::optional<double> points;  // the points it is worth
+    // Its Status: its own submission's where the record gave one, else the
+    // discussion's.
+    std::string status;
+    // What its own submission scored, for the points column.
+    std::optional<double> score;
+    bool excused = false;
+};
+
 // What the record says of one assignment.
 struct RecordedAssignment {
     DueDate due;
     // Its Status, when the record gave its submission in a form it could read.
     std::string status;
+    // A graded discussion's checkpoints, in the page's order: the reply to the
+    // topic first.
+    std::vector<RecordedCheckpoint> checkpoints;
+    // Why the entry is not to be trusted (its address names another assignment
+    // than its id): then nothing of it is used.
+    Said untrusted;
 };
 
 struct CourseRecord {
     std::string language;  // the page's `lang`; empty when it says none
     // Why the record could not be had; nothing when it was.
     Said failure;
-    // By the address (path) of each assignment: its own, its `html_url`'s, its
-    // quiz's or discussion's.
+    // By the address (path) of each assignment: its own (by its id), and its
+    // `html_url`'s, quiz's or discussion's where they name no other assignment.
     std::map<std::string, RecordedAssignment> at;
     // The record's assignments and their ids, when it was had.
     std::vector<std::string> ids;

@@ -1,6 +1,9 @@
 // One assignment of the Assignments page made into a row of the file.
 #include "lms/row.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include "ascii.h"
 #include "context.h"
 #include "days_left.h"
@@ -50,6 +53,9 @@ DaysLeft days_left_of(const std::string& due_text, const RecordedAssignment* kno
         }
         if (known == nullptr) {
             unknown_because = say::not_in_record;
+        } else if (!known->untrusted.empty()) {
+            due_at.clear();
+            unknown_because = known->untrusted;
         } else if (known->due.day) {
             return {days_until(*known->due.day, today), due_at, {}};
         } else if (!known->due.problem.empty()) {
@@ -95,8 +101,99 @@ std::optional<std::string> ScriptRow::link_href(const std::string&, const Said& 
     return parts_.link_href;
 }
 
+namespace {
+
+bool has_digit(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return is_digit(c); });
+}
+
+// "5", "2.5": a number of points as the page writes it in English.
+std::string number_text(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+// A checkpoint of a graded discussion: "Reply To Topic" and its date ("Sep 5",
+// or words such as "No Due Date"), everything else from the LMS's record of
+// the checkpoint at the same place.
+ReadRow read_checkpoint(const std::vector<std::string>& lines, const NestedIn& in,
+                        const CourseRecord& record, std::chrono::year_month_day today) {
+    const RecordedAssignment* const discussion = recorded_at(record, in.parent.assignment_link);
+    const RecordedCheckpoint* const known = discussion != nullptr &&
+                                                    discussion->untrusted.empty() &&
+                                                    in.place < discussion->checkpoints.size()
+                                                ? &discussion->checkpoints[in.place]
+                                                : nullptr;
+    AssignmentRow row = in.parent;
+    row.assignment_name = in.parent.assignment_name + ": " + lines[0];
+    row.due_date = lines.size() > 1 && has_digit(lines[1]) ? text::trimmed(lines[1]) : "";
+    row.days_left.reset();
+    row.due_at.clear();
+    row.points = known != nullptr ? points_text(known->points, known->score, known->excused)
+                                  : std::string("None");
+    if (known != nullptr) {
+        row.status = known->status;
+    }
+    row.event_tag = known != nullptr && !known->tag.empty() ? known->tag
+                    : in.place == 0                         ? "reply_to_topic"
+                                                            : "reply_to_entry";
+    ReadRow read;
+    if (!row.due_date.empty()) {
+        Said unknown_because = record.failure;
+        if (unknown_because.empty() && known != nullptr) {
+            row.due_at = known->due.due_at;
+            if (known->due.day) {
+                row.days_left = days_until(*known->due.day, today);
+            } else {
+                unknown_because =
+                    known->due.problem.empty() ? Said(say::no_date_in_record) : known->due.problem;
+            }
+        } else if (unknown_because.empty()) {
+            unknown_because = discussion != nullptr && !discussion->untrusted.empty()
+                                  ? discussion->untrusted
+                                  : Said(say::not_in_record);
+        }
+        if (!row.days_left) {
+            // The page's month and day, in the year nearest today.
+            row.days_left = days_to_nearest(row.due_date, today);
+            read.unknown_because = unknown_because;
+        }
+    }
+    read.row = std::move(row);
+    return read;
+}
+
+// The lines of a nested row after its title that are neither its due line
+// nor the due item's date again (the copy for screen readers).
+std::vector<std::string> other_lines(const std::vector<std::string>& lines,
+                                     const std::string& due_shown) {
+    std::vector<std::string> rest;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const std::string line = text::trimmed(lines[k]);
+        if (!line.empty() && !(!due_shown.empty() && (is_due_line(line, due_shown) ||
+                                                      line == text::trimmed(due_shown)))) {
+            rest.push_back(line);
+        }
+    }
+    return rest;
+}
+
+}  // namespace
+
+std::string points_text(std::optional<double> points, std::optional<double> score, bool excused) {
+    if (excused) {
+        return "Excused";
+    }
+    if (!points) {
+        return "None";
+    }
+    return (score ? number_text(*score) : std::string("-")) + "/" + number_text(*points) + " pts";
+}
+
 ReadRow read_row(std::size_t k, RowSource& source, const std::optional<std::string>& course_name,
-                 const CourseRecord& record, std::chrono::year_month_day today) {
+                 const CourseRecord& record, std::chrono::year_month_day today,
+                 const std::optional<NestedIn>& nested) {
     const Said position(say::assignment_by_place, {Said::ordinal(k + 1)});
     const std::string shown = source.text();
     if (shown.empty()) {
@@ -104,13 +201,15 @@ ReadRow read_row(std::size_t k, RowSource& source, const std::optional<std::stri
         return {};
     }
     const std::vector<std::string> lines = text::split_lines(shown);
-    const std::string& assignment_name = lines[0];
-    if (lines.size() < 2) {
-        throw Error(Said(say::single_line_row, {position, quoted(assignment_name)}));
+    if (nested && nested->nesting.kind() == Nesting::Kind::checkpoint) {
+        return read_checkpoint(lines, *nested, record, today);
     }
+    std::string assignment_name = lines[0];
     const Said which(say::assignment_named, {quoted(assignment_name)});
 
-    std::string points = lines[lines.size() - 2];
+    // A row that shows its name alone (an ungraded item without a date, say)
+    // has no points line; nor has a nested row, whose lines are its own.
+    std::string points = lines.size() > 1 && !nested ? lines[lines.size() - 2] : "None";
     if (text::first_word(points).empty()) {
         throw Error(
             Said(say::blank_points_line, {which, position, std::to_string(lines.size() - 1)}));
@@ -119,16 +218,31 @@ ReadRow read_row(std::size_t k, RowSource& source, const std::optional<std::stri
     // The address as the browser resolves it, so that it opens as it stands.
     // An anchor's href property is empty exactly when it has no href attribute
     // (an empty attribute resolves to the page's own address), so one read
-    // tells both.
-    std::optional<std::string> assignment_link = source.link_href(assignment_name, which);
+    // tells both. A nested row without a link of its own opens its assignment.
+    std::optional<std::string> assignment_link;
+    try {
+        assignment_link = source.link_href(assignment_name, which);
+    } catch (const NoSuchElementError&) {
+        if (!nested) {
+            throw;
+        }
+        assignment_link = nested->parent.assignment_link;
+    }
     if (assignment_link && assignment_link->empty()) {
         assignment_link.reset();
     }
 
+    // What the record says of the row; for a nested row, only what it says of
+    // the row's own address, not of its assignment's (a review's address is
+    // its assignment's with the classmate in its query).
+    const RecordedAssignment* recorded = recorded_at(record, assignment_link);
+    if (nested && recorded == recorded_at(record, nested->parent.assignment_link)) {
+        recorded = nullptr;
+    }
+
     // Undated: no due item, or one that shows no date (several dates hide
-    // theirs behind a "Multiple Dates" link).
-    const std::optional<std::string> due = source.due_text(which);
-    const RecordedAssignment* const recorded = recorded_at(record, assignment_link);
+    // theirs behind a "Multiple Dates" link). A row of one line has none.
+    const std::optional<std::string> due = lines.size() > 1 ? source.due_text(which) : std::nullopt;
     ReadRow read;
     std::string due_shown;
     std::optional<int> days_left;
@@ -146,7 +260,36 @@ ReadRow read_row(std::size_t k, RowSource& source, const std::optional<std::stri
     if (is_due_line(points, due_shown)) {
         points = "None";
     }
+    std::string event_tag;
+    if (nested) {
+        // Named with its assignment: "Annotated Bibliography: Required Peer
+        // Review 1 (the classmate)"; a title that names the assignment already
+        // ("Lab Report Peer Reviews (2)") stands as it is. Its other lines are
+        // the classmate, or, with a date of its own, its points.
+        const std::string& parent_name = nested->parent.assignment_name;
+        if (!assignment_name.starts_with(parent_name)) {
+            assignment_name = parent_name + ": " + assignment_name;
+        }
+        const std::vector<std::string> rest = other_lines(lines, due_shown);
+        if (due_shown.empty() && !rest.empty()) {
+            assignment_name += " (" + rest.front() + ")";
+        } else if (!due_shown.empty() && !rest.empty() && has_digit(rest.back())) {
+            points = rest.back();
+        }
+        if (nested->nesting.kind() == Nesting::Kind::peer_review) {
+            event_tag = "peer_review_" + std::to_string(nested->place + 1);
+        } else {
+            event_tag = "nested_" + std::to_string(nested->place + 1);
+            read.note = "the row \"" + lines[0] + "\" is nested in assignment \"" + parent_name +
+                        "\" in a block Tidewren does not know (" + nested->nesting.block +
+                        "); it is named with that assignment";
+        }
+    }
 
+    if (recorded != nullptr && !recorded->untrusted.empty()) {
+        read.note = "the Status and due instant of assignment \"" + assignment_name +
+                    "\" are left empty: " + recorded->untrusted.english();
+    }
     read.row = AssignmentRow{assignment_name,
                              due_shown,
                              days_left,
@@ -154,7 +297,41 @@ ReadRow read_row(std::size_t k, RowSource& source, const std::optional<std::stri
                              course_name,
                              assignment_link,
                              recorded != nullptr ? recorded->status : std::string(),
-                             due_at};
+                             due_at,
+                             event_tag};
+    return read;
+}
+
+PageReader::PageReader(std::vector<std::optional<Nesting>> nesting,
+                       std::optional<std::string> course_name, const CourseRecord& record,
+                       std::chrono::year_month_day today)
+    : nesting_(std::move(nesting)),
+      course_name_(std::move(course_name)),
+      record_(record),
+      today_(today) {}
+
+ReadRow PageReader::read(std::size_t k, RowSource& source) {
+    const std::optional<Nesting> nesting = k < nesting_.size() ? nesting_[k] : std::nullopt;
+    const auto parent = nesting ? own_.find(nesting->parent) : own_.end();
+    if (parent == own_.end()) {
+        // An assignment's own row, or one nested in a row that was not read
+        // (hidden with it): read as an assignment's.
+        ReadRow read = read_row(k, source, course_name_, record_, today_);
+        if (read.row) {
+            own_.emplace(k, *read.row);
+            // A graded discussion in checkpoints is its checkpoints.
+            read.replaced = std::any_of(
+                nesting_.begin() + static_cast<std::ptrdiff_t>(std::min(k + 1, nesting_.size())),
+                nesting_.end(), [&](const std::optional<Nesting>& n) {
+                    return n && n->parent == k && n->kind() == Nesting::Kind::checkpoint;
+                });
+        }
+        return read;
+    }
+    std::size_t& place = nested_so_far_[{nesting->parent, nesting->block}];
+    ReadRow read = read_row(k, source, course_name_, record_, today_,
+                            NestedIn{*nesting, place, parent->second});
+    ++place;
     return read;
 }
 

@@ -5,8 +5,11 @@
 
 #include <chrono>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assignment_row.h"
 #include "browser.h"
@@ -60,11 +63,52 @@ class ScriptRow : public RowSource {
 struct ReadRow {
     std::optional<AssignmentRow> row;  // none: the page's own filters hide it
     Said unknown_because;              // why its Days Left is empty, when it is for a date
+    // What the log should say of it, in English; empty when nothing.
+    std::string note;
+    // An assignment's own row that the rows nested in it stand for (a graded
+    // discussion's, whose checkpoints are its deadlines): no row of its own.
+    bool replaced = false;
+};
+
+// A row nested in an assignment's: its place among that assignment's nested
+// rows of its kind (counted from 0), and the assignment's own row as read.
+struct NestedIn {
+    const Nesting& nesting;
+    std::size_t place;
+    const AssignmentRow& parent;
 };
 
 // The `k`-th row (counted from 0) of the course `course_name`, with Days Left
-// counted from `today`. Throws Error for a row that cannot be read, saying which.
+// counted from `today`; `nested` says what it is nested in, if it is. A row
+// that shows its name alone is an assignment without date or points. Throws
+// Error for a row that cannot be read, saying which.
 ReadRow read_row(std::size_t k, RowSource& source, const std::optional<std::string>& course_name,
-                 const CourseRecord& record, std::chrono::year_month_day today);
+                 const CourseRecord& record, std::chrono::year_month_day today,
+                 const std::optional<NestedIn>& nested = std::nullopt);
+
+// Reads the rows of one page in the page's order, each nested row with the
+// row of the assignment it is nested in.
+class PageReader {
+  public:
+    // `nesting` says for each row of the page (by index) where it is nested,
+    // if it is; rows beyond it are taken as nested nowhere.
+    PageReader(std::vector<std::optional<Nesting>> nesting, std::optional<std::string> course_name,
+               const CourseRecord& record, std::chrono::year_month_day today);
+
+    // The page's `k`-th row, as read_row reads it; rows must come in order.
+    ReadRow read(std::size_t k, RowSource& source);
+
+  private:
+    std::vector<std::optional<Nesting>> nesting_;
+    std::optional<std::string> course_name_;
+    const CourseRecord& record_;
+    std::chrono::year_month_day today_;
+    std::map<std::size_t, AssignmentRow> own_;  // the assignments' own rows read, by index
+    std::map<std::pair<std::size_t, std::string>, std::size_t> nested_so_far_;
+};
+
+// Points as the page's score display writes them, from the record's numbers:
+// "-/5 pts" before a score, "4/5 pts" once graded, "Excused"; "None" without points.
+std::string points_text(std::optional<double> points, std::optional<double> score, bool excused);
 
 }  // namespace tidewren::lms

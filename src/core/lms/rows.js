@@ -1,12 +1,19 @@
 // rows: every assignment row of the Assignments page in one go, in page order,
 // each part exactly as WebDriver's element text would give it, so that the walk
 // spends one command on a page instead of several on each row. The walk
-// appends the call `return read({rows, due, lists})` with its selectors.
-// Answers
-//   {lists: n, rows: [{text, link: {href} | null, due: text | null}]}
+// appends the call `return read({rows, due, lists, holder, nested})` with its
+// selectors. Answers
+//   {lists: n, rows: [{text, link: {href} | null, due: text | null, nested}]}
 // `text` the row's text ("" for a row the page hides, which has nothing else),
 // `link` the first anchor whose text is the row's first line, `due` the text of
-// the due item's first span. The walk checks every field's kind.
+// the due item's first span, `nested` null for an assignment's own row, else
+// where the row is nested: {parent: the index of its assignment's row, kind:
+// the id of the block that holds it inside that assignment, or its tag and
+// classes where it has no id}. The walk checks every field's kind.
+//
+// An assignment's own row may hold rows nested in it (a graded discussion's
+// checkpoints, the classmates' work a student reviews): they come right after
+// its own row, inside its list item, in a block of their own.
 //
 // WebDriver's element text is the rendering's, by these rules (the browser
 // driver's own, which this mirrors rule for rule): an element adds its text
@@ -324,18 +331,45 @@ const linkNamed = (row, name) => {
   return null;
 };
 
+// Where each row is nested, from the page's structure alone (which cannot be
+// something this script does not mirror): null for an assignment's own row.
+const nestingOf = (rows, selectors) => {
+  const index = new Map();
+  rows.forEach((row, k) => index.set(row, k));
+  return rows.map((row) => {
+    const holder = row.parentElement === null ? null : row.parentElement.closest(selectors.holder);
+    if (holder === null) return null;
+    const own = holder.querySelector(selectors.nested);
+    if (own === null || own === row || !index.has(own)) return null;
+    let block = row;
+    while (block.parentElement !== null && block.parentElement !== holder) block = block.parentElement;
+    const kind = block.id || block.tagName.toLowerCase() + (block.className ? "." + String(block.className).trim().split(/\s+/).join(".") : "");
+    return {parent: index.get(own), kind: kind};
+  });
+};
+
 const read = (selectors) => {
+  const found = [...document.querySelectorAll(selectors.rows)];
+  const nesting = nestingOf(found, selectors);
   const rows = [];
-  for (const row of document.querySelectorAll(selectors.rows)) {
-    const text = textOf(row);
-    if (text === "") {
-      rows.push({text: text});
-      continue;
-    }
-    const anchor = linkNamed(row, text.split("\n")[0]);
-    if (anchor !== null && typeof anchor.href !== "string") throw new Unmirrored("a link that is not an HTML one");
-    const due = row.querySelector(selectors.due);
-    rows.push({text: text, link: anchor === null ? null : {href: anchor.href}, due: due === null ? null : textOf(due)});
+  try {
+    found.forEach((row, k) => {
+      const text = textOf(row);
+      if (text === "") {
+        rows.push({text: text, nested: nesting[k]});
+        return;
+      }
+      const anchor = linkNamed(row, text.split("\n")[0]);
+      if (anchor !== null && typeof anchor.href !== "string") throw new Unmirrored("a link that is not an HTML one");
+      const due = row.querySelector(selectors.due);
+      rows.push({text: text, link: anchor === null ? null : {href: anchor.href},
+                 due: due === null ? null : textOf(due), nested: nesting[k]});
+    });
+  } catch (e) {
+    // The walk reads the rows element by element, and still needs to know
+    // which are nested.
+    if (e instanceof Unmirrored) return {unmirrored: e.message, nesting: nesting};
+    throw e;
   }
   return {lists: document.getElementsByClassName(selectors.list_class).length, rows: rows};
 };
