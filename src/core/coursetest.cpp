@@ -173,6 +173,10 @@ void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) 
         }
         if (visit_.unknown_dates > 0) {
             name_course({say::unknown_due_dates, visit_.unknown_dates, {visit_.unknown_because}});
+        } else if (!record_.failure.empty() && assignment_list.size() > rows_before) {
+            // The page's dates gave every Days Left, but no row has its Status or
+            // its instant for the calendar.
+            name_course({say::record_unread, {record_.failure}});
         }
         pages.back_to_course_list(!visit_.read_whole, visit_.which);
     } catch (StaleElementError&) {

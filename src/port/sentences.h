@@ -153,6 +153,11 @@ inline constexpr CountedSentence hidden_rows{TIDEWREN_COUNTED_SENTENCE(
 inline constexpr CountedSentence unknown_due_dates{TIDEWREN_COUNTED_SENTENCE(
     "Sentences",
     "its due dates could not be read (%1), so Days Left is empty for %n of its assignments")};
+//: %1 says why. Status is the name of a column of assignments.csv.
+inline constexpr Sentence record_unread{TIDEWREN_SENTENCE(
+    "Sentences",
+    "the LMS's record of its assignments could not be read (%1), so its rows keep what its "
+    "page shows, without a Status and without a calendar event")};
 
 // Errors that end a run.
 //: %1 is a number of seconds.

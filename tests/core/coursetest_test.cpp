@@ -1682,9 +1682,12 @@ TEST_P(UnknownDates, LeaveDaysLeftEmptyKeepEveryRowAndNameTheCourseOnce) {
     } else {
         ASSERT_EQ(courses_->missed_courses().size(), 1u);
         EXPECT_EQ(courses_->missed_courses()[0].name, "Biology 101");
-        EXPECT_THAT(
-            courses_->missed_courses()[0].reason.english(),
-            testing::AllOf(StartsWith("its due dates could not be read ("), HasSubstr(c.reason)));
+        // English pages' dates still give Days Left: then the record is named for itself.
+        EXPECT_THAT(courses_->missed_courses()[0].reason.english(),
+                    testing::AllOf(StartsWith(c.german ? "its due dates could not be read ("
+                                                       : "the LMS's record of its assignments "
+                                                         "could not be read ("),
+                                   HasSubstr(c.reason)));
     }
 }
 
@@ -1740,12 +1743,20 @@ INSTANTIATE_TEST_SUITE_P(
                          true,
                          {std::nullopt, std::nullopt},
                          "the page's script failed"},
-        // English text is still read where the record cannot be had.
+        // English text is still read where the record cannot be had, and the
+        // course named for its Status and its calendar.
         UnknownDatesCase{"an English page whose interface refused",
                          refused("en-GB"),
                          false,
                          {get_days_left(due_text), get_days_left(due_text)},
-                         ""},
+                         "(the LMS answered 401 to /api/v1/courses/1/assignment_groups"},
+        UnknownDatesCase{"an English page whose interface asked to slow down",
+                         R"({"language": "en", "failure": {"kind": "rate_limited",
+                             "path": "/api/v1/courses/1/assignment_groups"}})",
+                         false,
+                         {get_days_left(due_text), get_days_left(due_text)},
+                         "slow down; wait a few minutes, then run Tidewren again), so its rows "
+                         "keep what its page shows, without a Status"},
         UnknownDatesCase{"an English page with a record",
                          record("en", {dated(11, -4), dated(12, 40)}),
                          false,

@@ -958,6 +958,11 @@ Seine Fehlerausgabe: %2</translation>
         <extracomment>%1 is an assignment&apos;s number in the LMS, %2 the address of another assignment, each in double quotes.</extracomment>
         <translation>die eigene Liste des LMS gibt seiner Aufgabe %1 die Adresse einer anderen, %2; Tidewren vertraut daher weder ihrem Fälligkeitsdatum noch ihrem Status</translation>
     </message>
+    <message>
+        <source>the LMS&apos;s record of its assignments could not be read (%1), so its rows keep what its page shows, without a Status and without a calendar event</source>
+        <extracomment>%1 says why. Status is the name of a column of assignments.csv.</extracomment>
+        <translation>die Aufzeichnungen des LMS zu seinen Aufgaben ließen sich nicht lesen (%1); seine Zeilen behalten, was seine Seite zeigt, ohne Status und ohne Kalendereintrag</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

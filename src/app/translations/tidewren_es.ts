@@ -958,6 +958,11 @@ Su salida de errores: %2</translation>
         <extracomment>%1 is an assignment&apos;s number in the LMS, %2 the address of another assignment, each in double quotes.</extracomment>
         <translation>la propia lista del LMS da a su tarea %1 la dirección de otra, %2, así que Tidewren no se fía ni de su fecha de entrega ni de su estado</translation>
     </message>
+    <message>
+        <source>the LMS&apos;s record of its assignments could not be read (%1), so its rows keep what its page shows, without a Status and without a calendar event</source>
+        <extracomment>%1 says why. Status is the name of a column of assignments.csv.</extracomment>
+        <translation>no se pudo leer el registro del LMS de sus tareas (%1), así que sus filas conservan lo que muestra su página, sin Status y sin evento en el calendario</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

@@ -958,6 +958,11 @@ Sa sortie d’erreur&#xa0;: %2</translation>
         <extracomment>%1 is an assignment&apos;s number in the LMS, %2 the address of another assignment, each in double quotes.</extracomment>
         <translation>la liste du LMS donne à son devoir %1 l&apos;adresse d&apos;un autre, %2 : Tidewren ne se fie donc ni à sa date limite ni à son statut</translation>
     </message>
+    <message>
+        <source>the LMS&apos;s record of its assignments could not be read (%1), so its rows keep what its page shows, without a Status and without a calendar event</source>
+        <extracomment>%1 says why. Status is the name of a column of assignments.csv.</extracomment>
+        <translation>le registre du LMS de ses devoirs n&apos;a pas pu être lu (%1) : ses lignes gardent ce que montre sa page, sans Status et sans événement dans le calendrier</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

@@ -958,6 +958,11 @@ Saída de erro dele: %2</translation>
         <extracomment>%1 is an assignment&apos;s number in the LMS, %2 the address of another assignment, each in double quotes.</extracomment>
         <translation>a própria lista do LMS dá à tarefa %1 o endereço de outra, %2, então o Tidewren não confia nem na data de entrega nem no status dela</translation>
     </message>
+    <message>
+        <source>the LMS&apos;s record of its assignments could not be read (%1), so its rows keep what its page shows, without a Status and without a calendar event</source>
+        <extracomment>%1 says why. Status is the name of a column of assignments.csv.</extracomment>
+        <translation>o registro do LMS das tarefas dele não pôde ser lido (%1), então as linhas dele mantêm o que a página mostra, sem Status e sem evento no calendário</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
