@@ -102,10 +102,13 @@ struct Program::BoxButton {
 struct Program::RunFailure {
     std::optional<Error> ours;  // one of our errors, said in the student's language
     std::string other;          // any other failure, as it described itself
+    // False when the run's files are not as before it, which the error says.
+    bool earlier_files_kept = true;
 
     static RunFailure of(const std::exception& error) {
         if (const auto* ours = dynamic_cast<const Error*>(&error)) {
-            return {*ours, {}};
+            const auto* files = dynamic_cast<const FileWriteError*>(&error);
+            return {*ours, {}, files == nullptr || files->earlier_files_kept()};
         }
         return {std::nullopt, error.what()};
     }
@@ -338,8 +341,10 @@ void Program::report_run_failure(const RunFailure& failure) {
     std::cerr << "tidewren: the collection stopped: "
               << (failure.ours ? failure.ours->what() : failure.other) << std::endl;
     show_lms();
-    // A run writes the file whole or not at all: one there now is the earlier one.
-    const bool earlier_file_kept = QFileInfo(QDir::current().filePath(csv_file_name)).isFile();
+    // A run replaces its files together or not at all: one there now is the
+    // earlier one, unless the error says that it could not be put back.
+    const bool earlier_file_kept =
+        failure.earlier_files_kept && QFileInfo(QDir::current().filePath(csv_file_name)).isFile();
     // One thing to do: an error that advises one says it; the others get it here.
     const bool says_what_to_do = failure.ours && !failure.ours->advice().empty();
     show_box(QMessageBox::Critical, "error_box", Words::stopped_title(),

@@ -1,8 +1,10 @@
 // assignments.csv: the rows of one collection, as spreadsheet programs read them.
 #include "csv.h"
 
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tidewren {
 namespace {
@@ -60,6 +62,12 @@ void write_csv(std::ostream& out, const std::vector<AssignmentRow>& assignments)
                            as_text(row.points), as_text(row.course_name.value_or("")),
                            as_text(row.assignment_link.value_or("")), row.status});
     }
+}
+
+std::string create_csv(const std::vector<AssignmentRow>& assignments) {
+    std::ostringstream csv;
+    write_csv(csv, assignments);
+    return std::move(csv).str();
 }
 
 }  // namespace tidewren

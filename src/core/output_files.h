@@ -1,11 +1,13 @@
 // What a run leaves in the working folder: assignments.csv and, beside it,
-// assignments.ics; each replaced whole, and both kept as they were when either
+// assignments.ics; replaced together, and both kept as they were when either
 // cannot be written.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assignment_row.h"
@@ -21,19 +23,51 @@ inline constexpr const char* calendar_file_name = "assignments.ics";
 // folder and why, and says what to do where the student can.
 class FileWriteError : public Error {
   public:
-    using Error::Error;
+    explicit FileWriteError(Said message, Said advice = {}, bool earlier_files_kept = true)
+        : Error(std::move(message), std::move(advice)), earlier_files_kept_(earlier_files_kept) {}
+
+    // Whether the folder's files are as they were before the run: false when an
+    // earlier file could not be put back (the message says which), or when
+    // another run was writing them.
+    bool earlier_files_kept() const noexcept { return earlier_files_kept_; }
+
+  private:
+    bool earlier_files_kept_;
 };
 
 // Replaces assignments.csv and assignments.ics (the calendar of `term`, made
-// at `now`) in the working folder. Returns how many rows are in the CSV only,
-// having no due instant for the calendar.
+// at `now`) in the working folder, as replace_files does. Returns how many rows
+// are in the CSV only, having no due instant for the calendar.
 std::size_t create_files(const std::vector<AssignmentRow>& assignments, const std::string& term,
                          std::chrono::sys_seconds now = std::chrono::floor<std::chrono::seconds>(
                              std::chrono::system_clock::now()));
 
+// One file of a run, whole.
+struct OutputFile {
+    std::string name;
+    std::string bytes;
+};
+
+// What tests change of replace_files: how long it waits for another run that
+// writes in the same folder, and a step after each file but the last is in place.
+struct ReplaceSeams {
+    std::chrono::milliseconds other_run_wait = std::chrono::seconds(5);
+    std::function<void(const std::string& replaced)> after_replacing = {};
+};
+
+// Replaces `files` in the working folder together or not at all: each is
+// written whole beside its earlier file, then each takes its place; when one
+// cannot, those already replaced are put back as they were. A folder that takes
+// no new file has its files rewritten where they are, put back the same way. A
+// link in a file's place is replaced, never written through. One run at a time
+// writes into a folder: another waits for it, at most `seams.other_run_wait`.
+// Throws FileWriteError.
+void replace_files(const std::vector<OutputFile>& files, const ReplaceSeams& seams = {});
+
 // Throws FileWriteError, saying what to do, when create_files could not write
 // the files: a folder by one of their names, or a folder that takes no new
-// file and does not hold both files writable. Writes nothing.
+// file and does not hold both files writable, as files rather than links.
+// Writes nothing.
 void check_targets();
 
 }  // namespace tidewren

@@ -306,6 +306,23 @@ inline constexpr Sentence free_some_space{
     TIDEWREN_SENTENCE("Sentences", "Free some space and press Submit again")};
 inline constexpr Sentence read_only_disk{TIDEWREN_SENTENCE(
     "Sentences", "the folder is on a read-only disk. Run the tool from another folder")};
+inline constexpr Sentence link_in_the_way{
+    TIDEWREN_SENTENCE("Sentences",
+                      "it is a link to a file elsewhere, and the folder takes no new file to put "
+                      "in its place.")};
+inline constexpr Sentence replace_the_link{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Replace the link with a copy of the file, or run the tool from a folder you may write to, "
+    "then press Submit again")};
+inline constexpr Sentence another_run_writing{
+    TIDEWREN_SENTENCE("Sentences", "another Tidewren is writing its files there.")};
+inline constexpr Sentence wait_for_other_run{
+    TIDEWREN_SENTENCE("Sentences", "Wait until it has finished, then press Submit again")};
+//: After a file could not be written: %1 is a file the run had written or begun to
+//: write (assignments.csv), %2 why the earlier file could not be put back.
+inline constexpr Sentence not_put_back{TIDEWREN_SENTENCE(
+    "Sentences",
+    "%1 is no longer the earlier one, and Tidewren could not put the earlier one back: %2")};
 
 // ---- Chrome and ChromeDriver ----
 

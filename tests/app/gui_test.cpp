@@ -582,6 +582,26 @@ TEST_F(GuiTest, TheErrorBoxSaysTheEarlierFileIsKeptOnlyWhenThereIsOne) {
     }
 }
 
+// Nor when the run could not put the earlier file back: the error says what
+// happened instead.
+TEST_F(GuiTest, TheErrorBoxDoesNotSayTheEarlierFileIsKeptWhenItWasNotPutBack) {
+    course_manager_factory = [](const std::string&, RunContext) -> std::unique_ptr<Courses> {
+        throw FileWriteError(
+            "could not write assignments.ics: access was denied. assignments.csv "
+            "is no longer the earlier one.",
+            {}, false);
+    };
+    std::ofstream(csv()) << "this run's";
+
+    const test::Submitted run = submit();
+
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].text,
+              "The collection stopped:\n\ncould not write assignments.ics: access was denied. "
+              "assignments.csv is no longer the earlier one.\n\nThe term is still in the entry; "
+              "press Submit to try again.");
+}
+
 // Enter in the entry is Submit: the term as typed, the same checks, the same
 // run; afterwards the keyboard is back in the entry for the next term.
 TEST_F(GuiTest, EnterInTheEntrySubmitsAsTheButtonDoes) {

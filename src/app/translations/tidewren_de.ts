@@ -437,6 +437,27 @@
         <translation>der Ordner liegt auf einem schreibgeschützten Datenträger. Starten Sie das Programm aus einem anderen Ordner</translation>
     </message>
     <message>
+        <source>it is a link to a file elsewhere, and the folder takes no new file to put in its place.</source>
+        <translation>es handelt sich um einen Link auf eine Datei an anderer Stelle, und der Ordner nimmt keine neue Datei auf, die ihn ersetzen könnte.</translation>
+    </message>
+    <message>
+        <source>Replace the link with a copy of the file, or run the tool from a folder you may write to, then press Submit again</source>
+        <translation>Ersetzen Sie den Link durch eine Kopie der Datei oder starten Sie das Programm aus einem Ordner, in den Sie schreiben dürfen, und klicken Sie dann erneut auf „Absenden“</translation>
+    </message>
+    <message>
+        <source>another Tidewren is writing its files there.</source>
+        <translation>ein anderes Tidewren schreibt dort gerade seine Dateien.</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then press Submit again</source>
+        <translation>Warten Sie, bis es fertig ist, und klicken Sie dann erneut auf „Absenden“</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the earlier one, and Tidewren could not put the earlier one back: %2</source>
+        <extracomment>After a file could not be written: %1 is a file the run had written or begun to write (assignments.csv), %2 why the earlier file could not be put back.</extracomment>
+        <translation>%1 ist nicht mehr die frühere Datei, und Tidewren konnte die frühere nicht wiederherstellen: %2</translation>
+    </message>
+    <message>
         <source>ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with Chrome %1. Both need the same major version:</source>
         <extracomment>%1 is the Chrome version that this ChromeDriver works with. What to do follows the colon.</extracomment>
         <translation>ChromeDriver und Chrome haben unterschiedliche Hauptversionen: Dieser ChromeDriver funktioniert nur mit Chrome %1. Beide brauchen dieselbe Hauptversion:</translation>

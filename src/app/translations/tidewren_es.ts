@@ -437,6 +437,27 @@
         <translation>la carpeta está en un disco de solo lectura. Ejecute la herramienta desde otra carpeta</translation>
     </message>
     <message>
+        <source>it is a link to a file elsewhere, and the folder takes no new file to put in its place.</source>
+        <translation>es un enlace a un archivo de otro lugar, y la carpeta no admite ningún archivo nuevo que ocupe su lugar.</translation>
+    </message>
+    <message>
+        <source>Replace the link with a copy of the file, or run the tool from a folder you may write to, then press Submit again</source>
+        <translation>Sustituya el enlace por una copia del archivo o ejecute la herramienta desde una carpeta en la que pueda escribir, y luego vuelva a pulsar Enviar</translation>
+    </message>
+    <message>
+        <source>another Tidewren is writing its files there.</source>
+        <translation>otro Tidewren está escribiendo sus archivos allí.</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then press Submit again</source>
+        <translation>Espere a que termine y luego vuelva a pulsar Enviar</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the earlier one, and Tidewren could not put the earlier one back: %2</source>
+        <extracomment>After a file could not be written: %1 is a file the run had written or begun to write (assignments.csv), %2 why the earlier file could not be put back.</extracomment>
+        <translation>%1 ya no es el archivo anterior, y Tidewren no pudo restaurar el anterior: %2</translation>
+    </message>
+    <message>
         <source>ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with Chrome %1. Both need the same major version:</source>
         <extracomment>%1 is the Chrome version that this ChromeDriver works with. What to do follows the colon.</extracomment>
         <translation>ChromeDriver y Chrome tienen versiones principales distintas: este ChromeDriver solo funciona con Chrome %1. Ambos necesitan la misma versión principal:</translation>

@@ -437,6 +437,27 @@
         <translation>le dossier se trouve sur un disque en lecture seule. Lancez l’outil depuis un autre dossier</translation>
     </message>
     <message>
+        <source>it is a link to a file elsewhere, and the folder takes no new file to put in its place.</source>
+        <translation>c’est un lien vers un fichier situé ailleurs, et le dossier n’accepte aucun nouveau fichier pour le remplacer.</translation>
+    </message>
+    <message>
+        <source>Replace the link with a copy of the file, or run the tool from a folder you may write to, then press Submit again</source>
+        <translation>Remplacez le lien par une copie du fichier, ou lancez l’outil depuis un dossier où vous avez le droit d’écrire, puis cliquez à nouveau sur Valider</translation>
+    </message>
+    <message>
+        <source>another Tidewren is writing its files there.</source>
+        <translation>un autre Tidewren est en train d’y écrire ses fichiers.</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then press Submit again</source>
+        <translation>Attendez qu’il ait terminé, puis cliquez à nouveau sur Valider</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the earlier one, and Tidewren could not put the earlier one back: %2</source>
+        <extracomment>After a file could not be written: %1 is a file the run had written or begun to write (assignments.csv), %2 why the earlier file could not be put back.</extracomment>
+        <translation>%1 n’est plus le fichier précédent, et Tidewren n’a pas pu remettre le précédent en place&#xa0;: %2</translation>
+    </message>
+    <message>
         <source>ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with Chrome %1. Both need the same major version:</source>
         <extracomment>%1 is the Chrome version that this ChromeDriver works with. What to do follows the colon.</extracomment>
         <translation>ChromeDriver et Chrome n’ont pas la même version majeure&#xa0;: ce ChromeDriver ne fonctionne qu’avec Chrome %1. Les deux doivent avoir la même version majeure&#xa0;:</translation>

@@ -437,6 +437,27 @@
         <translation>a pasta está em um disco somente leitura. Execute a ferramenta a partir de outra pasta</translation>
     </message>
     <message>
+        <source>it is a link to a file elsewhere, and the folder takes no new file to put in its place.</source>
+        <translation>é um link para um arquivo em outro lugar, e a pasta não aceita nenhum arquivo novo para ficar no lugar dele.</translation>
+    </message>
+    <message>
+        <source>Replace the link with a copy of the file, or run the tool from a folder you may write to, then press Submit again</source>
+        <translation>Substitua o link por uma cópia do arquivo ou execute a ferramenta a partir de uma pasta em que você possa gravar e depois clique em Enviar novamente</translation>
+    </message>
+    <message>
+        <source>another Tidewren is writing its files there.</source>
+        <translation>outro Tidewren está gravando os arquivos dele lá.</translation>
+    </message>
+    <message>
+        <source>Wait until it has finished, then press Submit again</source>
+        <translation>Aguarde até que ele termine e depois clique em Enviar novamente</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the earlier one, and Tidewren could not put the earlier one back: %2</source>
+        <extracomment>After a file could not be written: %1 is a file the run had written or begun to write (assignments.csv), %2 why the earlier file could not be put back.</extracomment>
+        <translation>%1 não é mais o arquivo anterior, e o Tidewren não conseguiu restaurar o anterior: %2</translation>
+    </message>
+    <message>
         <source>ChromeDriver and Chrome are of different major versions: this ChromeDriver works only with Chrome %1. Both need the same major version:</source>
         <extracomment>%1 is the Chrome version that this ChromeDriver works with. What to do follows the colon.</extracomment>
         <translation>O ChromeDriver e o Chrome têm versões principais diferentes: este ChromeDriver funciona apenas com o Chrome %1. Os dois precisam ter a mesma versão principal:</translation>

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 
 #include <cerrno>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -27,6 +29,39 @@ std::FILE* stream_of(int fd) {
     return file;
 }
 
+// The C runtime's error number for a Windows error, as the runtime's own calls set it.
+int errno_of(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return EACCES;
+        case ERROR_WRITE_PROTECT:
+            return EROFS;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return ENOSPC;
+        default:
+            return EIO;
+    }
+}
+
+// Whether anything has the name `path`, a file being deleted included.
+bool exists(const std::filesystem::path& path) {
+    if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return true;
+    }
+    const DWORD error = ::GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
+HANDLE handle_of(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
 }  // namespace
 
 std::FILE* create_new_file(const std::filesystem::path& path) {
@@ -36,7 +71,37 @@ std::FILE* create_new_file(const std::filesystem::path& path) {
 }
 
 std::FILE* open_existing_file(const std::filesystem::path& path) {
-    return stream_of(::_wopen(path.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT));
+    // The link itself is opened, not what it leads to, so that it is found out.
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        errno = errno_of(::GetLastError());
+        return nullptr;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    int cause = 0;
+    if (!::GetFileInformationByHandle(file, &information)) {
+        cause = errno_of(::GetLastError());
+    } else if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        cause = ELOOP;
+    }
+    if (cause != 0) {
+        ::CloseHandle(file);
+        errno = cause;
+        return nullptr;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        ::CloseHandle(file);
+        return nullptr;
+    }
+    return stream_of(fd);
+}
+
+bool is_link(const std::filesystem::path& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
 std::error_code check_can_create_in(const std::filesystem::path& folder) {
@@ -74,6 +139,56 @@ bool empty_file(std::FILE* file) {
         return false;
     }
     return true;
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : handle_(std::exchange(other.handle_, no_handle)), file_(std::move(other.file_)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        handle_ = std::exchange(other.handle_, no_handle);
+        file_ = std::move(other.file_);
+    }
+    return *this;
+}
+
+FolderLock::~FolderLock() {
+    release();
+}
+
+void FolderLock::release() noexcept {
+    if (!held()) {
+        return;
+    }
+    // The file was opened to be deleted as it is closed.
+    ::CloseHandle(handle_of(handle_));
+    handle_ = no_handle;
+    file_.clear();
+}
+
+std::error_code FolderLock::try_lock(const std::filesystem::path& folder) {
+    release();
+    const std::filesystem::path file = folder / lock_file_name;
+    // Shared with no one: a second run's opening fails until this handle is
+    // closed, which deletes the file, also when the program ends abruptly.
+    HANDLE lock =
+        ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
+                      FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (lock == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        // Denied is also what a file being deleted answers: the run before has
+        // just closed it. Only where there is no file at all is it the folder.
+        const bool held_elsewhere =
+            error == ERROR_SHARING_VIOLATION || (error == ERROR_ACCESS_DENIED && exists(file));
+        if (held_elsewhere) {
+            return std::make_error_code(std::errc::resource_unavailable_try_again);
+        }
+        return {errno_of(error), std::generic_category()};
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(lock);
+    file_ = file;
+    return {};
 }
 
 }  // namespace tidewren::platform
