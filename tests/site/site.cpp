@@ -234,11 +234,13 @@ class Site {
     std::string course_home(const Course& c) const;
     std::string assignments_shell(const Course& c) const;
     json page_data(const Course& c) const;
+    void nested_rows(const Course& c, const Assignment& a, json& j) const;
     json submissions(const Course& c) const;
     std::string score_text(const std::string& score) const;
 
     json api_assignment(const Course& c, const AssignmentGroup& g, const Assignment& a,
-                        bool with_submission) const;
+                        const std::set<std::string>& include) const;
+    json api_checkpoints(const Assignment& a) const;
     void api_get(const httplib::Request& req, httplib::Response& res, bool groups) const;
     void api_page(const httplib::Request& req, httplib::Response& res,
                   const std::vector<json>& items) const;
@@ -276,7 +278,8 @@ std::string Site::lms_page(const std::string& title, const std::string& body,
     // The LMS's own object of page settings, first thing in every page.
     const json env = {{"LOCALE", language_code(scenario_.language)},
                       {"TIMEZONE", scenario_.time_zone},
-                      {"CONTEXT_TIMEZONE", scenario_.time_zone}};
+                      {"CONTEXT_TIMEZONE", scenario_.time_zone},
+                      {"current_user_id", std::to_string(scenario_.user_id)}};
     return "<!DOCTYPE html>\n<html lang=\"" + std::string(language_code(scenario_.language)) +
            "\"><head><meta charset=\"utf-8\"><title>" + html(title) +
            "</title><script>window.ENV = " + script_json(env) + ";</script><style>" +
@@ -448,7 +451,9 @@ json Site::page_data(const Course& c) const {
             for (const auto& d : a.due) {
                 j["due"].push_back(lms_date_text(d, today_.year(), scenario_.language));
             }
-            j["sort_key"] = a.due.empty() ? json(nullptr) : json(sortable_time(a.due.front()));
+            const auto first = first_due(a);
+            j["sort_key"] = first ? json(sortable_time(*first)) : json(nullptr);
+            nested_rows(c, a, j);
             if (a.available) {
                 const auto& av = *a.available;
                 j["available"] = {
@@ -464,6 +469,46 @@ json Site::page_data(const Course& c) const {
         groups.push_back({{"id", g.id}, {"name", g.name}, {"assignments", std::move(assignments)}});
     }
     return groups;
+}
+
+// What the page draws under an assignment's own row: its checkpoints (the date
+// the student is given, month and day only, or none), the peer reviews the
+// student was given, or the one row of graded peer reviews.
+void Site::nested_rows(const Course& c, const Assignment& a, json& j) const {
+    static constexpr const char* tags[] = {"reply_to_topic", "reply_to_entry"};
+    static constexpr const char* reviewees[] = {"named", "anonymous", "not_available"};
+    const std::string page =
+        "/courses/" + std::to_string(c.id) + "/assignments/" + std::to_string(a.id);
+    if (!a.checkpoints.empty()) {
+        j["checkpoints"] = json::array();
+        for (const auto& checkpoint : a.checkpoints) {
+            const auto due = checkpoint.students_due();
+            j["checkpoints"].push_back(
+                {{"tag", tags[static_cast<int>(checkpoint.tag)]},
+                 {"required_replies", checkpoint.required_replies},
+                 {"date",
+                  due ? json(lms_short_date_text(due->date, scenario_.language)) : json(nullptr)}});
+        }
+    }
+    if (!a.peer_reviews.empty()) {
+        j["peer_reviews"] = json::array();
+        for (const auto& review : a.peer_reviews) {
+            const bool anonymous = review.reviewee == PeerReview::Reviewee::anonymous;
+            j["peer_reviews"].push_back(
+                {{"reviewee", reviewees[static_cast<int>(review.reviewee)]},
+                 {"name", review.name},
+                 {"href", page + (anonymous ? "?anonymous_asset_id=" : "?reviewee_id=") +
+                              std::to_string(review.reviewee_id)}});
+        }
+    }
+    if (a.peer_review_grading) {
+        const auto& grading = *a.peer_review_grading;
+        j["peer_review_grading"] = {
+            {"href", page + "/peer_reviews"},
+            {"due", lms_date_text(grading.due, today_.year(), scenario_.language)},
+            {"points", number_text(grading.points, scenario_.language)},
+            {"count", grading.count}};
+    }
 }
 
 // A score as the page shows it: "-", "submitted" and "excused" as they are, a
@@ -561,11 +606,24 @@ json api_errors(const std::string& message, const char* status = nullptr) {
     return body;
 }
 
+// A submission's score and state as the interface records them, from a
+// scenario's score ("-", "submitted", "excused" or a number).
+json submission_state(const std::string& score, bool pending_review) {
+    const bool excused = score == "excused";
+    const bool number = !excused && score != "-" && score != "submitted";
+    return {{"score", number ? json(std::stod(score)) : json(nullptr)},
+            {"excused", excused},
+            {"workflow_state", number || excused      ? "graded"
+                               : pending_review       ? "pending_review"
+                               : score == "submitted" ? "submitted"
+                                                      : "unsubmitted"}};
+}
+
 // One assignment as the interface describes it to the student: dates in UTC,
 // and one due date where sections have several, the student's own (here the
 // first).
 json Site::api_assignment(const Course& c, const AssignmentGroup& g, const Assignment& a,
-                          bool with_submission) const {
+                          const std::set<std::string>& include) const {
     static constexpr const char* submission_types[] = {"online_upload", "online_quiz",
                                                        "discussion_topic"};
     const auto utc = [](const When& when) { return json(utc_timestamp(when)); };
@@ -608,23 +666,98 @@ json Site::api_assignment(const Course& c, const AssignmentGroup& g, const Assig
         {"submission_types", json::array({submission_types[static_cast<int>(a.kind)]})},
         {"published", true},
         {"html_url", lms_ + page},
+        {"has_sub_assignments", !a.checkpoints.empty()},
+        {"peer_reviews", !a.peer_reviews.empty() || a.peer_review_grading.has_value()},
     };
-    if (with_submission) {
-        const bool excused = a.score == "excused";
-        const bool number = !excused && a.score != "-" && a.score != "submitted";
-        j["submission"] = {
-            {"assignment_id", a.id},
-            {"score", number ? json(std::stod(a.score)) : json(nullptr)},
-            {"excused", excused},
-            {"late", a.late},
-            {"missing", a.missing.value_or(bucket_of(a, local_now()) == Bucket::overdue)},
-            {"workflow_state", number || excused        ? "graded"
-                               : a.pending_review       ? "pending_review"
-                               : a.score == "submitted" ? "submitted"
-                                                        : "unsubmitted"},
-        };
+    if (a.peer_review_grading) {
+        j["peer_review_count"] = a.peer_review_grading->count;
+        j["peer_review_points_possible"] = a.peer_review_grading->points;
+        j["peer_review_due_at"] = utc(a.peer_review_grading->due);
     }
+    if (!a.checkpoints.empty() && include.count("checkpoints") != 0) {
+        j["checkpoints"] = api_checkpoints(a);
+    }
+    if (include.count("submission") == 0) {
+        return j;
+    }
+    const When now = local_now();
+    if (a.checkpoints.empty()) {
+        json submission = submission_state(a.score, a.pending_review);
+        submission["assignment_id"] = a.id;
+        submission["late"] = a.late;
+        submission["missing"] = a.missing.value_or(bucket_of(a, now) == Bucket::overdue);
+        j["submission"] = std::move(submission);
+        return j;
+    }
+    // The discussion's submission is its checkpoints' together: excused if one
+    // is, late or missing if one is, graded once both are, handed in once one is.
+    json parts = json::array();
+    json submission = {{"assignment_id", a.id}, {"excused", false}, {"late", false},
+                       {"missing", false},      {"score", 0.0},     {"workflow_state", "graded"}};
+    bool handed_in = false;
+    for (const auto& checkpoint : a.checkpoints) {
+        json part = submission_state(checkpoint.score, false);
+        part["assignment_id"] = a.id;
+        part["sub_assignment_tag"] =
+            checkpoint.tag == Checkpoint::Tag::reply_to_topic ? "reply_to_topic" : "reply_to_entry";
+        part["late"] = checkpoint.late;
+        part["missing"] = missing(checkpoint, now);
+        for (const char* flag : {"excused", "late", "missing"}) {
+            submission[flag] = submission[flag].get<bool>() || part[flag].get<bool>();
+        }
+        if (part["score"].is_number() && submission["score"].is_number()) {
+            submission["score"] = submission["score"].get<double>() + part["score"].get<double>();
+        } else {
+            submission["score"] = nullptr;
+        }
+        if (part["workflow_state"] != "graded") {
+            submission["workflow_state"] = "unsubmitted";
+        }
+        handed_in = handed_in || part["workflow_state"] != "unsubmitted";
+        parts.push_back(std::move(part));
+    }
+    if (submission["workflow_state"] != "graded" && handed_in) {
+        submission["workflow_state"] = "submitted";
+    }
+    if (submission["excused"].get<bool>()) {
+        submission["score"] = nullptr;
+    }
+    if (include.count("sub_assignment_submissions") != 0) {
+        submission["has_sub_assignment_submissions"] = true;
+        submission["sub_assignment_submissions"] = std::move(parts);
+    }
+    j["submission"] = std::move(submission);
     return j;
+}
+
+// A graded discussion's checkpoints as the interface gives them: the due date
+// everyone has, or none and an override that names the student.
+json Site::api_checkpoints(const Assignment& a) const {
+    json checkpoints = json::array();
+    int place = 0;
+    for (const auto& checkpoint : a.checkpoints) {
+        ++place;
+        const bool topic = checkpoint.tag == Checkpoint::Tag::reply_to_topic;
+        json overrides = json::array();
+        if (checkpoint.student_due) {
+            // The override's id: the discussion's, then the checkpoint's place.
+            overrides.push_back({{"id", a.id * 10 + place},
+                                 {"due_at", utc_timestamp(*checkpoint.student_due)},
+                                 {"unlock_at", nullptr},
+                                 {"lock_at", nullptr},
+                                 {"student_ids", json::array({scenario_.user_id})}});
+        }
+        checkpoints.push_back(
+            {{"tag", topic ? "reply_to_topic" : "reply_to_entry"},
+             {"name", a.name},
+             {"points_possible", checkpoint.points},
+             {"due_at", checkpoint.due ? json(utc_timestamp(*checkpoint.due)) : json(nullptr)},
+             {"unlock_at", nullptr},
+             {"lock_at", nullptr},
+             {"only_visible_to_overrides", checkpoint.student_due.has_value()},
+             {"overrides", std::move(overrides)}});
+    }
+    return checkpoints;
 }
 
 // GET /api/v1/courses/<id>/assignment_groups (`groups`) or .../assignments.
@@ -664,7 +797,6 @@ void Site::api_get(const httplib::Request& req, httplib::Response& res, bool gro
     for (std::size_t i = 0; i < req.get_param_value_count("include[]"); ++i) {
         include.insert(req.get_param_value("include[]", i));
     }
-    const bool with_submission = include.count("submission") != 0;
     // The assignment the "missing" fault leaves out: the course's first dated one.
     int left_out = 0;
     for (const auto& g : c->groups) {
@@ -679,7 +811,7 @@ void Site::api_get(const httplib::Request& req, httplib::Response& res, bool gro
         json assignments = json::array();
         for (const auto& a : g.assignments) {
             if (a.id != left_out) {
-                assignments.push_back(api_assignment(*c, g, a, with_submission));
+                assignments.push_back(api_assignment(*c, g, a, include));
             }
         }
         if (!groups) {

@@ -58,7 +58,7 @@ const PageTexts& page_texts(Language language);
 std::string role_text(const std::string& role, Language language);
 
 // What the pages' scripts write, by name (see assets/*.js), as a JSON object.
-// Templates hold "%{points}" and "%{score}" where the numbers go.
+// Templates hold "%{points}", "%{score}" and the like where the values go.
 const nlohmann::json& script_texts(Language language);
 
 // A number of points as the LMS writes it: "10", "2.5" ("2,5" in German).

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "site_language.h"
 
 namespace tidewren::site {
@@ -23,6 +25,9 @@ struct When {
 // "10 ene a las 23:59", "10 ene 2027 a las 23:00".
 std::string lms_date_text(const When& when, std::chrono::year current_year,
                           Language language = Language::en);
+// A date as month and day only, as a checkpoint's row shows it: "Sep 5"; in
+// German "5. Sep." ("5. Mai"), in Spanish "5 sep.".
+std::string lms_short_date_text(std::chrono::year_month_day date, Language language = Language::en);
 
 // A local date and time as the LMS's JSON interface writes it, in UTC:
 // "2026-12-13T06:59:59Z". The local time is the process's time zone (TZ). As on
@@ -32,6 +37,44 @@ std::string utc_timestamp(const When& when);
 struct Availability {
     enum class Kind { until, not_until, closed } kind = Kind::until;
     When when;
+};
+
+// One of a graded discussion's two deadlines, each with its own points: reply to
+// the topic, then reply to `required_replies` classmates.
+struct Checkpoint {
+    enum class Tag { reply_to_topic, reply_to_entry };
+    Tag tag = Tag::reply_to_topic;
+    // The checkpoint's own due date; or, where it has none, the date of an
+    // override for this student only; or neither ("No Due Date").
+    std::optional<When> due;
+    std::optional<When> student_due;
+    double points = 0;
+    std::string score = "-";   // as an assignment's
+    int required_replies = 0;  // reply_to_entry only
+    bool late = false;
+    std::optional<bool> missing;
+
+    // The date the student is given: its own, else the override's.
+    std::optional<When> students_due() const { return due ? due : student_due; }
+};
+
+// A classmate's work the student was given to review.
+struct PeerReview {
+    enum class Reviewee { named, anonymous, not_available };
+    Reviewee reviewee = Reviewee::named;
+    std::string name;  // the classmate's, when named
+    // The classmate's user id; for an anonymous review, the id the LMS hands
+    // out in its place (anonymous_asset_id).
+    int reviewee_id = 0;
+};
+
+// The newer "Peer Review Allocation and Grading" course option: the reviews are
+// due on a date of their own and worth points, and the student's page shows
+// them as one nested row.
+struct PeerReviewGrading {
+    When due;
+    double points = 0;
+    int count = 0;
 };
 
 struct Assignment {
@@ -55,17 +98,32 @@ struct Assignment {
     bool late = false;
     bool pending_review = false;
     std::optional<bool> missing;
+    // A graded discussion in checkpoints, topic first: it has no due date,
+    // points or score of its own, and its row shows its name only.
+    std::vector<Checkpoint> checkpoints;
+    // The peer reviews the student was given, drawn as nested rows under the
+    // assignment's own; or, under the newer course option, one row for them all.
+    std::vector<PeerReview> peer_reviews;
+    std::optional<PeerReviewGrading> peer_review_grading;
 };
 
-// What an assignment's row shows of its score: an ungraded discussion shows
-// nothing, one worth no points keeps the item but hides it.
+// What an assignment's row shows of its score: an ungraded discussion, or one
+// in checkpoints, shows nothing; one worth no points keeps the item but hides it.
 enum class ScoreItem { shown, hidden, none };
 ScoreItem score_item(const Assignment& a);
 
 // The by-date lists of a student's Assignments page, in the order they are drawn.
 enum class Bucket { overdue, upcoming, undated, past };
-// Overdue: past its (first) due date, still expected and not submitted.
+// Overdue: past its (first) due date, still expected and not submitted. A
+// discussion in checkpoints goes where its most pressing checkpoint would
+// (overdue before upcoming before undated before past).
 Bucket bucket_of(const Assignment& a, const When& now);
+// The earliest date the student is given for `a`: its first due date, or its
+// checkpoints' earliest; none when undated.
+std::optional<When> first_due(const Assignment& a);
+// Whether the LMS flags a checkpoint missing: past its date, worth points and
+// nothing handed in, unless a teacher said otherwise.
+bool missing(const Checkpoint& c, const When& now);
 
 struct AssignmentGroup {
     int id = 0;
@@ -126,6 +184,8 @@ struct Scenario {
     // An identity provider that first shows a self-submitting "Loading Session
     // Information" page at step 1 and the login form at step 2.
     bool loading_page = false;
+    // The student's user id, as the LMS's pages and interface give it.
+    int user_id = 1001;
     Drawing drawing = Drawing::lms2026;
     // The newer side navigation, which the LMS's operator may turn on: script
     // replaces the header, and its Courses item has another id.
@@ -144,6 +204,9 @@ struct Scenario {
 // Reads a scenario file; dates are resolved against `today`. Throws
 // std::runtime_error naming the file and the fault.
 Scenario load_scenario(const std::string& path, std::chrono::year_month_day today);
+// The same from the file's JSON; throws std::runtime_error naming the fault, or
+// nlohmann::json::exception where the file's shape is not a scenario's.
+Scenario parse_scenario(const nlohmann::json& j, std::chrono::year_month_day today);
 // The scenario file's "timezone", or empty; read before the scenario, whose
 // dates are resolved against today in that zone.
 std::string scenario_time_zone(const std::string& path);

@@ -4,12 +4,6 @@
 // request of their own (window.gradesDelay later), the lists are rebuilt by date,
 // every node new, each score item replaced whole: the visible score first and a
 // sentence for screen readers after it.
-function unread(e) { e.setAttribute('aria-hidden', 'true'); return e; }
-function tooltipDate(text) {
-  var shown = unread(el('span', '', ' ' + text + ' '));
-  shown.setAttribute('data-tooltip', '');
-  return shown;
-}
 var buckets = ['overdue', 'upcoming', 'undated', 'past'];
 function availableItem(a) {
   var item = el('div', 'ig-details__item assignment-date-available');
@@ -20,19 +14,6 @@ function availableItem(a) {
     item.appendChild(el('span', 'screenreader-only', a.available.label));
     item.appendChild(el('span', 'screenreader-only', a.available.date));
   }
-  return item;
-}
-function dueItem(a) {
-  var item = el('div', 'ig-details__item assignment-date-due');
-  item.appendChild(el('strong', '', T.due));
-  item.appendChild(document.createTextNode(' '));
-  if (a.due.length === 1) {
-    item.appendChild(tooltipDate(a.due[0]));
-    item.appendChild(document.createTextNode(' '));
-    item.appendChild(el('span', 'screenreader-only', a.due[0]));
-    return item;
-  }
-  appendMultipleDates(item, a.due);
   return item;
 }
 function scoreItem(a, score) {
@@ -92,6 +73,7 @@ function row(a, scores) {
   layout.appendChild(info);
   rowDiv.appendChild(layout);
   li.appendChild(rowDiv);
+  appendNestedRows(li, a);
   return li;
 }
 function groupElement(id, title, items, scores) {

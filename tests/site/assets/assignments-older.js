@@ -1,6 +1,8 @@
 // The older page: the teacher's groups, drawn by script once the page has
 // loaded; the student's score replaces the points possible in each score item
 // once the grades are in (window.gradesDelay later), and the groups stay.
+// Checkpoints and peer reviews came after this page; the demo nests their rows
+// as the 2026 page does, so that a scenario is drawn whole by either drawing.
 function draw(all) {
   window.redrawLists = function () { draw(all); };
   var groups = inChosenPeriod(all);
@@ -48,8 +50,9 @@ function draw(all) {
         }
         details.appendChild(due);
       }
-      var score = el('div', 'ig-details__item js-score');
-      if (a.points !== null) {
+      // A discussion in checkpoints shows its name only.
+      var score = a.checkpoints ? null : el('div', 'ig-details__item js-score');
+      if (score && a.points !== null) {
         score.appendChild(el('span', 'screenreader-only', fill(T.pointsPossible, {points: a.points})));
         var visible = el('span', 'non-screenreader', a.points + ' ' + T.pointsUnit);
         visible.setAttribute('aria-hidden', 'true');
@@ -57,11 +60,12 @@ function draw(all) {
         visible.dataset.points = a.points;
         score.appendChild(visible);
       }
-      details.appendChild(score);
+      if (score) details.appendChild(score);
       info.appendChild(details);
       layout.appendChild(info);
       row.appendChild(layout);
       li.appendChild(row);
+      appendNestedRows(li, a);
       ul.appendChild(li);
     });
     body.appendChild(ul);
