@@ -3,6 +3,8 @@
 // per part, as the walk reads a page the script cannot.
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,19 +19,53 @@ namespace tidewren::lms {
 
 inline void PrintTo(const RowParts& row, std::ostream* out) {
     *out << "{text " << testing::PrintToString(row.text) << ", link "
-         << testing::PrintToString(row.link_href) << ", due " << testing::PrintToString(row.due)
-         << "}";
+         << testing::PrintToString(row.link_href) << ", due " << testing::PrintToString(row.due);
+    if (row.nested) {
+        *out << ", nested in row " << row.nested->parent << " by " << row.nested->block;
+    }
+    *out << "}";
 }
 
 }  // namespace tidewren::lms
 
 namespace tidewren::test {
 
+// Where each of `rows` is nested, by WebDriver's own searches: each row of an
+// assignment's item after its first lies in a block of that item.
+inline std::vector<std::optional<lms::Nesting>> nesting_by_elements(
+    Browser& browser, const std::vector<Element>& rows) {
+    const auto index_of = [&](const Element& row) {
+        return static_cast<std::size_t>(
+            std::find_if(rows.begin(), rows.end(),
+                         [&](const Element& r) { return r.id == row.id; }) -
+            rows.begin());
+    };
+    std::vector<std::optional<lms::Nesting>> nesting(rows.size());
+    for (const Element& item : browser.find_elements(By::css_selector, lms::assignment_item)) {
+        const std::vector<Element> own = browser.find_elements(item, By::css_selector, ".ig-info");
+        if (own.empty() || index_of(own[0]) == rows.size()) {
+            continue;
+        }
+        for (const Element& block : browser.find_elements(item, By::css_selector, ":scope > *")) {
+            const std::string id = browser.attribute(block, "id").value_or("");
+            for (const Element& row : browser.find_elements(block, By::css_selector, ".ig-info")) {
+                if (const std::size_t k = index_of(row); k < rows.size() && row.id != own[0].id) {
+                    nesting[k] = lms::Nesting{index_of(own[0]), id};
+                }
+            }
+        }
+    }
+    return nesting;
+}
+
 // Every row of the page, each part as WebDriver's own commands give it.
 inline std::vector<lms::RowParts> rows_by_elements(Browser& browser) {
     std::vector<lms::RowParts> rows;
-    for (const Element& row : browser.find_elements(By::css_selector, lms::assignments)) {
+    const std::vector<Element> found = browser.find_elements(By::css_selector, lms::assignments);
+    const std::vector<std::optional<lms::Nesting>> nesting = nesting_by_elements(browser, found);
+    for (const Element& row : found) {
         lms::RowParts parts;
+        parts.nested = nesting[rows.size()];
         parts.text = browser.text(row);
         if (parts.text.empty()) {
             rows.push_back(parts);

@@ -38,7 +38,10 @@ inline const std::string assignment_item = "li.assignment";
 // work the student reviews.
 inline const std::string checkpoints_block = "assignment_student_checkpoints_";
 inline const std::string peer_reviews_block = "assignment_student_peer_review_";
-inline const std::string due_date = ".ig-details__item.assignment-date-due span";
+// A row's due date: an assignment's due item's date, or the plain date of a
+// row nested in it that has a date of its own (a graded peer review's).
+inline const std::string due_date =
+    ".ig-details__item.assignment-date-due span, .ig-details__item.due_date_display";
 // The grading-period selector's first choice is every period.
 inline const std::string all_grading_periods = "#grading_period_selector option";
 inline const std::string courses_button_id = "global_nav_courses_link";

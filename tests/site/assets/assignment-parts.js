@@ -77,12 +77,18 @@ function peerReviewItem(a, r, index) {
           : r.reviewee === 'not_available' ? T.notAvailable : r.name;
   return nestedItem([nestedInfo(link, [who])]);
 }
+// As the LMS draws it: the date as plain text in a span of its own, then the
+// points, each a details item (no due label, no copy for screen readers).
 function gradedPeerReviewsItem(a) {
   var g = a.peer_review_grading;
   var title = fill(T.peerReviews, {name: a.name, count: g.count});
-  var info = nestedInfo(peerReviewLink(title, title, g.href), [g.points + ' ' + T.pointsUnit]);
-  var details = info.querySelector('.ig-details');
-  details.insertBefore(dueItem({due: [g.due]}), details.firstChild);
+  var info = el('div', 'ig-info');
+  info.appendChild(peerReviewLink(title, title, g.href));
+  var details = el('div', 'ig-details');
+  details.appendChild(el('span', 'due_date_display ig-details__item', g.due));
+  details.appendChild(el('span', 'points_possible_display ig-details__item',
+                         g.points + ' ' + T.pointsUnit));
+  info.appendChild(details);
   return nestedItem([info]);
 }
 function appendNestedRows(li, a) {
