@@ -182,19 +182,20 @@ void replace(std::vector<Output> outputs) {
 
 }  // namespace
 
-std::size_t create_files(const std::vector<AssignmentRow>& assignments, const std::string& term,
-                         std::chrono::sys_seconds now) {
+WrittenFiles create_files(const std::vector<AssignmentRow>& assignments, const std::string& term,
+                          std::chrono::sys_seconds now) {
+    EarlierRun replaced = read_earlier_run(working_folder());
     std::ostringstream csv;
     write_csv(csv, assignments);
     std::ostringstream ics;
-    write_ics(ics, assignments, term, now);
+    write_ics(ics, assignments, term, now, replaced.calendar.events);
     replace({{file_names[0], std::move(csv).str()}, {file_names[1], std::move(ics).str()}});
 
     std::size_t csv_only = 0;
     for (const AssignmentRow& row : assignments) {
         csv_only += in_calendar(row) ? 0 : 1;
     }
-    return csv_only;
+    return {csv_only, std::move(replaced)};
 }
 
 void check_targets() {
