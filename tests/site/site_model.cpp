@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "site_next_week.h"
+
 namespace tidewren::site {
 
 namespace {
@@ -211,13 +213,13 @@ When local_now() {
                 local.tm_hour * 60 + local.tm_min};
 }
 
-Scenario load_scenario(const std::string& path, chr::year_month_day today) {
+Scenario load_scenario(const std::string& path, chr::year_month_day today, bool next_week) {
     std::ifstream in(path);
     if (!in) {
         throw std::runtime_error("cannot open scenario file " + path);
     }
     try {
-        const json j = json::parse(in);
+        const json j = next_week ? week_after(json::parse(in)) : json::parse(in);
         Scenario s;
         s.user = j.value("user", s.user);
         s.password = j.value("password", s.password);

@@ -141,9 +141,11 @@ struct Scenario {
     std::vector<Course> courses;
 };
 
-// Reads a scenario file; dates are resolved against `today`. Throws
+// Reads a scenario file; dates are resolved against `today`. With `next_week`,
+// the scenario as its "next_week" changes it (site_next_week.h). Throws
 // std::runtime_error naming the file and the fault.
-Scenario load_scenario(const std::string& path, std::chrono::year_month_day today);
+Scenario load_scenario(const std::string& path, std::chrono::year_month_day today,
+                       bool next_week = false);
 // The scenario file's "timezone", or empty; read before the scenario, whose
 // dates are resolved against today in that zone.
 std::string scenario_time_zone(const std::string& path);
