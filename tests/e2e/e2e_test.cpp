@@ -56,6 +56,7 @@
 #include "support/student.h"
 #include "support/wait.h"
 #include "text.h"
+#include "words.h"
 
 namespace tidewren {
 namespace {
@@ -980,6 +981,9 @@ int port_of(const std::string& origin) {
 // program takes them in, and the box counts what changed, which standard error
 // lists one by one.
 TEST_F(EndToEnd, ASecondRunAWeekLaterRaisesTheSequenceOfWhatChangedAndSaysWhat) {
+    // The window's language as the program chooses it at start: English here,
+    // with its plural forms.
+    ASSERT_EQ(use_language({"en-US"}), "en");
     const std::string scenario = scenario_path("e2e-next-week.json");
     auto first = std::make_unique<site::SiteProcess>(TIDEWREN_SITE, tls_, scenario);
     const std::string lms = first->lms();
