@@ -4,13 +4,16 @@
 # tool from the repository root (assignments.csv lands there), and stops the
 # site and removes the temporary files when the tool exits.
 #
-# Usage: scripts/demo.sh [--older] [--slow] [--language en|de|es]
+# Usage: scripts/demo.sh [--older] [--slow] [--language en|de|es] [--next-week]
 # The site draws its pages as the LMS does for a student in 2026; --older
 # draws them the older way (assignments by group, points possible). --slow
 # sends each course's grades 8 seconds after its Assignments page is drawn, as
 # a slow LMS does.
 # --language de (or es) draws the LMS's own texts and dates as for a student
 # whose language setting is German (Spanish); English by default.
+# --next-week shows the LMS a week on: a due date moved, a grade given, an
+# assignment added and one taken off; a run then, after one without it, says
+# what changed, and its assignments.ics updates the calendar's events.
 #
 # Needs a desktop session. Without one, TIDEWREN_DEMO_XVFB=1 runs it all on a
 # virtual display (useful only for checking that it starts).
@@ -20,17 +23,19 @@ root=$PWD
 source scripts/lib.sh
 
 usage() {
-    echo "usage: scripts/demo.sh [--older] [--slow] [--language en|de|es]" >&2
+    echo "usage: scripts/demo.sh [--older] [--slow] [--language en|de|es] [--next-week]" >&2
     exit 2
 }
 drawing=2026
 language=en
 grades_delay=()
+next_week=()
 arguments=("$@")
 while [ $# -gt 0 ]; do
     case "$1" in
         --older) drawing=older ;;
         --slow) grades_delay=(--grades-delay 8000) ;;
+        --next-week) next_week=(--next-week) ;;
         --language)
             [ $# -ge 2 ] || usage
             case "$2" in
@@ -76,7 +81,8 @@ trap 'exit 143' TERM
 scripts/make-test-ca.sh "$work/tls"
 build/demo/tests/site/tidewren_site --cert "$work/tls/server.pem" --key "$work/tls/server.key" \
     --scenario tests/site/scenarios/demo.json --lms-port "$demo_lms_port" --idp-port "$demo_idp_port" \
-    --drawing "$drawing" --language "$language" "${grades_delay[@]}" >"$work/site.log" 2>&1 &
+    --drawing "$drawing" --language "$language" "${grades_delay[@]}" "${next_week[@]}" \
+    >"$work/site.log" 2>&1 &
 site_pid=$!
 for _ in $(seq 100); do
     if grep -qx ready "$work/site.log"; then

@@ -151,6 +151,7 @@ class Program::SubmitRun {
             program.on_window_thread([&program] { program.show_status(Words::starting_chrome()); });
             std::vector<MissedCourse> missed;
             std::size_t csv_only = 0;
+            std::vector<Change> changes;
             {
                 const std::unique_ptr<Courses> course_manager = program.make_course_manager(
                     quarter_,
@@ -167,15 +168,18 @@ class Program::SubmitRun {
                 throw_if_stopping();
                 program.on_window_thread(
                     [&program] { program.show_status(Words::writing_file()); });
-                csv_only = create_files(assignments, quarter_);
+                const WrittenFiles written = create_files(assignments, quarter_);
+                csv_only = written.csv_only;
                 missed = course_manager->missed_courses();
+                changes = changes_since(written.replaced, assignments, quarter_, missed);
             }
             // The run's browser has ended (its session, its driver, its signed-in
             // profile) before the box shows, as it has before an error box.
             throw_if_stopping();
-            program.on_window_thread([&program, missed = std::move(missed), csv_only] {
-                program.finish_run(missed, csv_only);
-            });
+            program.on_window_thread(
+                [&program, missed = std::move(missed), csv_only, changes = std::move(changes)] {
+                    program.finish_run(missed, csv_only, changes);
+                });
         } catch (const RunStopped&) {
         } catch (const std::exception& error) {
             if (!stopping()) {
@@ -375,13 +379,14 @@ void Program::show_progress(const Progress& progress) {
 
 // ---- The run ----
 
-void Program::finish_run(const std::vector<MissedCourse>& missed, std::size_t csv_only) {
+void Program::finish_run(const std::vector<MissedCourse>& missed, std::size_t csv_only,
+                         const std::vector<Change>& changes) {
     if (!window_ || !current_run_) {
         return;
     }
     show_lms();
     window_->entry_quarter->clear();
-    display_end_message(missed, csv_only);
+    display_end_message(missed, csv_only, changes);
     end_run_if_done();
 }
 
@@ -439,14 +444,25 @@ void Program::start_collection() {
     }
 }
 
-void Program::display_end_message(const std::vector<MissedCourse>& missed, std::size_t csv_only) {
+void Program::display_end_message(const std::vector<MissedCourse>& missed, std::size_t csv_only,
+                                  const std::vector<Change>& changes) {
     QStringList lines;
     for (const MissedCourse& course : missed) {
         std::cerr << course.name.english() << ": " << course.reason.english() << std::endl;
         lines.append(Words::missed_course(course.name, course.reason));
     }
+    QStringList changed;
+    for (const Said& line : change_lines(changes)) {
+        changed.append(Words::said(line));
+    }
+    if (!changes.empty()) {
+        std::cerr << "Changes since the last run:" << std::endl;
+        for (const Change& change : changes) {
+            std::cerr << "  " << describe(change) << std::endl;
+        }
+    }
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
-    const QString text = Words::finished(folder, lines, static_cast<qsizetype>(csv_only));
+    const QString text = Words::finished(folder, lines, static_cast<qsizetype>(csv_only), changed);
     // Where create_files wrote them, and what to say when no program takes one.
     struct Opening {
         BoxButton button;

@@ -12,6 +12,7 @@
 
 #include <QMessageBox>
 
+#include "changes.h"
 #include "coursetest.h"
 
 class QObject;
@@ -85,11 +86,12 @@ class Program {
     bool run_in_progress() const;
     // The "Finished processing" box: the folder assignments.csv is in, a line for
     // each course not read whole (also written to standard error), how many rows
-    // (`csv_only`) are not in the calendar, and buttons that open assignments.csv
-    // and assignments.ics; returns when the user dismisses it, or when the window
-    // is closed, which closes it.
-    void display_end_message(const std::vector<MissedCourse>& missed = {},
-                             std::size_t csv_only = 0);
+    // (`csv_only`) are not in the calendar, how many assignments of each kind of
+    // `changes` there are (each written to standard error), and buttons that open
+    // assignments.csv and assignments.ics; returns when the user dismisses it, or
+    // when the window is closed, which closes it.
+    void display_end_message(const std::vector<MissedCourse>& missed = {}, std::size_t csv_only = 0,
+                             const std::vector<Change>& changes = {});
 
     // Closing the window, logging off, shutting down or a signal to end ends a
     // run at once: no box, no file, nothing of the browser left.
@@ -112,7 +114,8 @@ class Program {
                                         const QString& title, const QString& text,
                                         const std::vector<BoxButton>& others);
     void report_run_failure(const RunFailure& failure);
-    void finish_run(const std::vector<MissedCourse>& missed, std::size_t csv_only);
+    void finish_run(const std::vector<MissedCourse>& missed, std::size_t csv_only,
+                    const std::vector<Change>& changes);
     void show_no_run();
     void end_run_if_done();
     // Runs `call` on the window's thread, after what is already queued there;

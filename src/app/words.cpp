@@ -204,7 +204,8 @@ QString Words::finished_title() {
     return tr("Finished processing");
 }
 
-QString Words::finished(const QString& folder, const QStringList& missed, qsizetype csv_only) {
+QString Words::finished(const QString& folder, const QStringList& missed, qsizetype csv_only,
+                        const QStringList& changed) {
     QString text = tr("Data collection finished. Please view 'assignments.csv'.");
     //: %1 is the folder assignments.csv was written in.
     text += '\n' + tr("It is in this folder: %1").arg(folder);
@@ -214,6 +215,9 @@ QString Words::finished(const QString& folder, const QStringList& missed, qsizet
         text += '\n' + tr("Assignments without a due time, in assignments.csv only and not in "
                           "assignments.ics: %1")
                            .arg(QString::number(csv_only));
+    }
+    if (!changed.isEmpty()) {
+        text += "\n\n" + changed.join('\n');
     }
     if (!missed.isEmpty()) {
         text += "\n\n" + missed.join('\n');

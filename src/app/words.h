@@ -62,9 +62,10 @@ class Words {
     static QString finished_title();
     // The completion box: the file's folder after the first line, then how
     // many rows are not in the calendar (`csv_only`, when any), then the lines
-    // for the courses not read whole, after an empty line.
+    // that say what changed since the last run and the lines for the courses
+    // not read whole, each after an empty line.
     static QString finished(const QString& folder, const QStringList& missed,
-                            qsizetype csv_only = 0);
+                            qsizetype csv_only = 0, const QStringList& changed = {});
     static QString open_file();
     static QString open_failed(const QString& file);
     static QString open_calendar();

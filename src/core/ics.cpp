@@ -118,11 +118,14 @@ bool in_calendar(const AssignmentRow& row) {
            zoned_instant(row.due_at).has_value();
 }
 
-void write_ics(std::ostream& out, const std::vector<AssignmentRow>& assignments,
-               const std::string& term, chr::sys_seconds stamp) {
+std::string calendar_name(const std::string& term) {
     const std::string term_name = text::trimmed(term);
-    const std::string name =
-        escaped(term_name.empty() ? "Assignments" : term_name + " assignments");
+    return term_name.empty() ? "Assignments" : term_name + " assignments";
+}
+
+void write_ics(std::ostream& out, const std::vector<AssignmentRow>& assignments,
+               const std::string& term, chr::sys_seconds stamp, const EarlierEvents& earlier) {
+    const std::string name = escaped(calendar_name(term));
     write_line(out, "BEGIN:VCALENDAR");
     write_line(out, "VERSION:2.0");
     write_line(out, "PRODID:-//Tidewren//Assignments//EN");
@@ -136,14 +139,21 @@ void write_ics(std::ostream& out, const std::vector<AssignmentRow>& assignments,
         if (!in_calendar(row)) {
             continue;
         }
+        const std::string uid = uid_of(*row.assignment_link, row.event_tag);
+        const std::string start = utc_text(*zoned_instant(row.due_at));
         const std::string summary = escaped(summary_of(row));
+        const std::string description = escaped(description_of(row));
+        // As a reader of the file has it, so that the same row reads the same.
+        const EventContent content{start, unescaped(summary), unescaped(description),
+                                   *row.assignment_link};
         write_line(out, "BEGIN:VEVENT");
-        write_line(out, "UID:" + uid_of(*row.assignment_link, row.event_tag));
+        write_line(out, "UID:" + uid);
         write_line(out, "DTSTAMP:" + made);
+        write_line(out, "SEQUENCE:" + std::to_string(sequence_of(earlier, uid, content)));
         // A date-time and no end: an instant, the same moment in every time zone.
-        write_line(out, "DTSTART:" + utc_text(*zoned_instant(row.due_at)));
+        write_line(out, "DTSTART:" + start);
         write_line(out, "SUMMARY:" + summary);
-        write_line(out, "DESCRIPTION:" + escaped(description_of(row)));
+        write_line(out, "DESCRIPTION:" + description);
         write_line(out, "URL:" + *row.assignment_link);
         // A deadline does not make the student busy.
         write_line(out, "TRANSP:TRANSPARENT");

@@ -399,10 +399,11 @@ void replace_files(const std::vector<OutputFile>& files, const ReplaceSeams& sea
     rename_into_place(folder, outputs, seams);
 }
 
-std::size_t create_files(const std::vector<AssignmentRow>& assignments, const std::string& term,
-                         std::chrono::sys_seconds now) {
+WrittenFiles create_files(const std::vector<AssignmentRow>& assignments, const std::string& term,
+                          std::chrono::sys_seconds now) {
+    EarlierRun replaced = read_earlier_run(working_folder());
     std::ostringstream ics;
-    write_ics(ics, assignments, term, now);
+    write_ics(ics, assignments, term, now, replaced.calendar.events);
     replace_files(
         {{csv_file_name, create_csv(assignments)}, {calendar_file_name, std::move(ics).str()}});
 
@@ -410,7 +411,7 @@ std::size_t create_files(const std::vector<AssignmentRow>& assignments, const st
     for (const AssignmentRow& row : assignments) {
         csv_only += in_calendar(row) ? 0 : 1;
     }
-    return csv_only;
+    return {csv_only, std::move(replaced)};
 }
 
 void check_targets() {

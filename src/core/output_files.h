@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assignment_row.h"
+#include "changes.h"
 #include "error.h"
 
 namespace tidewren {
@@ -35,12 +36,19 @@ class FileWriteError : public Error {
     bool earlier_files_kept_;
 };
 
+struct WrittenFiles {
+    // How many rows are in the CSV only, having no due instant for the calendar.
+    std::size_t csv_only = 0;
+    // What the files replaced held, read before they were.
+    EarlierRun replaced;
+};
+
 // Replaces assignments.csv and assignments.ics (the calendar of `term`, made
-// at `now`) in the working folder, as replace_files does. Returns how many rows
-// are in the CSV only, having no due instant for the calendar.
-std::size_t create_files(const std::vector<AssignmentRow>& assignments, const std::string& term,
-                         std::chrono::sys_seconds now = std::chrono::floor<std::chrono::seconds>(
-                             std::chrono::system_clock::now()));
+// at `now`, its events' SEQUENCE going on from the replaced file's) in the
+// working folder, as replace_files does.
+WrittenFiles create_files(const std::vector<AssignmentRow>& assignments, const std::string& term,
+                          std::chrono::sys_seconds now = std::chrono::floor<std::chrono::seconds>(
+                              std::chrono::system_clock::now()));
 
 // One file of a run, whole.
 struct OutputFile {

@@ -324,6 +324,28 @@ inline constexpr Sentence not_put_back{TIDEWREN_SENTENCE(
     "Sentences",
     "%1 is no longer the earlier one, and Tidewren could not put the earlier one back: %2")};
 
+// ---- What changed since the earlier run: lines of the completion box ----
+
+//: Above the lines that count what changed since the earlier assignments.csv.
+inline constexpr Sentence since_last_run{TIDEWREN_SENTENCE("Sentences", "Since the last run:")};
+//: %n is a number of assignments that were not in the earlier file.
+inline constexpr CountedSentence new_assignments{
+    TIDEWREN_COUNTED_SENTENCE("Sentences", "%n new assignments"), "%n new assignment"};
+//: %n is a number of assignments whose due date the LMS now gives another.
+inline constexpr CountedSentence new_due_dates{
+    TIDEWREN_COUNTED_SENTENCE("Sentences", "%n assignments with a new due date"),
+    "%n assignment with a new due date"};
+//: %n is a number of assignments whose Status (a column of assignments.csv) is
+//: now Graded, Missing, Late or Excused.
+inline constexpr CountedSentence new_statuses{
+    TIDEWREN_COUNTED_SENTENCE("Sentences",
+                              "%n assignments graded, or now missing, late or excused"),
+    "%n assignment graded, or now missing, late or excused"};
+//: %n is a number of assignments of the earlier file that the LMS no longer lists.
+inline constexpr CountedSentence assignments_gone{
+    TIDEWREN_COUNTED_SENTENCE("Sentences", "%n assignments no longer listed"),
+    "%n assignment no longer listed"};
+
 // ---- Chrome and ChromeDriver ----
 
 // Chrome's session would not start.

@@ -1038,6 +1038,35 @@ TEST_F(GermanGuiTest, TheWindowTheStatusLineAndTheCompletionBoxSpeakGerman) {
     EXPECT_EQ(run.boxes[0].button_texts[2], "Im Kalender öffnen");
 }
 
+// What changed since the earlier run's file, counted in German with its plural,
+// each listed in English on standard error.
+TEST_F(GermanGuiTest, TheCompletionBoxCountsWhatChangedSinceTheLastRunInGerman) {
+    {
+        std::ofstream earlier(csv(), std::ios::binary);
+        write_csv(earlier, {{"Essay 1", "Jan 10 at 11:59pm", 3, "-/10 pts", "Biology 101",
+                             "https://lms.test/courses/1/assignments/1"},
+                            {"Lab report", "", std::nullopt, "-/5 pts", "Biology 101",
+                             "https://lms.test/courses/1/assignments/2"}});
+    }
+
+    // The course is read whole and holds no assignment now.
+    const test::Submitted run = submit();
+
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].text,
+              "Die Datensammlung ist abgeschlossen. Bitte sehen Sie sich 'assignments.csv' an.\n"
+              "Die Datei liegt in diesem Ordner: " +
+                  folder_shown() + "\n\nSeit dem letzten Lauf:\n2 Aufgaben nicht mehr aufgeführt");
+    EXPECT_THAT(run.error_output, testing::HasSubstr("Changes since the last run:\n"
+                                                     "  gone: \"Essay 1\" (Biology 101)\n"
+                                                     "  gone: \"Lab report\" (Biology 101)\n"));
+
+    // The same again: nothing changed, nothing said.
+    const test::Submitted again = submit();
+    ASSERT_EQ(again.boxes.size(), 1u);
+    EXPECT_THAT(again.boxes[0].text, testing::Not(testing::HasSubstr("Seit dem letzten Lauf")));
+}
+
 TEST_F(GermanGuiTest, AnErrorBoxSaysItsOwnSentencesInGermanAndQuotesTheError) {
     course_manager_factory = [](const std::string&, RunContext) -> std::unique_ptr<Courses> {
         throw BrowserStartError("session not created", "chromedriver was not found");

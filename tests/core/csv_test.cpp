@@ -108,7 +108,7 @@ class CreateFiles : public testing::Test {
     static constexpr std::chrono::sys_seconds now_{
         std::chrono::sys_days{std::chrono::year{2026} / 12 / 1}};
     std::size_t create(const std::vector<AssignmentRow>& rows) {
-        return create_files(rows, term_, now_);
+        return create_files(rows, term_, now_).csv_only;
     }
     std::string ics_of(const std::vector<AssignmentRow>& rows) const {
         std::ostringstream out;

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ics.h"
+#include "ics_read.h"
 #include "instant.h"
+#include "support/cases.h"
 
 namespace tidewren {
 namespace {
@@ -81,6 +84,7 @@ TEST(WriteIcs, AnEventHoldsTheRowAtItsInstantInUtcWithAReminderADayBefore) {
               "BEGIN:VEVENT\r\n"
               "UID:courses-42-assignments-55@lms.example.edu\r\n"
               "DTSTAMP:20261201T080000Z\r\n"
+              "SEQUENCE:0\r\n"
               "DTSTART:20261213T065959Z\r\n"
               "SUMMARY:Essay 1 (Biology 101)\r\n"
               // Folded at 75 octets, wherever that falls: here inside an escape.
@@ -174,6 +178,141 @@ TEST(WriteIcs, EscapesBackslashSemicolonCommaAndLineBreaksInText) {
         EXPECT_EQ(value_of(ics_of({r}, c.name), "X-WR-CALNAME"),
                   std::string(c.written) + " assignments");
     }
+}
+
+// An event's SEQUENCE from one file to the next: the earlier file, as written
+// (then changed as the case says), is all the memory there is.
+struct SequenceCase : test::NamedCase {
+    // The row the earlier file was written of, and this run's.
+    AssignmentRow before;
+    AssignmentRow now;
+    // What becomes of the earlier file once written, with SEQUENCE:3 in it.
+    std::function<std::string(std::string)> earlier;
+    int sequence;
+};
+
+class Sequence : public testing::TestWithParam<SequenceCase> {};
+
+// Comma, semicolon, backslash and a line break: escaped in the file, the same after reading.
+AssignmentRow essay() {
+    AssignmentRow essay = row("Essay 1, part A; see \\notes", "2026-12-12T23:59:59-07:00");
+    essay.assignment_name += "\nsecond line";
+    return essay;
+}
+
+TEST_P(Sequence, GoesUpWhenTheEventsContentChangedAndStaysWhenNot) {
+    const SequenceCase& c = GetParam();
+    std::string earlier = ics_of({c.before});
+    const std::string written = "SEQUENCE:0\r\n";
+    ASSERT_NE(earlier.find(written), std::string::npos);
+    earlier.replace(earlier.find(written), written.size(), "SEQUENCE:3\r\n");
+    earlier = c.earlier(earlier);
+
+    std::ostringstream out;
+    // A week later: DTSTAMP is another, which is no change of the event.
+    write_ics(out, {c.now}, "Fall 2026", stamp + chr::days{7},
+              read_earlier_calendar(earlier).events);
+    EXPECT_EQ(value_of(out.str(), "SEQUENCE"), std::to_string(c.sequence));
+}
+
+const auto as_is = [](std::string text) { return text; };
+
+AssignmentRow changed(AssignmentRow row, const std::function<void(AssignmentRow&)>& change) {
+    change(row);
+    return row;
+}
+
+// The earlier file as another program may write the same calendar: LF line
+// ends, lines folded every 20 octets with a tab, names in lower case.
+std::string rewritten(std::string text) {
+    std::string lines;
+    for (std::string line : content_lines(text)) {
+        if (line.starts_with("SUMMARY:")) {
+            line = "summary;LANGUAGE=en:" + line.substr(8);
+        }
+        for (std::size_t at = 0; at < line.size(); at += 20) {
+            lines += (at == 0 ? "" : "\t") + line.substr(at, 20) + "\n";
+        }
+    }
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WriteIcs, Sequence,
+    testing::Values(
+        SequenceCase{{"new"},
+                     essay(),
+                     changed(essay(),
+                             [](AssignmentRow& r) {
+                                 r.assignment_link =
+                                     "https://lms.example.edu/courses/42/assignments/56";
+                             }),
+                     as_is,
+                     0},
+        SequenceCase{{"same"}, essay(), essay(), as_is, 3},
+        SequenceCase{{"same_written_otherwise"}, essay(), essay(), rewritten, 3},
+        SequenceCase{{"same_but_days_left"},
+                     essay(),
+                     changed(essay(), [](AssignmentRow& r) { r.days_left = 1; }),
+                     as_is,
+                     3},
+        SequenceCase{{"changed_time"},
+                     essay(),
+                     changed(essay(), [](AssignmentRow& r) { r.due_at = "2026-12-14T06:59:59Z"; }),
+                     as_is,
+                     4},
+        SequenceCase{{"changed_notes"},
+                     essay(),
+                     changed(essay(), [](AssignmentRow& r) { r.status = "Graded"; }),
+                     as_is,
+                     4},
+        SequenceCase{{"changed_title"},
+                     essay(),
+                     changed(essay(), [](AssignmentRow& r) { r.course_name = "Biology 102"; }),
+                     as_is,
+                     4},
+        SequenceCase{{"old_file_without_sequence_same"},
+                     essay(),
+                     essay(),
+                     [](std::string text) {
+                         text.erase(text.find("SEQUENCE:3\r\n"), 12);
+                         return text;
+                     },
+                     0},
+        SequenceCase{{"old_file_without_sequence_changed"},
+                     essay(),
+                     changed(essay(), [](AssignmentRow& r) { r.status = "Missing"; }),
+                     [](std::string text) {
+                         text.erase(text.find("SEQUENCE:3\r\n"), 12);
+                         return text;
+                     },
+                     1},
+        SequenceCase{{"unreadable_old_file"},
+                     essay(),
+                     essay(),
+                     [](const std::string&) { return std::string("\x00\xFF not a calendar", 17); },
+                     0},
+        SequenceCase{{"sequence_not_a_number"},
+                     essay(),
+                     changed(essay(), [](AssignmentRow& r) { r.status = "Missing"; }),
+                     [](std::string text) {
+                         text.replace(text.find("SEQUENCE:3"), 10, "SEQUENCE:x3");
+                         return text;
+                     },
+                     1}),
+    test::by_name);
+
+TEST(ReadEarlierCalendar, NamesTheCalendarAndPassesOverAlarmsAndOtherComponents) {
+    const EarlierCalendar calendar = read_earlier_calendar(
+        "BEGIN:VCALENDAR\r\nX-WR-CALNAME:Fall 2026 assignments\r\n"
+        "BEGIN:VTIMEZONE\r\nTZID:x\r\nEND:VTIMEZONE\r\n"
+        "BEGIN:VEVENT\r\nUID:a@lms\r\nSEQUENCE:2\r\nDESCRIPTION:its notes\\, kept\r\n"
+        "BEGIN:VALARM\r\nDESCRIPTION:the alarm's\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nSUMMARY:no UID\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    EXPECT_EQ(calendar.name, "Fall 2026 assignments");
+    ASSERT_EQ(calendar.events.size(), 1u);
+    EXPECT_EQ(calendar.events.at("a@lms").sequence, 2);
+    EXPECT_EQ(calendar.events.at("a@lms").content.description, "its notes, kept");
 }
 
 TEST(DueInstant, IsTheSameMomentInUtcWhateverTheOffsetWritten) {

@@ -56,6 +56,7 @@
 #include "support/student.h"
 #include "support/wait.h"
 #include "text.h"
+#include "words.h"
 
 namespace tidewren {
 namespace {
@@ -943,6 +944,107 @@ TEST_F(EndToEnd, EachStatusIsWrittenAsTheLmsRecordsItAndTheCalendarHoldsEachDueI
         uids.insert(events[k].uid);
     }
     EXPECT_EQ(uids.size(), events.size());
+}
+
+// Each event's SEQUENCE by its URL, as Debian's python3-icalendar reads the file.
+std::map<std::string, int> sequences_in(const std::string& path) {
+    const std::string script =
+        "import sys\n"
+        "from icalendar import Calendar\n"
+        "calendar = Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+        "for event in calendar.walk('VEVENT'):\n"
+        "    print(str(event['URL']) + '\\t' + str(event.decoded('SEQUENCE')))\n";
+    const fs::path script_file = fs::path(path).parent_path().parent_path() / "sequences.py";
+    std::ofstream(script_file) << script;
+    std::map<std::string, int> sequences;
+    for (const std::string& line : split_lines(test::run_command(
+             "/usr/bin/python3 " + script_file.string() + " '" + path + "' 2>&1"))) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos) {
+            if (!line.empty()) {
+                ADD_FAILURE() << "the parser said: " << line;
+            }
+            continue;
+        }
+        sequences[line.substr(0, tab)] = std::stoi(line.substr(tab + 1));
+    }
+    return sequences;
+}
+
+int port_of(const std::string& origin) {
+    return std::stoi(origin.substr(origin.rfind(':') + 1));
+}
+
+// Two runs in one folder, the LMS a week on between them (a date moved, a
+// grade given, an assignment added and one taken off): the second calendar
+// raises the SEQUENCE of exactly the events that changed, so that a calendar
+// program takes them in, and the box counts what changed, which standard error
+// lists one by one.
+TEST_F(EndToEnd, ASecondRunAWeekLaterRaisesTheSequenceOfWhatChangedAndSaysWhat) {
+    // The window's language as the program chooses it at start: English here,
+    // with its plural forms.
+    ASSERT_EQ(use_language({"en-US"}), "en");
+    const std::string scenario = scenario_path("e2e-next-week.json");
+    auto first = std::make_unique<site::SiteProcess>(TIDEWREN_SITE, tls_, scenario);
+    const std::string lms = first->lms();
+    use_site(*first);
+
+    submit("Fall 2026");
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, finished()) << "nothing to compare on the first run";
+    const std::map<std::string, int> before = sequences_in(work_ + "/assignments.ics");
+    const std::string essay = lms + "/courses/9101/assignments/91001";
+    const std::string lab = lms + "/courses/9101/assignments/91002";
+    const std::string poster = lms + "/courses/9101/assignments/91004";
+    const std::string field_trip = lms + "/courses/9101/assignments/91005";
+    ASSERT_EQ(before.size(), 6u);
+    for (const auto& [url, sequence] : before) {
+        EXPECT_EQ(sequence, 0) << url;
+    }
+
+    // The same LMS, at the same address, a week on.
+    const int lms_port = port_of(lms);
+    const int idp_port = port_of(first->idp());
+    first.reset();
+    site::SiteProcess later(TIDEWREN_SITE, tls_, scenario, lms_port, idp_port, {"--next-week"});
+    ASSERT_EQ(later.lms(), lms);
+    use_site(later);
+
+    submit("Fall 2026");
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, finished() +
+                                  "\n\nSince the last run:\n1 new assignment\n"
+                                  "1 assignment with a new due date\n"
+                                  "1 assignment graded, or now missing, late or excused\n"
+                                  "1 assignment no longer listed");
+    const auto today = site::local_today();
+    const auto due_text = [&today](int days) {
+        return site::lms_date_text(day(today, days, 23, 59), today.year());
+    };
+    EXPECT_THAT(error_output_, HasSubstr("Changes since the last run:\n"));
+    EXPECT_THAT(error_output_, HasSubstr("  new: \"Field trip form\" (Biology 101)\n"));
+    EXPECT_THAT(error_output_, HasSubstr("  moved: \"Essay 1\" (Biology 101): " + due_text(2) +
+                                         " -> " + due_text(4) + "\n"));
+    EXPECT_THAT(error_output_,
+                HasSubstr("  status: \"Lab report\" (Biology 101): Submitted -> Graded\n"));
+    EXPECT_THAT(error_output_, HasSubstr("  gone: \"Poster\" (Biology 101)\n"));
+
+    const std::map<std::string, int> after = sequences_in(work_ + "/assignments.ics");
+    EXPECT_EQ(after.size(), 6u);
+    for (const auto& [url, sequence] : after) {
+        SCOPED_TRACE(url);
+        if (url == essay || url == lab) {
+            EXPECT_GT(sequence, before.at(url)) << "changed";
+        } else if (url == field_trip) {
+            EXPECT_EQ(sequence, 0) << "new";
+        } else {
+            ASSERT_EQ(before.count(url), 1u);
+            EXPECT_EQ(sequence, before.at(url)) << "unchanged";
+        }
+    }
+    EXPECT_EQ(after.count(poster), 0u);
 }
 
 // Grades that arrive some seconds after the page: the walk waits for them and

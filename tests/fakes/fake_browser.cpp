@@ -329,9 +329,19 @@ std::string FakeBrowser::path_of(const Element& element) {
 
 std::vector<Element> FakeBrowser::search(const std::optional<std::string>& under, By by,
                                          const std::string& value) {
-    std::vector<Compound> selector;
+    // A list of selectors ("a b, c") matches what any of them matches, in
+    // document order.
+    std::vector<std::vector<Compound>> selectors;
     if (by == By::css_selector) {
-        selector = parse_selector(value);
+        std::size_t start = 0;
+        for (std::size_t comma = value.find(','); start <= value.size();
+             comma = value.find(',', start)) {
+            selectors.push_back(parse_selector(value.substr(start, comma - start)));
+            if (comma == std::string::npos) {
+                break;
+            }
+            start = comma + 1;
+        }
     }
     std::vector<Element> found;
     std::vector<const Node*> ancestors;
@@ -344,7 +354,10 @@ std::vector<Element> FakeBrowser::search(const std::optional<std::string>& under
                 hit = has_class(node, value);
                 break;
             case By::css_selector:
-                hit = matches(selector, node, ancestors);
+                hit = std::any_of(selectors.begin(), selectors.end(),
+                                  [&](const std::vector<Compound>& selector) {
+                                      return matches(selector, node, ancestors);
+                                  });
                 break;
             case By::link_text:
                 hit = node.tag == "a" && trim(node.text) == value;

@@ -3,9 +3,10 @@
 //
 // Usage: tidewren_site --cert server.pem --key server.key --scenario FILE
 //                      --lms-port PORT --idp-port PORT [--drawing 2026|older]
-//                      [--language en|de|es] [--grades-delay MS]
+//                      [--language en|de|es] [--grades-delay MS] [--next-week]
 // A port of 0 takes any free port (the demo's fixed ones are the demo preset's,
-// cmake/DemoSite.cmake); --drawing and --language override the scenario's. The
+// cmake/DemoSite.cmake); --drawing and --language override the scenario's;
+// --next-week serves the scenario as its "next_week" changes it. The
 // site's clock runs in the scenario's "timezone" (an IANA name), by default in
 // the machine's own zone.
 // Once both origins listen it prints
@@ -1193,7 +1194,8 @@ struct Options {
     std::string drawing;       // empty: the scenario's
     std::string language;      // empty: the scenario's
     int grades_delay_ms = -1;  // negative: each course's own
-    int lms_port = -1;         // required
+    bool next_week = false;
+    int lms_port = -1;  // required
     int idp_port = -1;
 };
 
@@ -1201,6 +1203,10 @@ Options parse_options(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--next-week") {
+            o.next_week = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             throw std::runtime_error("option " + arg + " needs a value");
         }
@@ -1235,7 +1241,7 @@ Options parse_options(int argc, char** argv) {
         throw std::runtime_error(
             "usage: tidewren_site --cert server.pem --key server.key --scenario FILE "
             "--lms-port PORT --idp-port PORT [--drawing 2026|older] [--language en|de|es] "
-            "[--grades-delay MS] (a port of 0: any free one)");
+            "[--grades-delay MS] [--next-week] (a port of 0: any free one)");
     }
     return o;
 }
@@ -1261,7 +1267,7 @@ int run(int argc, char** argv) {
     if (!zone.empty()) {
         use_time_zone(zone);
     }
-    Scenario scenario = load_scenario(options.scenario, local_today());
+    Scenario scenario = load_scenario(options.scenario, local_today(), options.next_week);
     scenario.time_zone = local_time_zone();
     if (!options.drawing.empty()) {
         scenario.drawing = options.drawing == "older" ? Drawing::older : Drawing::lms2026;

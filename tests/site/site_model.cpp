@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "site_next_week.h"
+
 namespace tidewren::site {
 
 namespace {
@@ -425,13 +427,14 @@ When local_now() {
                 local.tm_hour * 60 + local.tm_min};
 }
 
-Scenario load_scenario(const std::string& path, chr::year_month_day today) {
+Scenario load_scenario(const std::string& path, chr::year_month_day today, bool next_week) {
     std::ifstream in(path);
     if (!in) {
         throw std::runtime_error("cannot open scenario file " + path);
     }
     try {
-        return parse_scenario(json::parse(in), today);
+        const json j = json::parse(in);
+        return parse_scenario(next_week ? week_after(j) : j, today);
     } catch (const std::exception& e) {
         throw std::runtime_error("scenario file " + path + ": " + e.what());
     }

@@ -201,9 +201,11 @@ struct Scenario {
     std::vector<Course> courses;
 };
 
-// Reads a scenario file; dates are resolved against `today`. Throws
+// Reads a scenario file; dates are resolved against `today`. With `next_week`,
+// the scenario as its "next_week" changes it (site_next_week.h). Throws
 // std::runtime_error naming the file and the fault.
-Scenario load_scenario(const std::string& path, std::chrono::year_month_day today);
+Scenario load_scenario(const std::string& path, std::chrono::year_month_day today,
+                       bool next_week = false);
 // The same from the file's JSON; throws std::runtime_error naming the fault, or
 // nlohmann::json::exception where the file's shape is not a scenario's.
 Scenario parse_scenario(const nlohmann::json& j, std::chrono::year_month_day today);

@@ -2,6 +2,7 @@
 // JSON interface writes them, in UTC from the student's time zone; and the
 // scenario's graded discussions in checkpoints and peer reviews.
 #include "site_model.h"
+#include "site_next_week.h"
 
 #include <chrono>
 #include <optional>
@@ -301,6 +302,32 @@ TEST(SiteScenario, NonsenseInCheckpointsAndPeerReviewsIsRefusedWithTheFaultNamed
                 << c.name << ": " << e.what();
         }
     }
+}
+
+// The site a week later: what "next_week" changes, adds and takes off, and
+// nothing else; an id it names that the scenario lacks is refused.
+TEST(NextWeek, ChangesAddsAndTakesOffAssignmentsById) {
+    const nlohmann::json scenario = nlohmann::json::parse(R"({
+      "courses": [{"id": 1, "name": "Bio", "term": "Fall", "groups": [
+        {"id": 11, "name": "A", "assignments": [
+          {"id": 101, "name": "Essay", "due": {"days": 2}, "points": 10},
+          {"id": 102, "name": "Lab", "points": 10, "score": "submitted"},
+          {"id": 103, "name": "Poster", "points": 5}]}]}],
+      "next_week": {"changed": {"101": {"due": {"days": 4}}, "102": {"score": 9}},
+                    "added": {"11": [{"id": 104, "name": "Form", "points": 2}]},
+                    "removed": [103]}})");
+    const nlohmann::json later = week_after(scenario);
+    EXPECT_FALSE(later.contains("next_week"));
+    EXPECT_EQ(later["courses"][0]["groups"][0]["assignments"], nlohmann::json::parse(R"([
+        {"id": 101, "name": "Essay", "due": {"days": 4}, "points": 10},
+        {"id": 102, "name": "Lab", "points": 10, "score": 9},
+        {"id": 104, "name": "Form", "points": 2}])"));
+
+    nlohmann::json unknown = scenario;
+    unknown["next_week"]["removed"] = {999};
+    EXPECT_THROW(week_after(unknown), std::runtime_error);
+    unknown.erase("next_week");
+    EXPECT_THROW(week_after(unknown), std::runtime_error);
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ namespace tidewren::site {
 // The demo site as a child process, with its request log collected line by line.
 class SiteProcess {
   public:
-    // Ports of 0: any free ones.
+    // Ports of 0: any free ones. `options` go after the others (--next-week).
     SiteProcess(const std::string& program, const std::string& tls_dir, const std::string& scenario,
-                int lms_port = 0, int idp_port = 0) {
+                int lms_port = 0, int idp_port = 0, const std::vector<std::string>& options = {}) {
         int out[2];
         if (::pipe(out) != 0) {
             throw std::runtime_error("pipe failed");
@@ -40,6 +40,7 @@ class SiteProcess {
         std::vector<std::string> args = {program,  "--cert",     cert,     "--key",
                                          key,      "--scenario", scenario, "--lms-port",
                                          ports[0], "--idp-port", ports[1]};
+        args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (auto& a : args) {
             argv.push_back(a.data());

@@ -984,6 +984,43 @@ Seine Fehlerausgabe: %2</translation>
         <extracomment>%1 says why. Status is the name of a column of assignments.csv.</extracomment>
         <translation>die Aufzeichnungen des LMS zu seinen Aufgaben ließen sich nicht lesen (%1); seine Zeilen behalten, was seine Seite zeigt, ohne Status und ohne Kalendereintrag</translation>
     </message>
+    <message>
+        <source>Since the last run:</source>
+        <extracomment>Above the lines that count what changed since the earlier assignments.csv.</extracomment>
+        <translation>Seit dem letzten Lauf:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new assignments</source>
+        <extracomment>%n is a number of assignments that were not in the earlier file.</extracomment>
+        <translation>
+            <numerusform>%n neue Aufgabe</numerusform>
+            <numerusform>%n neue Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments with a new due date</source>
+        <extracomment>%n is a number of assignments whose due date the LMS now gives another.</extracomment>
+        <translation>
+            <numerusform>%n Aufgabe mit neuem Fälligkeitsdatum</numerusform>
+            <numerusform>%n Aufgaben mit neuem Fälligkeitsdatum</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments graded, or now missing, late or excused</source>
+        <extracomment>%n is a number of assignments whose Status (a column of assignments.csv) is now Graded, Missing, Late or Excused.</extracomment>
+        <translation>
+            <numerusform>%n Aufgabe bewertet oder jetzt fehlend, verspätet oder entschuldigt</numerusform>
+            <numerusform>%n Aufgaben bewertet oder jetzt fehlend, verspätet oder entschuldigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments no longer listed</source>
+        <extracomment>%n is a number of assignments of the earlier file that the LMS no longer lists.</extracomment>
+        <translation>
+            <numerusform>%n Aufgabe nicht mehr aufgeführt</numerusform>
+            <numerusform>%n Aufgaben nicht mehr aufgeführt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

@@ -51,6 +51,38 @@
             <numerusform>%n seconds</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n new assignments</source>
+        <extracomment>%n is a number of assignments that were not in the earlier file.</extracomment>
+        <translation>
+            <numerusform>%n new assignment</numerusform>
+            <numerusform>%n new assignments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments with a new due date</source>
+        <extracomment>%n is a number of assignments whose due date the LMS now gives another.</extracomment>
+        <translation>
+            <numerusform>%n assignment with a new due date</numerusform>
+            <numerusform>%n assignments with a new due date</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments graded, or now missing, late or excused</source>
+        <extracomment>%n is a number of assignments whose Status (a column of assignments.csv) is now Graded, Missing, Late or Excused.</extracomment>
+        <translation>
+            <numerusform>%n assignment graded, or now missing, late or excused</numerusform>
+            <numerusform>%n assignments graded, or now missing, late or excused</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments no longer listed</source>
+        <extracomment>%n is a number of assignments of the earlier file that the LMS no longer lists.</extracomment>
+        <translation>
+            <numerusform>%n assignment no longer listed</numerusform>
+            <numerusform>%n assignments no longer listed</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

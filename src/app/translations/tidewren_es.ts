@@ -984,6 +984,43 @@ Su salida de errores: %2</translation>
         <extracomment>%1 says why. Status is the name of a column of assignments.csv.</extracomment>
         <translation>no se pudo leer el registro del LMS de sus tareas (%1), así que sus filas conservan lo que muestra su página, sin Status y sin evento en el calendario</translation>
     </message>
+    <message>
+        <source>Since the last run:</source>
+        <extracomment>Above the lines that count what changed since the earlier assignments.csv.</extracomment>
+        <translation>Desde la última ejecución:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new assignments</source>
+        <extracomment>%n is a number of assignments that were not in the earlier file.</extracomment>
+        <translation>
+            <numerusform>%n tarea nueva</numerusform>
+            <numerusform>%n tareas nuevas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments with a new due date</source>
+        <extracomment>%n is a number of assignments whose due date the LMS now gives another.</extracomment>
+        <translation>
+            <numerusform>%n tarea con nueva fecha de entrega</numerusform>
+            <numerusform>%n tareas con nueva fecha de entrega</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments graded, or now missing, late or excused</source>
+        <extracomment>%n is a number of assignments whose Status (a column of assignments.csv) is now Graded, Missing, Late or Excused.</extracomment>
+        <translation>
+            <numerusform>%n tarea calificada, o ahora pendiente, atrasada o justificada</numerusform>
+            <numerusform>%n tareas calificadas, o ahora pendientes, atrasadas o justificadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments no longer listed</source>
+        <extracomment>%n is a number of assignments of the earlier file that the LMS no longer lists.</extracomment>
+        <translation>
+            <numerusform>%n tarea que ya no aparece</numerusform>
+            <numerusform>%n tareas que ya no aparecen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

@@ -984,6 +984,43 @@ Sa sortie d’erreur&#xa0;: %2</translation>
         <extracomment>%1 says why. Status is the name of a column of assignments.csv.</extracomment>
         <translation>le registre du LMS de ses devoirs n&apos;a pas pu être lu (%1) : ses lignes gardent ce que montre sa page, sans Status et sans événement dans le calendrier</translation>
     </message>
+    <message>
+        <source>Since the last run:</source>
+        <extracomment>Above the lines that count what changed since the earlier assignments.csv.</extracomment>
+        <translation>Depuis la dernière exécution&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new assignments</source>
+        <extracomment>%n is a number of assignments that were not in the earlier file.</extracomment>
+        <translation>
+            <numerusform>%n nouveau devoir</numerusform>
+            <numerusform>%n nouveaux devoirs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments with a new due date</source>
+        <extracomment>%n is a number of assignments whose due date the LMS now gives another.</extracomment>
+        <translation>
+            <numerusform>%n devoir avec une nouvelle date limite</numerusform>
+            <numerusform>%n devoirs avec une nouvelle date limite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments graded, or now missing, late or excused</source>
+        <extracomment>%n is a number of assignments whose Status (a column of assignments.csv) is now Graded, Missing, Late or Excused.</extracomment>
+        <translation>
+            <numerusform>%n devoir noté, ou désormais manquant, en retard ou excusé</numerusform>
+            <numerusform>%n devoirs notés, ou désormais manquants, en retard ou excusés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments no longer listed</source>
+        <extracomment>%n is a number of assignments of the earlier file that the LMS no longer lists.</extracomment>
+        <translation>
+            <numerusform>%n devoir qui n’est plus listé</numerusform>
+            <numerusform>%n devoirs qui ne sont plus listés</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

@@ -984,6 +984,43 @@ Saída de erro dele: %2</translation>
         <extracomment>%1 says why. Status is the name of a column of assignments.csv.</extracomment>
         <translation>o registro do LMS das tarefas dele não pôde ser lido (%1), então as linhas dele mantêm o que a página mostra, sem Status e sem evento no calendário</translation>
     </message>
+    <message>
+        <source>Since the last run:</source>
+        <extracomment>Above the lines that count what changed since the earlier assignments.csv.</extracomment>
+        <translation>Desde a última execução:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new assignments</source>
+        <extracomment>%n is a number of assignments that were not in the earlier file.</extracomment>
+        <translation>
+            <numerusform>%n tarefa nova</numerusform>
+            <numerusform>%n tarefas novas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments with a new due date</source>
+        <extracomment>%n is a number of assignments whose due date the LMS now gives another.</extracomment>
+        <translation>
+            <numerusform>%n tarefa com nova data de entrega</numerusform>
+            <numerusform>%n tarefas com nova data de entrega</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments graded, or now missing, late or excused</source>
+        <extracomment>%n is a number of assignments whose Status (a column of assignments.csv) is now Graded, Missing, Late or Excused.</extracomment>
+        <translation>
+            <numerusform>%n tarefa avaliada, ou agora pendente, atrasada ou dispensada</numerusform>
+            <numerusform>%n tarefas avaliadas, ou agora pendentes, atrasadas ou dispensadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assignments no longer listed</source>
+        <extracomment>%n is a number of assignments of the earlier file that the LMS no longer lists.</extracomment>
+        <translation>
+            <numerusform>%n tarefa que não aparece mais</numerusform>
+            <numerusform>%n tarefas que não aparecem mais</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
