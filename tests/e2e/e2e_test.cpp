@@ -42,6 +42,7 @@
 #include "chrome_version.h"
 #include "coursetest.h"
 #include "csv_rows.h"
+#include "days_left.h"
 #include "driver_download.h"
 #include "driver_lookup.h"
 #include "fakes/driver_downloads.h"
@@ -699,7 +700,9 @@ TEST_F(EndToEnd, RowsReadInOneGoAreWhatWebDriversReadsGiveOnEveryDrawing) {
                     std::size_t rows;
                 };
                 const bool older = drawing == "older";
-                for (const Page& page : {Page{7101, !older, 15}, Page{7102, false, 5}}) {
+                // The third: rows nested in an assignment's, which say so.
+                for (const Page& page :
+                     {Page{7101, !older, 15}, Page{7102, false, 5}, Page{7103, !older, 8}}) {
                     const std::string where = what + ", course " + std::to_string(page.course);
                     browser->navigate(site.lms() + "/courses/" + std::to_string(page.course) +
                                       "/assignments");
@@ -714,6 +717,12 @@ TEST_F(EndToEnd, RowsReadInOneGoAreWhatWebDriversReadsGiveOnEveryDrawing) {
                         << where << ": the page was not drawn as expected";
                     const auto rows = test::expect_rows_read_alike(*browser, where);
                     EXPECT_EQ(rows.size(), page.rows) << where;
+                    if (page.course == 7103) {
+                        const auto nested = std::count_if(
+                            rows.begin(), rows.end(),
+                            [](const lms::RowParts& row) { return row.nested.has_value(); });
+                        EXPECT_EQ(nested, 5) << where;
+                    }
                 }
             }
         }
@@ -944,6 +953,92 @@ TEST_F(EndToEnd, EachStatusIsWrittenAsTheLmsRecordsItAndTheCalendarHoldsEachDueI
         uids.insert(events[k].uid);
     }
     EXPECT_EQ(uids.size(), events.size());
+}
+
+// A graded discussion in checkpoints is its checkpoints, each with its own
+// Days Left and its own calendar event at the record's instant (the student's
+// override where the checkpoint has no date of its own), and each peer review
+// a student must do is a row named with its assignment, linking to the review;
+// no row is named by a nested title alone, and the course is read whole.
+TEST_F(EndToEnd, CheckpointsAndPeerReviewsAreRowsOfTheirOwnNamedWithTheirAssignment) {
+    const std::string scenario = scenario_path("e2e-checkpoints.json");
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario);
+    use_site(site);
+
+    submit("Fall 2026");
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].name, "end_message_box") << boxes_[0].text;
+    EXPECT_THAT(boxes_[0].text, Not(HasSubstr("Biology 110"))) << "the course was named";
+    std::map<std::string, std::vector<std::string>> rows;
+    std::vector<std::string> names;
+    for (const auto& record : parse_csv(read_file(work_ + "/assignments.csv"))) {
+        if (record.front() != "Assignments") {
+            rows[record.front()] = record;
+            names.push_back(record.front());
+        }
+    }
+    const std::string course = site.lms() + "/courses/7501/assignments/";
+    const site::Scenario lms = site::load_scenario(scenario, site::local_today());
+    const auto& assignments = lms.courses.front().groups.front().assignments;
+    const auto when = [&](int id, std::size_t checkpoint) {
+        for (const site::Assignment& a : assignments) {
+            if (a.id == id) {
+                return *a.checkpoints.at(checkpoint).students_due();
+            }
+        }
+        throw std::runtime_error("no assignment " + std::to_string(id));
+    };
+    const auto days = [](const site::When& w) {
+        return std::to_string(days_until(w.date, site::local_today()));
+    };
+
+    // Name, Due Date, Days Left, Points, Course, Link, Status.
+    EXPECT_EQ(
+        rows["Week 3 Discussion: Reply To Topic"],
+        (std::vector<std::string>{
+            "Week 3 Discussion: Reply To Topic", site::lms_short_date_text(when(75002, 0).date),
+            days(when(75002, 0)), "-/5 pts", "Biology 110: Cells", course + "75002", "Submitted"}));
+    EXPECT_EQ(rows["Week 3 Discussion: Required Replies (2)"][2], days(when(75002, 1)));
+    EXPECT_EQ(rows["Week 5 Discussion: Reply To Topic"][1], "");  // "No Due Date"
+    EXPECT_EQ(rows["Week 5 Discussion: Reply To Topic"][2], "");
+    EXPECT_EQ(rows["Week 5 Discussion: Required Replies (2)"][2], days(when(75003, 1)));
+    EXPECT_EQ(rows["Annotated Bibliography: Required Peer Review 1 (Jordan Rivera)"][5],
+              course + "75004?reviewee_id=1002");
+    EXPECT_EQ(rows["Annotated Bibliography: Required Peer Review 2 (Anonymous Student)"][5],
+              course + "75004?anonymous_asset_id=1003");
+    EXPECT_EQ(rows.count("Annotated Bibliography: Required Peer Review 3 (Not Available)"), 1u);
+    EXPECT_EQ(rows["Lab Report Review Peer Reviews (2)"][3], "3 pts");
+    EXPECT_EQ(rows["Lab Report Review Peer Reviews (2)"][5], course + "75005/peer_reviews");
+    // The topic's checkpoint comes before the replies', and the discussion
+    // itself is not a row; nor is any nested title alone.
+    const auto at = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    EXPECT_EQ(at("Week 3 Discussion: Reply To Topic") + 1,
+              at("Week 3 Discussion: Required Replies (2)"));
+    for (const std::string& bare : {"Week 3 Discussion", "Week 5 Discussion", "Reply To Topic",
+                                    "Required Replies (2)", "Required Peer Review 1"}) {
+        EXPECT_EQ(rows.count(bare), 0u) << bare;
+    }
+    EXPECT_EQ(rows.size(), 12u);
+
+    // An event of its own for each dated checkpoint, at the record's instant.
+    const auto [name, events] = read_calendar(work_ + "/assignments.ics");
+    std::map<std::string, std::string> starts;  // by summary
+    std::set<std::string> uids;
+    for (const ReadEvent& event : events) {
+        starts[event.summary] = event.start;
+        uids.insert(event.uid);
+    }
+    EXPECT_EQ(uids.size(), events.size());
+    EXPECT_EQ(starts["Week 3 Discussion: Reply To Topic (Biology 110: Cells)"],
+              site::utc_timestamp(when(75002, 0)));
+    EXPECT_EQ(starts["Week 3 Discussion: Required Replies (2) (Biology 110: Cells)"],
+              site::utc_timestamp(when(75002, 1)));
+    EXPECT_EQ(starts["Week 5 Discussion: Required Replies (2) (Biology 110: Cells)"],
+              site::utc_timestamp(when(75003, 1)));
+    EXPECT_EQ(starts.count("Week 5 Discussion: Reply To Topic (Biology 110: Cells)"), 0u);
 }
 
 // Each event's SEQUENCE by its URL, as Debian's python3-icalendar reads the file.
