@@ -150,7 +150,7 @@ class Program::SubmitRun {
         try {
             program.on_window_thread([&program] { program.show_status(Words::starting_chrome()); });
             std::vector<MissedCourse> missed;
-            std::size_t csv_only = 0;
+            CsvOnly csv_only;
             std::vector<Change> changes;
             {
                 const std::unique_ptr<Courses> course_manager = program.make_course_manager(
@@ -379,7 +379,7 @@ void Program::show_progress(const Progress& progress) {
 
 // ---- The run ----
 
-void Program::finish_run(const std::vector<MissedCourse>& missed, std::size_t csv_only,
+void Program::finish_run(const std::vector<MissedCourse>& missed, CsvOnly csv_only,
                          const std::vector<Change>& changes) {
     if (!window_ || !current_run_) {
         return;
@@ -444,7 +444,7 @@ void Program::start_collection() {
     }
 }
 
-void Program::display_end_message(const std::vector<MissedCourse>& missed, std::size_t csv_only,
+void Program::display_end_message(const std::vector<MissedCourse>& missed, CsvOnly csv_only,
                                   const std::vector<Change>& changes) {
     QStringList lines;
     for (const MissedCourse& course : missed) {
@@ -462,7 +462,8 @@ void Program::display_end_message(const std::vector<MissedCourse>& missed, std::
         }
     }
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
-    const QString text = Words::finished(folder, lines, static_cast<qsizetype>(csv_only), changed);
+    const QString text = Words::finished(folder, lines, static_cast<qsizetype>(csv_only.undated),
+                                         changed, static_cast<qsizetype>(csv_only.dated));
     // Where create_files wrote them, and what to say when no program takes one.
     struct Opening {
         BoxButton button;

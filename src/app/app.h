@@ -14,6 +14,7 @@
 
 #include "changes.h"
 #include "coursetest.h"
+#include "output_files.h"
 
 class QObject;
 class QString;
@@ -86,11 +87,12 @@ class Program {
     bool run_in_progress() const;
     // The "Finished processing" box: the folder assignments.csv is in, a line for
     // each course not read whole (also written to standard error), how many rows
-    // (`csv_only`) are not in the calendar, how many assignments of each kind of
+    // (`csv_only`: undated, and dated without an instant) are not in the
+    // calendar, how many assignments of each kind of
     // `changes` there are (each written to standard error), and buttons that open
     // assignments.csv and assignments.ics; returns when the user dismisses it, or
     // when the window is closed, which closes it.
-    void display_end_message(const std::vector<MissedCourse>& missed = {}, std::size_t csv_only = 0,
+    void display_end_message(const std::vector<MissedCourse>& missed = {}, CsvOnly csv_only = {},
                              const std::vector<Change>& changes = {});
 
     // Closing the window, logging off, shutting down or a signal to end ends a
@@ -114,7 +116,7 @@ class Program {
                                         const QString& title, const QString& text,
                                         const std::vector<BoxButton>& others);
     void report_run_failure(const RunFailure& failure);
-    void finish_run(const std::vector<MissedCourse>& missed, std::size_t csv_only,
+    void finish_run(const std::vector<MissedCourse>& missed, CsvOnly csv_only,
                     const std::vector<Change>& changes);
     void show_no_run();
     void end_run_if_done();

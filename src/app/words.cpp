@@ -205,7 +205,7 @@ QString Words::finished_title() {
 }
 
 QString Words::finished(const QString& folder, const QStringList& missed, qsizetype csv_only,
-                        const QStringList& changed) {
+                        const QStringList& changed, qsizetype dated_only) {
     QString text = tr("Data collection finished. Please view 'assignments.csv'.");
     //: %1 is the folder assignments.csv was written in.
     text += '\n' + tr("It is in this folder: %1").arg(folder);
@@ -215,6 +215,14 @@ QString Words::finished(const QString& folder, const QStringList& missed, qsizet
         text += '\n' + tr("Assignments without a due time, in assignments.csv only and not in "
                           "assignments.ics: %1")
                            .arg(QString::number(csv_only));
+    }
+    if (dated_only > 0) {
+        //: %1 is a number of assignments: those whose due date the page shows but whose
+        //: due time the LMS's own record did not give, so the calendar file
+        //: (assignments.ics) cannot hold them.
+        text += '\n' + tr("Assignments with a due date but no due time from the LMS, in "
+                          "assignments.csv only and not in assignments.ics: %1")
+                           .arg(QString::number(dated_only));
     }
     if (!changed.isEmpty()) {
         text += "\n\n" + changed.join('\n');

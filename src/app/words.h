@@ -61,11 +61,13 @@ class Words {
     // ---- The boxes ----
     static QString finished_title();
     // The completion box: the file's folder after the first line, then how
-    // many rows are not in the calendar (`csv_only`, when any), then the lines
-    // that say what changed since the last run and the lines for the courses
-    // not read whole, each after an empty line.
+    // many rows are not in the calendar for want of a due date (`csv_only`) and
+    // for want of an instant of their date (`dated_only`), each when any, then
+    // the lines that say what changed since the last run and the lines for the
+    // courses not read whole, each after an empty line.
     static QString finished(const QString& folder, const QStringList& missed,
-                            qsizetype csv_only = 0, const QStringList& changed = {});
+                            qsizetype csv_only = 0, const QStringList& changed = {},
+                            qsizetype dated_only = 0);
     static QString open_file();
     static QString open_failed(const QString& file);
     static QString open_calendar();

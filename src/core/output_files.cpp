@@ -407,9 +407,11 @@ WrittenFiles create_files(const std::vector<AssignmentRow>& assignments, const s
     replace_files(
         {{csv_file_name, create_csv(assignments)}, {calendar_file_name, std::move(ics).str()}});
 
-    std::size_t csv_only = 0;
+    CsvOnly csv_only;
     for (const AssignmentRow& row : assignments) {
-        csv_only += in_calendar(row) ? 0 : 1;
+        if (!in_calendar(row)) {
+            ++(row.due_date.empty() ? csv_only.undated : csv_only.dated);
+        }
     }
     return {csv_only, std::move(replaced)};
 }

@@ -36,9 +36,14 @@ class FileWriteError : public Error {
     bool earlier_files_kept_;
 };
 
+// The rows of assignments.csv that assignments.ics cannot hold.
+struct CsvOnly {
+    std::size_t undated = 0;  // no due date at all
+    std::size_t dated = 0;    // a due date, but no instant from the LMS's record
+};
+
 struct WrittenFiles {
-    // How many rows are in the CSV only, having no due instant for the calendar.
-    std::size_t csv_only = 0;
+    CsvOnly csv_only;
     // What the files replaced held, read before they were.
     EarlierRun replaced;
 };

@@ -108,7 +108,8 @@ class CreateFiles : public testing::Test {
     static constexpr std::chrono::sys_seconds now_{
         std::chrono::sys_days{std::chrono::year{2026} / 12 / 1}};
     std::size_t create(const std::vector<AssignmentRow>& rows) {
-        return create_files(rows, term_, now_).csv_only;
+        const CsvOnly csv_only = create_files(rows, term_, now_).csv_only;
+        return csv_only.undated + csv_only.dated;
     }
     std::string ics_of(const std::vector<AssignmentRow>& rows) const {
         std::ostringstream out;

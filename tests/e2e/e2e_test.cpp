@@ -186,28 +186,37 @@ chr::year_month_day today_in(const std::string& zone) {
     return chr::year(year) / chr::month(month) / chr::day(day);
 }
 
-// How many rows of the run's assignments.csv its assignments.ics does not hold.
-std::size_t rows_in_csv_only() {
-    const std::size_t rows = parse_csv(read_file("assignments.csv")).size() - 1;
+// How many rows of the run's assignments.csv its assignments.ics does not
+// hold: those without a due date, and those with one but no instant.
+std::pair<std::size_t, std::size_t> rows_in_csv_only() {
+    const auto records = parse_csv(read_file("assignments.csv"));
+    std::size_t undated = 0;
+    for (std::size_t k = 1; k < records.size(); ++k) {
+        undated += records[k].at(1).empty() ? 1 : 0;
+    }
     const std::string calendar = read_file("assignments.ics");
     std::size_t events = 0;
     for (std::size_t at = 0; (at = calendar.find("\r\nBEGIN:VEVENT\r\n", at)) != std::string::npos;
          ++at) {
         ++events;
     }
-    return rows - events;
+    return {undated, records.size() - 1 - events - undated};
 }
 
 // The completion box's first lines: the sentence students know, then the
 // folder the file is in, the working folder, and the rows the calendar lacks.
 std::string finished() {
-    const std::size_t csv_only = rows_in_csv_only();
+    const auto [undated, dated] = rows_in_csv_only();
     return "Data collection finished. Please view 'assignments.csv'.\nIt is in this folder: " +
            fs::current_path().string() +
-           (csv_only == 0 ? std::string()
-                          : "\nAssignments without a due time, in assignments.csv only and not in "
-                            "assignments.ics: " +
-                                std::to_string(csv_only));
+           (undated == 0 ? std::string()
+                         : "\nAssignments without a due time, in assignments.csv only and not in "
+                           "assignments.ics: " +
+                               std::to_string(undated)) +
+           (dated == 0 ? std::string()
+                       : "\nAssignments with a due date but no due time from the LMS, in "
+                         "assignments.csv only and not in assignments.ics: " +
+                             std::to_string(dated));
 }
 
 using text::split_lines;
@@ -1420,6 +1429,39 @@ TEST_F(EndToEnd, SpanishTermIsWrittenAsShownWithDaysLeftToTheDatesInTheStudentsZ
 // 404, an HTML page instead of JSON, a dated assignment left out. Every row is
 // still written, those courses' dated rows with the due text the page shows and
 // no Days Left, and the box names each of those courses once.
+// An English LMS whose interface asks to slow down (403 "Rate Limit
+// Exceeded"): the course is named with the LMS's reason, its rows keep what
+// its page shows (Days Left from its dates, no Status, no calendar event), and
+// the box counts its dated rows apart from the undated ones.
+TEST_F(EndToEnd, AnEnglishCourseWhoseRecordIsRefusedIsNamedWithTheLmsReason) {
+    site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-rate-limit.json"));
+    use_site(site);
+
+    submit("Fall 2026");
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    const std::string named =
+        "Physics 120: the LMS's record of its assignments could not be read (the LMS asked "
+        "Tidewren to slow down; wait a few minutes, then run Tidewren again), so its rows keep "
+        "what its page shows, without a Status and without a calendar event";
+    EXPECT_EQ(boxes_[0].text, finished() + "\n\n" + named);
+    EXPECT_THAT(boxes_[0].text, HasSubstr("Assignments without a due time, in assignments.csv "
+                                          "only and not in assignments.ics: 1"));
+    EXPECT_THAT(boxes_[0].text, HasSubstr("Assignments with a due date but no due time from the "
+                                          "LMS, in assignments.csv only and not in "
+                                          "assignments.ics: 2"));
+    EXPECT_THAT(error_output_, HasSubstr(named));
+    std::map<std::string, std::vector<std::string>> rows;
+    for (const auto& record : parse_csv(read_file(work_ + "/assignments.csv"))) {
+        rows[record.front()] = record;
+    }
+    EXPECT_EQ(rows["Set 1"].back(), "Graded");
+    EXPECT_EQ(rows["Lab 1"].back(), "");  // graded, but the record could not be had
+    EXPECT_FALSE(rows["Lab 1"][2].empty());
+    EXPECT_FALSE(rows["Lab 2"][2].empty());
+    EXPECT_EQ(read_calendar(work_ + "/assignments.ics").second.size(), 1u);
+}
+
 TEST_F(EndToEnd, CoursesWhoseDueDatesCannotBeReadKeepTheirRowsAndAreNamedOnce) {
     site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-de-api-faults.json"));
     const Calendar calendar{site::Language::de, today_in("Europe/Berlin"), site::local_today()};

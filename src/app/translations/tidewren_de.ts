@@ -1182,5 +1182,10 @@ Seine Fehlerausgabe: %2</translation>
             <numerusform>%n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Assignments with a due date but no due time from the LMS, in assignments.csv only and not in assignments.ics: %1</source>
+        <extracomment>%1 is a number of assignments: those whose due date the page shows but whose due time the LMS&apos;s own record did not give, so the calendar file (assignments.ics) cannot hold them.</extracomment>
+        <translation>Aufgaben mit Fälligkeitsdatum, aber ohne Uhrzeit vom LMS, nur in assignments.csv und nicht in assignments.ics: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1182,5 +1182,10 @@ Sa sortie d’erreur&#xa0;: %2</translation>
             <numerusform>%ne</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Assignments with a due date but no due time from the LMS, in assignments.csv only and not in assignments.ics: %1</source>
+        <extracomment>%1 is a number of assignments: those whose due date the page shows but whose due time the LMS&apos;s own record did not give, so the calendar file (assignments.ics) cannot hold them.</extracomment>
+        <translation>Devoirs avec une date limite mais sans heure du LMS, dans assignments.csv seulement et pas dans assignments.ics : %1</translation>
+    </message>
 </context>
 </TS>

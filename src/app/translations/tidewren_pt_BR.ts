@@ -1182,5 +1182,10 @@ Saída de erro dele: %2</translation>
             <numerusform>%n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Assignments with a due date but no due time from the LMS, in assignments.csv only and not in assignments.ics: %1</source>
+        <extracomment>%1 is a number of assignments: those whose due date the page shows but whose due time the LMS&apos;s own record did not give, so the calendar file (assignments.ics) cannot hold them.</extracomment>
+        <translation>Tarefas com data de entrega mas sem horário do LMS, só em assignments.csv e não em assignments.ics: %1</translation>
+    </message>
 </context>
 </TS>
