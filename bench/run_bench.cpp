@@ -1,7 +1,7 @@
 // One full run of the course manager on the demo site, 5 courses of 20
 // assignments each and one of 50, with the real browser and the real waits:
-// where the time goes, and how a course's time compares with the time its pages
-// take to be ready, as the course grows.
+// where the time goes, and how a course's time compares with the time its
+// Assignments page takes to be ready, as the course grows.
 #include <unistd.h>
 
 #include <chrono>
@@ -80,12 +80,13 @@ void write_scenario(const std::string& path) {
 
 // The real browser; counts the commands that the assignment reads issue, that
 // is those from reading a page's rows (in one go, or listing its assignments)
-// to leaving it, page by page.
+// to leaving it, page by page, and the page loads.
 class MeteredBrowser : public test::ForwardingBrowser {
   public:
     using ForwardingBrowser::ForwardingBrowser;
     std::vector<std::size_t> page_commands;  // per Assignments page read, in walk order
-    double click_seconds = 0;                // clicks wait for the page they open to load
+    double load_seconds = 0;                 // navigations wait for the page to load
+    std::size_t loads = 0;                   // pages the walk opened
 
     std::size_t page_looks = 0;  // the waits' looks at a page
     ScriptValue run_script(const std::string& script) override {
@@ -98,20 +99,25 @@ class MeteredBrowser : public test::ForwardingBrowser {
         return ForwardingBrowser::run_script(script);
     }
     std::vector<Element> find_elements(By by, const std::string& value) override {
-        if (by == By::id && value == lms::courses_button_id && in_list_) {
-            page_commands.push_back(webdriver::command_count() - mark_);
-            in_list_ = false;
-        }
         if (by == By::css_selector && value == lms::assignments) {
             start_reads();
         }
         return ForwardingBrowser::find_elements(by, value);
     }
     using ForwardingBrowser::find_elements;
-    void click(const Element& element) override {
+    void navigate(const std::string& url) override {
+        end_reads();
+        ++loads;
         const auto start = Clock::now();
-        ForwardingBrowser::click(element);
-        click_seconds += seconds_since(start);
+        ForwardingBrowser::navigate(url);
+        load_seconds += seconds_since(start);
+    }
+    // The last page's reads end with the walk.
+    void end_reads() {
+        if (in_list_) {
+            page_commands.push_back(webdriver::command_count() - mark_);
+            in_list_ = false;
+        }
     }
 
   private:
@@ -125,21 +131,34 @@ class MeteredBrowser : public test::ForwardingBrowser {
     std::size_t mark_ = 0;
 };
 
-// How long one course's pages take to be ready, as a bare client that looks
-// every 20 ms sees it on the walk's way: the course's page, its Assignments
-// page until the lists are drawn by date with the grades, the Courses tray
-// (drawn a moment after its button is clicked) and the course list again.
+// How long one course's Assignments page takes to be ready, as a bare client
+// that looks every 20 ms sees it: opened by its address, until the lists are
+// drawn by date with the grades.
+double assignments_ready_seconds(Browser& raw, const std::string& lms, int course) {
+    const auto start = Clock::now();
+    raw.navigate(lms + "/courses/" + std::to_string(course) + "/assignments");
+    while (!lms::read_page_state(raw).by_date) {
+        sleep_for(std::chrono::milliseconds(20));
+    }
+    return seconds_since(start);
+}
+
+// The same for the pages of the earlier walk, for comparison: the course's
+// page, its Assignments page by its tab, the Courses tray (drawn a moment
+// after its button is clicked) and the course list again.
 double pages_ready_seconds(Browser& raw, const std::string& lms, int course) {
     const auto look = [] { sleep_for(std::chrono::milliseconds(20)); };
     const auto start = Clock::now();
     raw.navigate(lms + "/courses/" + std::to_string(course));
-    raw.click(raw.find_element(By::css_selector, lms::assignments_tab));
+    raw.click(raw.find_element(By::css_selector, "#section-tabs a.assignments"));
     while (!lms::read_page_state(raw).by_date) {
         look();
     }
-    raw.click(raw.find_element(By::id, lms::courses_button_id));
+    raw.click(raw.find_element(By::id, "global_nav_courses_link"));
     std::vector<Element> all_courses;
-    while ((all_courses = raw.find_elements(By::css_selector, lms::all_courses_link)).empty()) {
+    while (
+        (all_courses = raw.find_elements(By::css_selector, "#nav-tray-portal a[href=\"/courses\"]"))
+            .empty()) {
         look();
     }
     raw.click(all_courses[0]);
@@ -203,6 +222,7 @@ int run(const std::string& site_program, const std::string& source_dir) {
     const auto start_walk = Clock::now();
     const auto rows = courses.get_all_assignments();
     const auto end_walk = Clock::now();
+    browser.end_reads();
     const double walk = seconds_since(start_walk);
     const double total = seconds_since(start_run);
     const std::size_t commands = webdriver::command_count() - commands_before;
@@ -265,20 +285,26 @@ int run(const std::string& site_program, const std::string& source_dir) {
     const double one_go_large = one_go(1000 + course_count);
 
     std::vector<double> ready;
+    std::vector<double> assignments_ready;
     for (std::size_t c = 0; c < courses_walked; ++c) {
         ready.push_back(pages_ready_seconds(raw, site.lms(), 1000 + static_cast<int>(c)));
+        assignments_ready.push_back(
+            assignments_ready_seconds(raw, site.lms(), 1000 + static_cast<int>(c)));
     }
 
     double small_walk = 0;
     double small_ready = 0;
+    double small_assignments_ready = 0;
     std::size_t small_commands = 0;
     for (int c = 0; c < course_count; ++c) {
         small_walk += visit_seconds[c];
         small_ready += ready[c];
+        small_assignments_ready += assignments_ready[c];
         small_commands += browser.page_commands[c];
     }
     small_walk /= course_count;
     small_ready /= course_count;
+    small_assignments_ready /= course_count;
     const double large_walk = visit_seconds[course_count];
     const double large_ready = ready[course_count];
     const std::size_t large_commands = browser.page_commands[course_count];
@@ -302,9 +328,9 @@ int run(const std::string& site_program, const std::string& source_dir) {
     std::printf("walk                          %8.2f s\n", walk);
     std::printf("  rest                        %8.2f s (%.1f ms per assignment)\n", overhead,
                 1000 * overhead / expected_rows);
-    std::printf(
-        "  of the rest, in clicks      %8.2f s (a click waits for the page it opens to load)\n",
-        browser.click_seconds);
+    std::printf("  of the rest, in page loads  %8.2f s (%zu pages opened: %.2f per course)\n",
+                browser.load_seconds, browser.loads,
+                static_cast<double>(browser.loads) / static_cast<double>(courses_walked));
     std::printf(
         "WebDriver commands            %8zu (%.2f per assignment in the assignment reads)\n",
         commands, per_assignment_commands);
@@ -321,25 +347,27 @@ int run(const std::string& site_program, const std::string& source_dir) {
     std::printf("commands x raw                %8.2f s\n",
                 static_cast<double>(commands) * raw_cost);
     std::printf(
-        "a course of %d, mean of %d     %8.2f s in the walk, its pages ready in %.2f s, %zu "
-        "commands for its rows\n",
-        assignments_per_course, course_count, small_walk, small_ready,
+        "a course of %d, mean of %d     %8.2f s in the walk, its Assignments page ready in %.2f "
+        "s (the earlier walk's pages in %.2f s), %zu commands for its rows\n",
+        assignments_per_course, course_count, small_walk, small_assignments_ready, small_ready,
         small_commands / course_count);
     std::printf(
         "a course of %d                %8.2f s in the walk, its pages ready in %.2f s, %zu "
         "commands for its rows\n",
         large_course_assignments, large_walk, large_ready, large_commands);
     std::printf(
-        "(pages ready: course page, Assignments page with its grades, Courses tray, course "
-        "list; the site sends grades %d ms after drawing)\n",
+        "(Assignments page ready: opened by its address, drawn by date with its grades; the "
+        "earlier walk's pages: course page, Assignments page, Courses tray, course list; the site "
+        "sends grades %d ms after drawing)\n",
         grades_ms);
     std::printf(
         "run overhead_per_course_s=%.3f commands_per_assignment=%.2f "
         "overhead/(commands*raw)=%.2f course/pages_ready=%.2f course%d/pages_ready=%.2f "
-        "course%d_commands_per_assignment=%.2f\n",
+        "course%d_commands_per_assignment=%.2f course/assignments_ready=%.2f\n",
         overhead / courses_walked, per_assignment_commands, ratio, small_walk / small_ready,
         large_course_assignments, large_walk / large_ready, large_course_assignments,
-        static_cast<double>(large_commands) / large_course_assignments);
+        static_cast<double>(large_commands) / large_course_assignments,
+        small_walk / small_assignments_ready);
     return 0;
 }
 

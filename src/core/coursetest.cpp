@@ -91,30 +91,50 @@ void Courses::wait_for_login() {
 }
 
 std::vector<AssignmentRow> Courses::get_all_assignments() {
-    const std::size_t n = lms::term_rows(*driver, TERM).size();
-    if (n == 0) {
+    const std::vector<Element> rows = lms::term_rows(*driver, TERM);
+    if (rows.empty()) {
         throw lms::no_course_of_term(*driver, TERM);
     }
 
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::vector<Element> rows = lms::term_rows(*driver, TERM);
-        if (i >= rows.size()) {
-            // The course list as Chrome's own error page: the LMS went away.
-            navigation().throw_if_lms_unreachable(
-                {say::course_list_shows_fewer, n, {std::to_string(rows.size())}});
-            throw Error(Said(say::course_gone, {Said::ordinal(i + 1), std::to_string(n),
-                                                quoted(TERM), std::to_string(rows.size())}));
-        }
+    // Each course as the list gives it, read once: the walk opens each
+    // course's Assignments page by its address and never comes back here.
+    std::vector<ListedCourse> listed;
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ListedCourse course;
         const std::vector<Element> links = in_context(
             {say::looking_for_course_link, {Said::ordinal(i + 1)}},
             [&] { return driver->find_elements(rows[i], By::css_selector, lms::course_link); });
         if (links.empty()) {
             // A course the student may not open yet: listed, without a link.
-            const std::string name = lms::course_title(*driver, rows[i]);
-            missed_.push_back({name.empty() ? by_place(i) : Said(name), say::no_course_link});
+            course.shown_name = lms::course_title(*driver, rows[i]);
+        } else {
+            course.link = links[0];
+            in_context({say::reading_course_title, {Said::ordinal(i + 1)}}, [&] {
+                course.title = driver->attribute(links[0], "title");
+                course.path = address::path_of(driver->property(links[0], "href").value_or(""));
+            });
+            while (course.path.size() > 1 && course.path.ends_with("/")) {
+                course.path.pop_back();
+            }
+            if (const std::optional<std::string> id = lms::course_id_in(course.path)) {
+                ids.push_back(*id);
+            }
+        }
+        listed.push_back(std::move(course));
+    }
+    // The LMS's record of every course at once, so that an interface that
+    // answers slowly costs its limit once.
+    records_ = lms::read_course_records(*driver, ids);
+
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const ListedCourse& course = listed[i];
+        if (!course.link) {
+            missed_.push_back({course.shown_name.empty() ? by_place(i) : Said(course.shown_name),
+                               say::no_course_link});
             continue;
         }
-        visit_course(links[0], i, n);
+        visit_course(course, i, listed.size());
     }
     return assignment_list;
 }
@@ -123,31 +143,30 @@ void Courses::name_course(Said reason) {
     missed_.push_back({visit_.student_name, std::move(reason)});
 }
 
-void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) {
+void Courses::visit_course(const ListedCourse& course, std::size_t i, std::size_t n) {
     visit_ = Visit{};
-    visit_.which = describe_course(std::nullopt, i);
-    visit_.student_name = by_place(i);
-    record_ = {};
+    visit_.which = describe_course(course.title, i);
+    visit_.student_name = course.title ? Said(*course.title) : by_place(i);
+    visit_.course_name = course.title;
+    const auto recorded = records_.find(course.path);
+    record_ = recorded != records_.end()
+                  ? recorded->second
+                  : lms::CourseRecord{"", Said(say::not_a_course_page), {}, {}};
     lms::Navigation pages = navigation();
     try {
-        std::cout << course.id << std::endl;
-        const std::optional<std::string> course_name =
-            in_context({say::reading_course_title, {Said::ordinal(i + 1)}},
-                       [&] { return driver->attribute(course, "title"); });
-        visit_.which = describe_course(course_name, i);
-        visit_.course_name = course_name;
-        if (course_name) {
-            visit_.student_name = *course_name;
-        }
+        std::cout << course.link->id << std::endl;
         report({Progress::Stage::reading_course, i + 1, n, visit_.student_name, origins_.lms});
 
-        if (const std::optional<Said> unread = pages.open_assignments_page(course, visit_.which)) {
+        if (const std::optional<Said> unread =
+                pages.open_assignments_page(origins_.lms + course.path, visit_.which)) {
             name_course(*unread);
-            pages.back_to_course_list(true, visit_.which);
             return;
         }
-        record_ = lms::read_course_record(*driver);
         const lms::Shortfall left = pages.settle_assignments_page(record_, visit_.which);
+        // The page's own words are read in the page's language.
+        if (!pages.page_language().empty()) {
+            record_.language = pages.page_language();
+        }
         const std::size_t rows_before = assignment_list.size();
         const PageRead read = read_assignments_page(visit_.course_name);
         if (left.kind != lms::Shortfall::Kind::nothing) {
@@ -178,14 +197,12 @@ void Courses::visit_course(const Element& course, std::size_t i, std::size_t n) 
             // its instant for the calendar.
             name_course({say::record_unread, {record_.failure}});
         }
-        pages.back_to_course_list(!visit_.read_whole, visit_.which);
     } catch (StaleElementError&) {
-        // The page changed under this visit: keep what it collected, say so
-        // unless the course was read whole, and go on from the course list.
+        // The page changed under this visit: keep what it collected, and say
+        // so unless the course was read whole.
         if (!visit_.read_whole) {
             name_course(say::changed_while_opened);
         }
-        pages.back_to_course_list(true, visit_.which);
     } catch (const Error& e) {
         // Whatever failed, the likelier cause is an LMS that stopped answering.
         if (dynamic_cast<const BrowserGoneError*>(&e) == nullptr &&

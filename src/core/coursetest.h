@@ -104,8 +104,15 @@ class Courses {
         Said unknown_because;           // why, for the first of them
         std::size_t hidden_rows = 0;    // rows the page's own filters hide
     };
-    // One course of the term, from its link on the course list back to the list.
-    void visit_course(const Element& course, std::size_t i, std::size_t n);
+    // A course as the course list shows it.
+    struct ListedCourse {
+        std::optional<Element> link;       // none: the student cannot open it
+        std::optional<std::string> title;  // its link's
+        std::string path;                  // its address's ("/courses/42")
+        std::string shown_name;            // the row's title, for one without a link
+    };
+    // One course of the term: its Assignments page, opened by its address.
+    void visit_course(const ListedCourse& course, std::size_t i, std::size_t n);
     // The way through the LMS's pages, on this run's browser.
     lms::Navigation navigation();
     enum class PageRead { whole, in_part, no_list };
@@ -127,7 +134,9 @@ class Courses {
     ProgressSink progress_;
     std::vector<MissedCourse> missed_;
     Visit visit_;
-    // The LMS's record of the course being read.
+    // The LMS's record of each course of the term, by its path; and that of
+    // the course being read.
+    std::map<std::string, lms::CourseRecord> records_;
     lms::CourseRecord record_{"en", {}, {}, {}};
 };
 

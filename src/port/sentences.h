@@ -59,9 +59,6 @@ inline constexpr Sentence reading_course_title{
 //: %1 is a course.
 inline constexpr Sentence opening{TIDEWREN_SENTENCE("Sentences", "opening %1")};
 //: %1 is a course.
-inline constexpr Sentence looking_for_assignments_tab{
-    TIDEWREN_SENTENCE("Sentences", "looking for the Assignments tab of %1")};
-//: %1 is a course.
 inline constexpr Sentence opening_assignments_page{
     TIDEWREN_SENTENCE("Sentences", "opening the Assignments page of %1")};
 //: %1 is a course.
@@ -73,18 +70,6 @@ inline constexpr Sentence reading_assignments{
 //: %1 is a course.
 inline constexpr Sentence looking_for_assignment_lists{
     TIDEWREN_SENTENCE("Sentences", "looking for the assignment lists of %1")};
-//: %1 is a course.
-inline constexpr Sentence going_back_after{
-    TIDEWREN_SENTENCE("Sentences", "going back to All Courses after %1")};
-//: %1 is a course.
-inline constexpr Sentence looking_for_courses_button{
-    TIDEWREN_SENTENCE("Sentences", "looking for the Courses button after %1")};
-//: %1 is a course.
-inline constexpr Sentence opening_courses_menu{
-    TIDEWREN_SENTENCE("Sentences", "opening the Courses menu after %1")};
-//: %1 is a course.
-inline constexpr Sentence looking_for_all_courses_link{
-    TIDEWREN_SENTENCE("Sentences", "looking for the All Courses link after %1")};
 //: %1 is an assignment on the page.
 inline constexpr Sentence reading{TIDEWREN_SENTENCE("Sentences", "reading %1")};
 //: %1 is an assignment.
@@ -111,12 +96,6 @@ inline constexpr Sentence changed_while_opened{TIDEWREN_SENTENCE(
 inline constexpr Sentence no_course_link{TIDEWREN_SENTENCE(
     "Sentences",
     "it has no link on your course list (it is not published yet, or closed to students)")};
-//: %1 is a number of seconds.
-inline constexpr Sentence course_page_late{
-    TIDEWREN_SENTENCE("Sentences", "its page did not open within %1 s, so it was not read")};
-//: %1 is a number of seconds.
-inline constexpr Sentence course_page_unfinished{TIDEWREN_SENTENCE(
-    "Sentences", "its page did not finish loading within %1 s, so it was not read")};
 //: %1 is a number of seconds.
 inline constexpr Sentence assignments_page_unfinished{TIDEWREN_SENTENCE(
     "Sentences", "its Assignments page did not finish loading within %1 s, so it was not read")};
@@ -160,15 +139,6 @@ inline constexpr Sentence record_unread{TIDEWREN_SENTENCE(
     "page shows, without a Status and without a calendar event")};
 
 // Errors that end a run.
-//: %1 is a number of seconds.
-inline constexpr Sentence course_list_not_shown{TIDEWREN_SENTENCE(
-    "Sentences", "Your course list did not load within %1 s, so the walk stopped.")};
-//: %1 is the course's place (English: 3rd), %2 the number of the term's courses,
-//: %3 the term in double quotes, %4 how many of them the page shows.
-inline constexpr Sentence course_gone{TIDEWREN_SENTENCE(
-    "Sentences",
-    "the %1 of the %2 courses of term %3 is not on the page: the browser's page shows %4 of "
-    "them. The browser has left the All Courses list; run again")};
 inline constexpr Sentence no_course_at_all{TIDEWREN_SENTENCE(
     "Sentences",
     "Your course list shows no course, so there is nothing to collect. Check that you signed "
@@ -194,18 +164,6 @@ inline constexpr Sentence check_connection{TIDEWREN_SENTENCE(
 //: Ends the text that the LMS could not be reached: %1 is what the walk saw when it found
 //: Chrome's error page (one of the sentences that follow).
 inline constexpr Sentence unreachable_detail{TIDEWREN_SENTENCE("Sentences", "(Detail: %1)")};
-//: %1 and %n count courses.
-inline constexpr CountedSentence course_list_shows_fewer{
-    TIDEWREN_COUNTED_SENTENCE("Sentences", "the course list shows %1 of the term's %n courses"),
-    "the course list shows %1 of the term's %n course"};
-inline constexpr Sentence course_list_showed_none{
-    TIDEWREN_SENTENCE("Sentences", "the course list showed no course")};
-//: %1 is a course.
-inline constexpr Sentence course_page_did_not_open{
-    TIDEWREN_SENTENCE("Sentences", "the course page of %1 did not open")};
-//: %1 is a course.
-inline constexpr Sentence course_page_without_assignments_tab{
-    TIDEWREN_SENTENCE("Sentences", "the course page of %1 has no Assignments tab")};
 //: %1 is a course.
 inline constexpr Sentence assignments_page_without_list{
     TIDEWREN_SENTENCE("Sentences", "the Assignments page of %1 has no assignment list")};

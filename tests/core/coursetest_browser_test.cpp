@@ -54,7 +54,9 @@ std::string page(const std::string& title, const std::string& body,
            "</title></head><body>" + navigation + body + "</body></html>";
 }
 
+// Every page of the LMS says the student's time zone; the course list too.
 const std::string course_list = page("Courses", R"(
+<script>ENV = {LOCALE: "en", TIMEZONE: "Pacific/Kiritimati", CONTEXT_TIMEZONE: "UTC"};</script>
 <table class="course-list-table">
   <tr class="course-list-table-row">
     <td><a href="/courses/1" title="Biology 101"><span class="name">Biology 101</span></a></td>
@@ -280,6 +282,12 @@ class Site {
                 response.set_content(body, "text/html; charset=utf-8");
             });
         }
+        // Chemistry shows students no Assignments page: the LMS answers its
+        // address with the course's home page.
+        server_.Get("/courses/2/assignments",
+                    [](const httplib::Request&, httplib::Response& response) {
+                        response.set_redirect("/courses/2");
+                    });
         const bool record_answers = silent.count("/api/v1/courses/3/assignment_groups") == 0;
         server_.Get(
             "/api/v1/courses/3/assignment_groups",
@@ -390,7 +398,7 @@ TEST_F(CoursesInChromium, ACoursePageWithoutAssignmentsIsPassedOverAndNamed) {
     EXPECT_THAT(
         in_english(courses->missed_courses()),
         ElementsAre(MissedCourse{"Chemistry 110", "its Assignments page is hidden or empty"}));
-    EXPECT_EQ(courses->driver->current_url(), site_.origin() + "/courses");
+    EXPECT_EQ(courses->driver->current_url(), site_.origin() + "/courses/2");
 }
 
 TEST_F(CoursesInChromium, AGermanCourseTakesItsDaysLeftFromTheLmsRecordInTheStudentsZone) {

@@ -236,7 +236,25 @@ class CourseManagerTest : public testing::Test {
 
     // The course list at `list_url` and, for every course, its home page and
     // its Assignments page; the browser is left on the course list.
+    // A course's part of the record's answer: its script's answer for the
+    // course's page alone, with its own language; a script that fails, a
+    // failure of that kind.
+    static nlohmann::json course_record(const FakeCourse& course, const std::string& home) {
+        if (!course.due_dates) {
+            return {{"course", home},
+                    {"failure", {{"kind", "script"}, {"message", "none scripted for " + home}}}};
+        }
+        std::string given = *course.due_dates;
+        if (const auto at = given.find("/courses/@"); at != std::string::npos) {
+            given.replace(at, 10, home);
+        }
+        nlohmann::json answer = nlohmann::json::parse(given);
+        answer["course"] = home;
+        return answer;
+    }
+
     void serve(const std::vector<FakeCourse>& courses, const std::string& list_url = signed_in) {
+        nlohmann::json records = nlohmann::json::array();
         Node table = element("table").with_class("course-list-table");
         for (std::size_t k = 1; k <= courses.size(); ++k) {
             const FakeCourse& course = courses[k - 1];
@@ -263,25 +281,24 @@ class CourseManagerTest : public testing::Test {
             }
             table.with_child(std::move(row));
 
+            // The course's tabs, with or without its Assignments tab.
             Node course_page = element("body").with_child(navigation(true, true));
-            if (course.has_assignments_link) {
-                course_page.with_child(course_navigation(home, course.assignments_label));
-            }
-            if (course.due_dates) {
-                std::string answer = *course.due_dates;
-                if (const auto at = answer.find("/courses/@"); at != std::string::npos) {
-                    answer.replace(at, 10, home);
-                }
-                browser_->answer_script(origins.lms + home + "/assignments", answer);
-            }
+            course_page.with_child(
+                course.has_assignments_link
+                    ? course_navigation(home, course.assignments_label)
+                    : element("nav").with_child(element("ul").with_id("section-tabs")));
+            records.push_back(course_record(course, home));
             browser_->add_page(origins.lms + home, course_page);
 
             Node list = element().with_class("assignment-list");
             for (const Node& hw : course.assignments) {
                 list.with_child(row_of(hw));
             }
-            Node assignments_page = element("body").with_child(navigation(
-                course.has_courses_nav, course.has_all_courses, course.all_courses_label));
+            Node assignments_page =
+                element("body")
+                    .with_child(navigation(course.has_courses_nav, course.has_all_courses,
+                                           course.all_courses_label))
+                    .with_child(course_navigation(home, course.assignments_label));
             for (const Node& extra : course.page_extras) {
                 assignments_page.with_child(extra);
             }
@@ -295,13 +312,24 @@ class CourseManagerTest : public testing::Test {
                     assignments_page.with_child(std::move(next));
                 }
             }
-            browser_->add_page(origins.lms + home + "/assignments", assignments_page);
+            // Where the course does not show its Assignments page, the LMS
+            // answers its address with the course's page.
+            browser_->add_page(origins.lms + home + "/assignments",
+                               course.has_assignments_link ? assignments_page : course_page);
             if (course.rows) {
                 browser_->answer_rows(origins.lms + home + "/assignments", *course.rows);
             }
         }
         browser_->add_page(list_url,
                            element("body").with_child(navigation(true, true)).with_child(table));
+        // Every course's record is asked for once, on the course list.
+        if (std::any_of(courses.begin(), courses.end(),
+                        [](const FakeCourse& c) { return c.due_dates.has_value(); })) {
+            // The student's language: the first course's page's, as its answer says.
+            nlohmann::json answer = {{"language", records[0].value("language", "")},
+                                     {"courses", records}};
+            browser_->answer_script(list_url, answer.dump());
+        }
         browser_->navigate(list_url);
         walk_start_ = browser_->log().size();
     }
@@ -328,6 +356,11 @@ class CourseManagerTest : public testing::Test {
 
     // The steps of the walk that move the browser: clicks by their node, pauses
     // and loads of an address.
+    // The walk's move to the Assignments page of the `k`-th course (from 1).
+    static std::string opening(std::size_t k) {
+        return "navigate " + origins.lms + "/courses/" + std::to_string(k) + "/assignments";
+    }
+
     std::vector<std::string> moves() const {
         std::vector<std::string> steps;
         for (std::size_t k = walk_start_; k < browser_->log().size(); ++k) {
@@ -519,15 +552,18 @@ TEST_F(CourseManagerTest, AWholeRunWritesTheTermStartingWaitAndOneHandlePerCours
     EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
 }
 
-TEST_F(CourseManagerTest, AVisitClicksThroughTheCourseLookingAtEachPageBeforeItGoesOn) {
-    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}}});
+TEST_F(CourseManagerTest, AVisitOpensTheCoursesAssignmentsPageByItsAddressAndNothingElse) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
+           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
     courses_->get_all_assignments();
 
-    EXPECT_THAT(moves(), ElementsAre("click course-1", "click assignments-1", "click courses-nav",
-                                     "click all-courses"));
-    // The course's page, then the Assignments page, each looked at once.
-    EXPECT_EQ(browser_->log_lines("run_script page_state").size(), 2u);
-    EXPECT_EQ(browser_->url(), signed_in);
+    // One page load a course: no home page, no way back to the list between.
+    EXPECT_THAT(moves(), ElementsAre(opening(1), opening(2)));
+    // Each Assignments page looked at once opened and once settled; the
+    // record of both courses asked for once, on the course list.
+    EXPECT_EQ(browser_->log_lines("run_script page_state").size(), 4u);
+    const std::vector<std::string>& log = browser_->log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "run_script"), 1);
 }
 
 TEST_F(CourseManagerTest, EveryListOfTheAssignmentsPageIsReadInPageOrder) {
@@ -571,11 +607,11 @@ TEST_P(VisitCost, IsTheVisitsCommandsAndNoMore) {
     EXPECT_EQ(courses_->assignment_list.size(), 2u);
 }
 
-// Two reads of the course rows (count, then the visit), one link of the row,
-// its title, the course and a look at its page, the Assignments tab, the
-// course's due dates and a look at the page, the assignment rows in one go, and
-// the way back: the Courses button, the tray's link, and a look at the course list.
-constexpr std::size_t visit_commands = 2 * 2 + 1 + 1 + 2 + 2 + 2 + 1 + 5;
+// The course list read once (its rows, the row's text for the term, its link,
+// the link's title and address), every course's due dates at once, then the
+// course's Assignments page opened by its address and looked at twice (opened,
+// settled), and its rows in one go; nothing more: no course home page, no way back.
+constexpr std::size_t visit_commands = 5 + 1 + 1 + 2 + 1;
 
 INSTANTIATE_TEST_SUITE_P(Reads, VisitCost,
                          testing::Values(CostCase{"the rows in one command", true, visit_commands},
@@ -663,8 +699,8 @@ TEST_F(CourseManagerTest, AnEmptyCourseListEndsTheRunEvenForTheEmptyTerm) {
 }
 
 TEST_F(CourseManagerTest, RowsThatAppearAfterTheCountAreNotVisited) {
-    // The walk starts on a list that shows one course; the list it comes back
-    // to shows two.
+    // The walk reads a list that shows one course, and never the list that
+    // shows two.
     serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
            {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
     browser_->add_page(origins.lms + "/courses?loading",
@@ -680,7 +716,6 @@ TEST_F(CourseManagerTest, RowsThatAppearAfterTheCountAreNotVisited) {
     courses_->get_all_assignments();
 
     EXPECT_THAT(collected_course_names(), ElementsAre("Biology 101"));
-    EXPECT_EQ(browser_->url(), signed_in);
 }
 
 struct LinklessCase : test::NamedCase {
@@ -753,56 +788,19 @@ TEST_F(CourseManagerTest, APageRedrawnAtEveryReadingKeepsTheLastReadingAndIsName
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 2", "Lab 1"));
     EXPECT_THAT(in_english(courses_->missed_courses()),
                 ElementsAre(MissedCourse{"Biology 101", kept_changing}));
-    // Three readings with a second between them, then back by the address.
-    EXPECT_THAT(moves(),
-                ElementsAre("click course-1", "click assignments-1", "pause 1000", "pause 1000",
-                            back_by_address, "click course-2", "click assignments-2",
-                            "click courses-nav", "click all-courses"));
+    // Three readings with a second between them, then the next course.
+    EXPECT_THAT(moves(), ElementsAre(opening(1), "pause 1000", "pause 1000", opening(2)));
     EXPECT_EQ(out_.lines().size(), 2u);
 }
-
-struct CutCase : test::NamedCase {
-    std::string after;  // the command after which the page changes
-    std::vector<std::string> rows;
-    std::vector<MissedCourse> missed;
-};
-
-class VisitCut : public CourseManagerTest, public testing::WithParamInterface<CutCase> {};
-
-TEST_P(VisitCut, GoesOnFromTheCourseListByItsAddress) {
-    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
-           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
-    browser_->replace_page_after(GetParam().after);
-
-    courses_->get_all_assignments();
-
-    std::vector<std::string> rows = GetParam().rows;
-    EXPECT_EQ(collected_assignment_names(), rows);
-    EXPECT_EQ(in_english(courses_->missed_courses()), GetParam().missed);
-    EXPECT_EQ(loads_of_the_course_list(), 1u);
-    EXPECT_EQ(out_.lines().size(), 2u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Steps, VisitCut,
-    testing::Values(CutCase{"while the course opens",
-                            "find_elements css selector #section-tabs a.assignments",
-                            {"Lab 1"},
-                            {{"Biology 101",
-                              "its pages changed while Tidewren opened them; run Tidewren again"}}},
-                    CutCase{"on the way back, after a whole read",
-                            "find_elements id global_nav_courses_link",
-                            {"Essay 1", "Lab 1"},
-                            {}}));
 
 TEST_F(CourseManagerTest, AStaleElementWhileReadingTheCourseListEndsTheRun) {
     serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
            {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
-    // The second lookup of the rows is the first visit's; its rows go stale at once.
-    browser_->replace_page_after("find_elements class name course-list-table-row", "", 2);
+    // The list is read once, before any visit; its rows go stale at once.
+    browser_->replace_page_after("find_elements class name course-list-table-row");
 
     EXPECT_THROW(courses_->get_all_assignments(), StaleElementError);
-    EXPECT_TRUE(browser_->log_lines("click").empty());
+    EXPECT_THAT(moves(), testing::IsEmpty());
 }
 
 // ------------------------------------------------ waiting for the page
@@ -947,8 +945,7 @@ class UnfinishedPage : public CourseManagerTest,
                        public testing::WithParamInterface<UnfinishedCase> {};
 
 // The page's load is bounded by the walk's own limit for it, not the browser's
-// five minutes: the course is named, the walk goes back to the list by its
-// address and reads the other courses.
+// five minutes: the course is named, and the walk reads the other courses.
 TEST_P(UnfinishedPage, CostsItsCourseOnlyAndTheWalkGoesOn) {
     serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
            {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}},
@@ -960,24 +957,31 @@ TEST_P(UnfinishedPage, CostsItsCourseOnlyAndTheWalkGoesOn) {
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Problem 1"));
     EXPECT_THAT(in_english(courses_->missed_courses()),
                 ElementsAre(MissedCourse{"Chemistry 110", GetParam().reason}));
-    const std::vector<std::string> steps = moves();
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), back_by_address), 1);
+    EXPECT_THAT(moves(), ElementsAre(opening(1), opening(2), opening(3)));
     EXPECT_TRUE(pauses_.empty());
+}
+
+// The walk never opens a course's home page (often the LMS's heaviest).
+TEST_F(CourseManagerTest, ACourseHomePageThatNeverFinishesCostsNothing) {
+    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}}});
+    browser_->never_finish_loading(origins.lms + "/courses/1");
+
+    courses_->get_all_assignments();
+
+    EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1"));
+    EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, UnfinishedPage,
-    testing::Values(
-        UnfinishedCase{{"the course page"},
-                       "",
-                       "its page did not finish loading within 30 s, so it was not read"},
-        UnfinishedCase{{"the Assignments page"},
-                       "/assignments",
-                       "its Assignments page did not finish loading within 60 s, so it was not "
-                       "read"}));
+    testing::Values(UnfinishedCase{
+        {"the Assignments page"},
+        "/assignments",
+        "its Assignments page did not finish loading within 60 s, so it was not "
+        "read"}));
 
 // Each page's load is limited to the walk's limit for that page.
-TEST_F(CourseManagerTest, EachClickLoadsItsPageUnderThatPagesLimit) {
+TEST_F(CourseManagerTest, TheAssignmentsPageLoadsUnderItsOwnLimit) {
     serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}}});
     const std::size_t before = browser_->loads().size();
 
@@ -987,9 +991,7 @@ TEST_F(CourseManagerTest, EachClickLoadsItsPageUnderThatPagesLimit) {
     const std::vector<Load> loads(browser_->loads().begin() + static_cast<std::ptrdiff_t>(before),
                                   browser_->loads().end());
     EXPECT_THAT(loads,
-                ElementsAre(Load{origins.lms + "/courses/1", waits::course_page},
-                            Load{origins.lms + "/courses/1/assignments", waits::assignments_page},
-                            Load{signed_in, waits::course_list}));
+                ElementsAre(Load{origins.lms + "/courses/1/assignments", waits::assignments_page}));
 }
 
 // The LMS draws the teacher's groups with the points possible first and the
@@ -1043,8 +1045,7 @@ TEST_F(CourseManagerTest, AGradingPeriodChosenOnThePageIsSetBackToEveryPeriodBef
 
     courses_->get_all_assignments();
 
-    EXPECT_THAT(moves(), ElementsAre("click course-1", "click assignments-1", "click all-periods",
-                                     "click courses-nav", "click all-courses"));
+    EXPECT_THAT(moves(), ElementsAre(opening(1), "click all-periods"));
     EXPECT_THAT(collected_assignment_names(), ElementsAre("Essay 1", "Essay 2"));
     EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
 }
@@ -1094,7 +1095,7 @@ struct MissingCase : test::NamedCase {
 class MissingElement : public CourseManagerTest,
                        public testing::WithParamInterface<std::tuple<MissingCase, bool>> {};
 
-TEST_P(MissingElement, IsPassedOverAndTheWalkGoesOnFromTheCourseListByItsAddress) {
+TEST_P(MissingElement, IsPassedOverAndTheWalkGoesOnToTheNextCoursesPage) {
     const auto& [c, titled] = GetParam();
     FakeCourse biology{"Biology 101\nFall 2026", std::nullopt, {homework("Essay 1")}};
     if (titled) {
@@ -1113,7 +1114,7 @@ TEST_P(MissingElement, IsPassedOverAndTheWalkGoesOnFromTheCourseListByItsAddress
                           "its Assignments page is hidden or empty"});
     }
     EXPECT_EQ(in_english(courses_->missed_courses()), missed);
-    EXPECT_EQ(loads_of_the_course_list(), 1u);
+    EXPECT_THAT(moves(), ElementsAre(opening(1), opening(2)));
     EXPECT_EQ(out_.lines().size(), 2u);
 }
 
@@ -1123,11 +1124,7 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(MissingCase{"assignments link",
                                     [](FakeCourse& s) { s.has_assignments_link = false; }, true, 0},
                         MissingCase{"assignment list",
-                                    [](FakeCourse& s) { s.has_assignment_list = false; }, true, 0},
-                        MissingCase{"courses button",
-                                    [](FakeCourse& s) { s.has_courses_nav = false; }, false, 1},
-                        MissingCase{"all courses link",
-                                    [](FakeCourse& s) { s.has_all_courses = false; }, false, 1}),
+                                    [](FakeCourse& s) { s.has_assignment_list = false; }, true, 0}),
         testing::Bool()));
 
 // What Chrome shows when the LMS does not answer: the address bar keeps the LMS's
@@ -1143,7 +1140,7 @@ Node chrome_error_page() {
 TEST_F(CourseManagerTest, ALookupOnChromesErrorPageSaysTheLmsCouldNotBeReached) {
     serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
            {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
-    browser_->add_page(origins.lms + "/courses/2", chrome_error_page());
+    browser_->add_page(origins.lms + "/courses/2/assignments", chrome_error_page());
 
     try {
         courses_->get_all_assignments();
@@ -1151,24 +1148,14 @@ TEST_F(CourseManagerTest, ALookupOnChromesErrorPageSaysTheLmsCouldNotBeReached) 
     } catch (const Error& e) {
         EXPECT_THAT(e.what(), StartsWith("The LMS at https://lms.test could not be reached: "
                                          "Chrome shows its own error page"));
-        EXPECT_THAT(e.what(), HasSubstr("press Submit again. (Detail: the course page of course "
-                                        "\"Chemistry 110\" has no Assignments tab)"));
+        EXPECT_THAT(e.what(), HasSubstr("press Submit again. (Detail: the Assignments page of "
+                                        "course \"Chemistry 110\" has no assignment list)"));
         EXPECT_EQ(e.advice().english(),
                   "Check your internet connection and that https://lms.test opens in "
                   "Chrome, then press Submit again.");
     }
     EXPECT_EQ(courses_->assignment_list.size(), 1u);
     EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
-}
-
-TEST_F(CourseManagerTest, ACourseListThatBecameChromesErrorPageSaysTheLmsCouldNotBeReached) {
-    serve({{"Biology 101\nFall 2026", "Biology 101", {homework("Essay 1")}},
-           {"Chemistry 110\nFall 2026", "Chemistry 110", {homework("Lab 1")}}});
-    // Back from the first course, the list is Chrome's error page.
-    browser_->add_page(signed_in, chrome_error_page());
-
-    EXPECT_THROW(courses_->get_all_assignments(), LmsUnreachableError);
-    EXPECT_EQ(courses_->assignment_list.size(), 1u);
 }
 
 TEST_F(CourseManagerTest, AnAssignmentErrorNamesTheCourseAndTheAssignment) {
@@ -1566,8 +1553,7 @@ TEST_F(CourseManagerTest, AGermanCourseIsWalkedByItsStructureWithDaysLeftFromThe
                             AssignmentRow{"Tagebuch", "", std::nullopt, "-/10 Pkte.", name,
                                           assignment_address(14)}));
     EXPECT_THAT(in_english(courses_->missed_courses()), testing::IsEmpty());
-    EXPECT_THAT(moves(), ElementsAre("click course-1", "click assignments-1", "click courses-nav",
-                                     "click all-courses"));
+    EXPECT_THAT(moves(), ElementsAre(opening(1)));
 }
 
 // What the LMS records of the student's submission, as the page's script passes

@@ -26,18 +26,19 @@ const std::string lms = "https://lms.test";
 const std::string page = lms + "/courses/1/assignments";
 constexpr year_month_day today{year{2026}, December, day{18}};
 
-// The record as the record's script answers it on the course's page.
+// Course 1's record as the record's script answers it.
 CourseRecord record_of(const std::string& answer) {
     fake::FakeBrowser browser;
     browser.add_page(page, fake::element());
     browser.navigate(page);
     browser.answer_script(page, answer);
-    return read_course_record(browser);
+    return read_course_records(browser, {"1"}).at("/courses/1");
 }
 
 std::string record_with(const std::string& assignments) {
-    return R"({"language": "en", "course": "/courses/1", "user": "1001", "assignments": [)" +
-           assignments + "]}";
+    return R"({"language": "en", "user": "1001", "courses": [{"course": "/courses/1",
+               "assignments": [)" +
+           assignments + "]}]}";
 }
 
 // An assignment's own row.
@@ -165,8 +166,8 @@ TEST(Checkpoints, TakeTheDateOfTheOverrideThatNamesTheStudentAndShowNoDueDateAsN
 }
 
 TEST(Checkpoints, WithoutTheRecordKeepThePagesDateInTheYearNearestToday) {
-    const CourseRecord record = record_of(R"({"language": "en", "failure": {"kind": "rate_limited",
-        "path": "/api/v1/courses/1/assignment_groups"}})");
+    const CourseRecord record = record_of(R"({"language": "en", "courses": [{"course": "/courses/1",
+        "failure": {"kind": "rate_limited", "path": "/api/v1/courses/1/assignment_groups"}}]})");
 
     const Read read = read_page(discussion_page("Dec 30", "Jan 3"), record);
 

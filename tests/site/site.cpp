@@ -999,8 +999,14 @@ void Site::routes_lms(httplib::Server& server) {
                 return;
             }
             const Course* c = course(std::stoi(req.matches[1]));
-            if (c == nullptr || !c->can_open || !c->assignments_tab) {
+            if (c == nullptr || !c->can_open) {
                 not_found(res);
+                return;
+            }
+            if (!c->assignments_tab) {
+                // As the LMS answers a tab the course hides from students:
+                // back to the course's home page, which says so.
+                res.set_redirect("/courses/" + std::to_string(c->id) + "?disabled_tab=assignments");
                 return;
             }
             if (c->never_finishes == "assignments") {

@@ -1,20 +1,22 @@
-// due_dates: the LMS's own record of the assignments of the course whose page
-// is shown, read from the JSON interface that the page itself uses, with the
-// student's session. The walk sets `limit_ms` before this text. Answers
-//   {language, course, user, assignments: [{id, html_url, quiz_id, discussion_topic_id,
-//                                           due_at, day, submission, checkpoints}]}
-// with each field as the LMS gave it, `user` the student's id, `day` the date
-// `due_at` falls on in the student's time zone (the date the page shows),
-// `submission` the LMS's record of the student's submission ({workflow_state,
-// excused, late, missing, score, checkpoints: [...]}, or null, its checkpoints'
-// own submissions each with their `tag`), `checkpoints` a graded discussion's
-// ([{tag, points, due_at, day, overrides: [{due_at, day, students}]}], or null),
-// or {language, failure: {...}}.
+// due_dates: the LMS's own record of the assignments of each course of the
+// term, read from the JSON interface that the LMS's pages themselves use, with
+// the student's session, on any page of the LMS (the course list). The walk
+// sets `course_ids` (the courses' numbers, as texts) and `limit_ms` before
+// this text; the courses are asked one after another, one request at a time,
+// all within the one limit. Answers
+//   {language, user, courses: [{course, assignments: [{id, html_url, quiz_id,
+//     discussion_topic_id, due_at, day, submission, checkpoints}]} | {course, failure}]}
+// with each field as the LMS gave it, `course` the course's path, `user` the
+// student's id, `day` the date `due_at` falls on in the student's time zone
+// (the date the page shows), `submission` the LMS's record of the student's
+// submission ({workflow_state, excused, late, missing, score, checkpoints:
+// [...]}, or null, its checkpoints' own submissions each with their `tag`),
+// `checkpoints` a graded discussion's ([{tag, points, due_at, day, overrides:
+// [{due_at, day, students}]}], or null); or {language, failure: {...}} when
+// no course's can be read.
 // The walk checks every field's kind; nothing here is trusted to be what it says.
 const language = document.documentElement.getAttribute("lang") || "";
 const failed = (failure) => ({language: language, failure: failure});
-const course = /^\/courses\/(\d+)/.exec(location.pathname);
-if (!course) return failed({kind: "not_a_course_page", path: location.pathname});
 const zone = (window.ENV || {}).TIMEZONE;
 if (typeof zone !== "string" || zone === "") return failed({kind: "no_time_zone"});
 let format;
@@ -96,8 +98,10 @@ const user = env.current_user_id !== undefined ? env.current_user_id
     : (env.current_user && env.current_user.id !== undefined ? env.current_user.id : null);
 const factsOf = (e) => (e instanceof Refusal ? e.facts : {kind: "script", message: String((e && e.message) || e)});
 
-const read = async () => {
-  const api = "/api/v1/courses/" + course[1];
+// One course's record, or why it could not be had.
+const readCourse = async (id) => {
+  const api = "/api/v1/courses/" + id;
+  const course = "/courses/" + id;
   let assignments;
   try {
     // As the page asks: no wiki pages, which it does not list either.
@@ -108,21 +112,18 @@ const read = async () => {
         "&exclude_response_fields[]=rubric&per_page=100");
     assignments = groups.flatMap((group) => (group && Array.isArray(group.assignments) ? group.assignments : []));
   } catch (first) {
-    const limited = (e) => e instanceof Refusal && e.facts.kind === "rate_limited";
     // Asked to slow down: not a second request now.
-    if (limited(first)) return failed(first.facts);
+    if (limited(first)) return {course: course, failure: first.facts};
     try {
       assignments = await readAll(api + "/assignments?include[]=submission&include[]=checkpoints" +
           "&include[]=sub_assignment_submissions&per_page=100");
     } catch (second) {
-      if (limited(second)) return failed(second.facts);
-      return failed({kind: "both_refused", first: factsOf(first), second: factsOf(second)});
+      if (limited(second)) return {course: course, failure: second.facts};
+      return {course: course, failure: {kind: "both_refused", first: factsOf(first), second: factsOf(second)}};
     }
   }
   return {
-    language: language,
-    course: "/courses/" + course[1],
-    user: user,
+    course: course,
     assignments: assignments.filter((a) => a && typeof a === "object").map((a) => ({
       id: a.id === undefined ? null : a.id,
       html_url: a.html_url === undefined ? null : a.html_url,
@@ -135,9 +136,27 @@ const read = async () => {
     })),
   };
 };
-const late = new Promise((done) => setTimeout(() => done(failed({kind: "timeout", seconds: limit_ms / 1000})), limit_ms));
-try {
-  return await Promise.race([read(), late]);
-} catch (e) {
-  return failed(factsOf(e));
-}
+const limited = (e) => e instanceof Refusal && e.facts.kind === "rate_limited";
+
+// Every course's, one after another; what is not in when the time is up is late.
+const read = {};
+const readEvery = async () => {
+  for (const id of course_ids) {
+    read[id] = await readCourse(id).catch((e) => ({course: "/courses/" + id, failure: factsOf(e)}));
+    // Asked to slow down: the other courses are not asked now either.
+    if (read[id].failure && read[id].failure.kind === "rate_limited") {
+      for (const other of course_ids) {
+        if (!(other in read)) read[other] = {course: "/courses/" + other, failure: read[id].failure};
+      }
+      return;
+    }
+  }
+};
+const late = new Promise((done) => setTimeout(done, limit_ms));
+await Promise.race([readEvery(), late]);
+return {
+  language: language,
+  user: user,
+  courses: course_ids.map((id) => read[id] ||
+      {course: "/courses/" + id, failure: {kind: "timeout", seconds: limit_ms / 1000}}),
+};

@@ -32,40 +32,31 @@ bool Navigation::open_within(std::chrono::milliseconds limit, Opening&& opening)
     }
 }
 
-std::optional<Said> Navigation::open_assignments_page(const Element& course, const Said& which) {
-    // The course's page, with its tabs, or a page that has none; not the list
-    // still. Its loading and its drawing share one limit.
-    const auto course_deadline = std::chrono::steady_clock::now() + waits::course_page;
-    const bool loaded = in_context({say::opening, {which}}, [&] {
-        return open_within(waits::course_page, [&] { browser_.click(course); });
-    });
-    if (!loaded || !wait_until(left_until(course_deadline), [&] {
-            const PageState page = read_page_state(browser_);
-            return page.complete && (page.course_navigation || page.course_rows == 0);
-        })) {
-        throw_if_lms_unreachable({say::course_page_did_not_open, {which}});
-        const std::string within = std::to_string(waits::course_page.count());
-        return loaded ? Said(say::course_page_late, {within})
-                      : Said(say::course_page_unfinished, {within});
-    }
-
-    const std::vector<Element> tabs = in_context({say::looking_for_assignments_tab, {which}}, [&] {
-        return browser_.find_elements(By::css_selector, assignments_tab);
-    });
-    if (tabs.empty()) {
-        // Hidden by the teacher, or taken away because the course has none;
-        // unless the LMS did not answer at all.
-        throw_if_lms_unreachable({say::course_page_without_assignments_tab, {which}});
-        return Said(say::hidden_or_empty);
-    }
+std::optional<Said> Navigation::open_assignments_page(const std::string& course,
+                                                      const Said& which) {
+    const std::string page = course + "/assignments";
     assignments_deadline_ = std::chrono::steady_clock::now() + waits::assignments_page;
-    const bool listed = in_context({say::opening_assignments_page, {which}}, [&] {
-        return open_within(waits::assignments_page, [&] { browser_.click(tabs[0]); });
+    const bool loaded = in_context({say::opening_assignments_page, {which}}, [&] {
+        return open_within(waits::assignments_page, [&] { browser_.navigate(page); });
     });
-    if (!listed) {
+    if (!loaded) {
         throw_if_lms_unreachable({say::assignments_page_did_not_load, {which}});
         return Said(say::assignments_page_unfinished,
                     {std::to_string(waits::assignments_page.count())});
+    }
+    // The Assignments page has a place for its lists from the start; a course
+    // that does not show it to students answers with another page of its own
+    // (its home page, saying so).
+    PageState shown;
+    wait_until(left_until(assignments_deadline_), [&] {
+        shown = read_page_state(browser_);
+        return shown.complete && (shown.assignments_view || shown.course_navigation ||
+                                  !shown.path.ends_with("/assignments"));
+    });
+    page_language_ = shown.language;
+    if (!shown.assignments_view) {
+        throw_if_lms_unreachable({say::assignments_page_without_list, {which}});
+        return Said(say::hidden_or_empty);
     }
     return std::nullopt;
 }
@@ -118,6 +109,9 @@ Shortfall Navigation::settle_assignments_page(const CourseRecord& record, const 
                 page = read_page_state(browser_);
             }
         }
+        if (!page.language.empty()) {
+            page_language_ = page.language;
+        }
         left = shortfall(page, record);
         return left.kind == Shortfall::Kind::nothing;
     });
@@ -145,71 +139,6 @@ Said late_words(const Shortfall& left, bool rows_read) {
             break;
     }
     return {};
-}
-
-void Navigation::back_to_course_list(bool by_address, const Said& which) {
-    // The course list, loaded and drawn within its limit; a list that does not
-    // come means the LMS is not answering as a whole, which ends the run.
-    auto arrive = [&](std::chrono::steady_clock::time_point deadline) {
-        in_context({say::going_back_after, {which}}, [&] {
-            const auto shown = [&] {
-                return !browser_.find_elements(By::class_name, course_row_class).empty();
-            };
-            if (shown()) {
-                return;
-            }
-            // Chrome's own error page, at once, rather than a list awaited in vain.
-            throw_if_lms_unreachable(say::course_list_showed_none);
-            if (wait_until(left_until(deadline), shown)) {
-                return;
-            }
-            throw_if_lms_unreachable(say::course_list_showed_none);
-            throw Error(
-                Said(say::course_list_not_shown, {std::to_string(waits::course_list.count())}),
-                Said(say::check_connection, {lms_}));
-        });
-    };
-    auto load = [&] {
-        const auto deadline = std::chrono::steady_clock::now() + waits::course_list;
-        in_context({say::going_back_after, {which}}, [&] {
-            browser_.limit_page_loads(waits::course_list);
-            browser_.navigate(lms_ + "/courses");
-        });
-        arrive(deadline);
-    };
-    if (by_address) {
-        load();
-        return;
-    }
-    const std::vector<Element> courses_nav =
-        in_context({say::looking_for_courses_button, {which}},
-                   [&] { return browser_.find_elements(By::id, courses_button_id); });
-    if (courses_nav.empty()) {
-        load();  // the newer side navigation has no such button
-        return;
-    }
-    in_context({say::opening_courses_menu, {which}}, [&] { browser_.click(courses_nav[0]); });
-    // The tray is drawn a moment after the click.
-    std::vector<Element> all_courses;
-    in_context({say::looking_for_all_courses_link, {which}}, [&] {
-        wait_until(waits::courses_tray, [&] {
-            all_courses = browser_.find_elements(By::css_selector, all_courses_link);
-            return !all_courses.empty();
-        });
-    });
-    if (all_courses.empty()) {
-        load();
-        return;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + waits::course_list;
-    const bool loaded = in_context({say::going_back_after, {which}}, [&] {
-        return open_within(waits::course_list, [&] { browser_.click(all_courses[0]); });
-    });
-    if (!loaded) {
-        load();  // once more, by its address
-        return;
-    }
-    arrive(deadline);
 }
 
 void Navigation::throw_if_lms_unreachable(const Said& failure) {

@@ -1,6 +1,6 @@
-// The walk's way through the LMS's pages: a course's page, its Assignments
-// page whole and final with every grading period shown, and back to the
-// course list; each page within its own limit, loading and drawing alike.
+// The walk's way through the LMS's pages: a course's Assignments page, opened
+// by its address, whole and final with every grading period shown, within its
+// own limit, loading and drawing alike.
 #pragma once
 
 #include <chrono>
@@ -23,11 +23,8 @@ using Pause = std::function<void(std::chrono::milliseconds)>;
 namespace waits {
 inline constexpr std::chrono::milliseconds poll{100};
 inline constexpr std::chrono::milliseconds sign_in_poll{250};
-inline constexpr std::chrono::seconds course_page{30};
 // A slow LMS sends the student's grades many seconds after drawing the list.
 inline constexpr std::chrono::seconds assignments_page{60};
-inline constexpr std::chrono::seconds courses_tray{10};
-inline constexpr std::chrono::seconds course_list{30};
 // Between two readings of a page that was drawn again under the first.
 inline constexpr std::chrono::seconds redraw{1};
 }  // namespace waits
@@ -55,18 +52,19 @@ class Navigation {
     // between two looks at a page.
     Navigation(Browser& browser, std::string lms, Pause pause);
 
-    // Opens the course of the course list's link `course` (`which` in the
-    // student's words) and then its Assignments page. Nothing when that page is
-    // open; else why the course cannot be read, for the completion box.
-    std::optional<Said> open_assignments_page(const Element& course, const Said& which);
+    // Opens the Assignments page of the course at `course` (its address, as
+    // the course list links it; `which` in the student's words). Nothing when
+    // that page is open; else why the course cannot be read, for the
+    // completion box: a page that did not load in time, or the LMS's own page
+    // in its place where the course does not show it to students.
+    std::optional<Said> open_assignments_page(const std::string& course, const Said& which);
     // Waits, within the Assignments page's limit counted from its opening, for
     // the page to be whole and final with every grading period shown, every
     // assignment of `record` drawn; says what it still lacked when it is not.
     Shortfall settle_assignments_page(const CourseRecord& record, const Said& which);
-    // Back to the All Courses list: through the global navigation, or by its
-    // address where the navigation has no way there or `by_address` is set.
-    // A list that does not come ends the run.
-    void back_to_course_list(bool by_address, const Said& which);
+    // The language of the Assignments page last opened or settled, as its
+    // `lang` says; empty before one or where it says none.
+    const std::string& page_language() const { return page_language_; }
     // Throws LmsUnreachableError, with `failure` as its detail, when the
     // browser shows its own error page; returns otherwise.
     void throw_if_lms_unreachable(const Said& failure);
@@ -85,6 +83,7 @@ class Navigation {
     Pause pause_;
     // When the Assignments page's time is up, counted from its opening.
     std::chrono::steady_clock::time_point assignments_deadline_;
+    std::string page_language_;
 };
 
 // Why a course was not read whole when its Assignments page lacked `left`;

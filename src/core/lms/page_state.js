@@ -23,6 +23,7 @@ if (selector) {
 }
 return {
   path: location.pathname,
+  language: document.documentElement.getAttribute("lang") || "",
   complete: document.readyState === "complete",
   course_navigation: one("#section-tabs"),
   course_rows: all(".course-list-table-row").length,

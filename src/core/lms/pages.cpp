@@ -326,6 +326,7 @@ PageState read_page_state(Browser& browser) {
     }
     PageState page;
     page.path = state.string_at("path").value_or("");
+    page.language = state.string_at("language").value_or("");
     page.complete = state.true_at("complete");
     page.course_navigation = state.true_at("course_navigation");
     page.course_rows = count_at(state, "course_rows");
@@ -481,46 +482,94 @@ PageRows read_rows(Browser& browser) {
     return page;
 }
 
-CourseRecord read_course_record(Browser& browser) {
+namespace {
+
+// One course's part of the record's answer.
+CourseRecord course_record_of(const ScriptValue& given, const std::string& language,
+                              const std::string& user) {
     CourseRecord record;
-    ScriptValue answer;
-    try {
-        answer =
-            browser.run_script("const limit_ms = " +
-                               std::to_string(std::chrono::milliseconds(due_dates_limit).count()) +
-                               ";\n" + scripts::due_dates_js);
-    } catch (const BrowserGoneError&) {
-        throw;
-    } catch (const BrowserError& e) {
-        // What the browser side said of it, which names the script's failure itself.
-        record.failure =
-            e.code() == "script timeout" ? Said(sentences::record_not_answered) : e.message();
-        return record;
-    }
-    record.language = answer.string_at("language").value_or("");
-    if (const ScriptValue* failure = answer.find("failure");
+    record.language = language;
+    if (const ScriptValue* failure = given.find("failure");
         failure != nullptr && failure->kind != ScriptValue::Kind::null) {
         record.failure = failure_words(*failure);
         return record;
     }
-    const ScriptValue* listed = answer.find("assignments");
-    if (listed == nullptr || listed->kind != ScriptValue::Kind::array) {
+    const ScriptValue* listed = given.find("assignments");
+    const std::string course_path = given.string_at("course").value_or("");
+    if (listed == nullptr || listed->kind != ScriptValue::Kind::array ||
+        !course_path.starts_with("/courses/")) {
         record.failure = sentences::record_not_understood;
         return record;
     }
-    const std::string course_path = answer.string_at("course").value_or("");
-    if (!course_path.starts_with("/courses/")) {
-        record.failure = sentences::record_not_understood;
-        return record;
-    }
-    const std::optional<std::string> user =
-        id_of(answer.find("user")) ? id_of(answer.find("user")) : answer.string_at("user");
     for (const ScriptValue& a : listed->items) {
         if (a.kind == ScriptValue::Kind::object) {
-            add_assignment(record, course_path, user.value_or(""), a);
+            add_assignment(record, course_path, user, a);
         }
     }
     return record;
+}
+
+}  // namespace
+
+std::chrono::milliseconds due_dates_limit_for(std::size_t courses) {
+    const auto limit = due_dates_limit + due_dates_per_course * (courses > 0 ? courses - 1 : 0);
+    return std::min<std::chrono::milliseconds>(limit, due_dates_longest);
+}
+
+std::map<std::string, CourseRecord> read_course_records(Browser& browser,
+                                                        const std::vector<std::string>& ids) {
+    std::map<std::string, CourseRecord> records;
+    // Every course gets a record, if only the reason it has none.
+    const auto every = [&](const Said& failure, const std::string& language) {
+        for (const std::string& id : ids) {
+            records["/courses/" + id] = CourseRecord{language, failure, {}, {}};
+        }
+        return records;
+    };
+    if (ids.empty()) {
+        return records;
+    }
+    std::string list;
+    for (const std::string& id : ids) {
+        list += (list.empty() ? "" : ", ") + js_string(id);
+    }
+    ScriptValue answer;
+    try {
+        answer = browser.run_script("const course_ids = [" + list + "];\nconst limit_ms = " +
+                                    std::to_string(due_dates_limit_for(ids.size()).count()) +
+                                    ";\n" + scripts::due_dates_js);
+    } catch (const BrowserGoneError&) {
+        throw;
+    } catch (const BrowserError& e) {
+        // What the browser side said of it, which names the script's failure itself.
+        return every(
+            e.code() == "script timeout" ? Said(sentences::record_not_answered) : e.message(), "");
+    }
+    const std::string language = answer.string_at("language").value_or("");
+    if (const ScriptValue* failure = answer.find("failure");
+        failure != nullptr && failure->kind != ScriptValue::Kind::null) {
+        return every(failure_words(*failure), language);
+    }
+    const ScriptValue* courses = answer.find("courses");
+    if (courses == nullptr || courses->kind != ScriptValue::Kind::array) {
+        return every(sentences::record_not_understood, language);
+    }
+    const std::optional<std::string> user =
+        id_of(answer.find("user")) ? id_of(answer.find("user")) : answer.string_at("user");
+    for (const ScriptValue& given : courses->items) {
+        const std::optional<std::string> path = given.string_at("course");
+        if (path && records.count(*path) == 0) {
+            // One language for the student's every page; a course's own where it says one.
+            records[*path] = course_record_of(given, given.string_at("language").value_or(language),
+                                              user.value_or(""));
+        }
+    }
+    // A course the answer left out has no record, for a reason of the answer's.
+    for (const std::string& id : ids) {
+        records.try_emplace("/courses/" + id,
+                            CourseRecord{language, sentences::record_not_understood, {}, {}});
+    }
+    return records;
 }
 
 std::string status_of(const Submission& submission) {

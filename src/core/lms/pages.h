@@ -22,8 +22,6 @@ inline const std::string course_title_cell_class = "course-list-course-title-col
 inline const std::string course_term_cell_class = "course-list-term-column";
 // A course row's link to the course: the row's first anchor.
 inline const std::string course_link = "a";
-// The course navigation's Assignments tab, whatever its label says.
-inline const std::string assignments_tab = "#section-tabs a.assignments";
 inline const std::string assignment_list_class = "assignment-list";
 // Every assignment of every list on the page, the lists in document order:
 // the date buckets of a student's page, or the teacher's groups. Rows nested
@@ -44,14 +42,12 @@ inline const std::string due_date =
     ".ig-details__item.assignment-date-due span, .ig-details__item.due_date_display";
 // The grading-period selector's first choice is every period.
 inline const std::string all_grading_periods = "#grading_period_selector option";
-inline const std::string courses_button_id = "global_nav_courses_link";
-// The Courses tray's link to the All Courses list, whatever its label says.
-inline const std::string all_courses_link = "#nav-tray-portal a[href=\"/courses\"]";
 
 // ---- What a page shows now ----
 
 struct PageState {
     std::string path;
+    std::string language;            // the page's `lang`; empty when it says none
     bool complete = false;           // the document has loaded
     bool course_navigation = false;  // a course's page, with its tabs
     std::size_t course_rows = 0;     // rows of the All Courses list
@@ -116,8 +112,13 @@ PageRows read_rows(Browser& browser);
 
 // ---- The LMS's own record of a course's assignments ----
 
-// How long the record may take before the walk goes on without it.
+// How long the record of a term's courses may take before the walk goes on
+// without it: this for the first course, and a little more for each other, at
+// most the browser's own limit for a script.
 inline constexpr std::chrono::seconds due_dates_limit{10};
+inline constexpr std::chrono::seconds due_dates_per_course{2};
+inline constexpr std::chrono::seconds due_dates_longest{25};
+std::chrono::milliseconds due_dates_limit_for(std::size_t courses);
 
 // What the record says of one assignment's due date.
 struct DueDate {
@@ -180,10 +181,13 @@ struct CourseRecord {
     std::vector<std::string> ids;
 };
 
-// Reads the record of the course whose Assignments page is shown, in that
-// page, within due_dates_limit. Throws BrowserGoneError; any other failure is
-// the record's `failure`.
-CourseRecord read_course_record(Browser& browser);
+// Reads the record of each course of `ids` (the courses' numbers), on the
+// page the browser shows (any of the LMS's: the course list), all within
+// due_dates_limit_for their number, one request at a time; by the course's
+// path ("/courses/42"), one for each. Throws BrowserGoneError; any other
+// failure is the records' `failure`.
+std::map<std::string, CourseRecord> read_course_records(Browser& browser,
+                                                        const std::vector<std::string>& ids);
 
 // What the record says of the assignment at `link` (an address of it); nothing
 // when it has none for it.
