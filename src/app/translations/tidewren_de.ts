@@ -958,6 +958,15 @@ Seine Fehlerausgabe: %2</translation>
         <extracomment>%1 is a folder that could not be removed.</extracomment>
         <translation>%1 (ein Chrome, das ihn verwendete, ließ sich nicht beenden)</translation>
     </message>
+    <message>
+        <source>Chrome stopped answering;</source>
+        <translation>Chrome antwortet nicht mehr;</translation>
+    </message>
+    <message>
+        <source>close every Chrome window, or end Chrome in the Task Manager, then press Submit to start the run again</source>
+        <extracomment>Follows &quot;Chrome stopped answering;&quot;.</extracomment>
+        <translation>schließen Sie alle Chrome-Fenster oder beenden Sie Chrome im Task-Manager und klicken Sie dann auf „Absenden“, um die Sammlung neu zu starten</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

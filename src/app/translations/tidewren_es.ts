@@ -958,6 +958,15 @@ Su salida de errores: %2</translation>
         <extracomment>%1 is a folder that could not be removed.</extracomment>
         <translation>%1 (un Chrome que la usaba no se cerraba)</translation>
     </message>
+    <message>
+        <source>Chrome stopped answering;</source>
+        <translation>Chrome dejó de responder;</translation>
+    </message>
+    <message>
+        <source>close every Chrome window, or end Chrome in the Task Manager, then press Submit to start the run again</source>
+        <extracomment>Follows &quot;Chrome stopped answering;&quot;.</extracomment>
+        <translation>cierre todas las ventanas de Chrome, o finalice Chrome en el Administrador de tareas, y luego pulse Enviar para volver a iniciar la recopilación</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

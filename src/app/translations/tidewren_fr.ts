@@ -958,6 +958,15 @@ Sa sortie d’erreur&#xa0;: %2</translation>
         <extracomment>%1 is a folder that could not be removed.</extracomment>
         <translation>%1 (un Chrome qui l’utilisait ne voulait pas se fermer)</translation>
     </message>
+    <message>
+        <source>Chrome stopped answering;</source>
+        <translation>Chrome ne répond plus&#xa0;;</translation>
+    </message>
+    <message>
+        <source>close every Chrome window, or end Chrome in the Task Manager, then press Submit to start the run again</source>
+        <extracomment>Follows &quot;Chrome stopped answering;&quot;.</extracomment>
+        <translation>fermez toutes les fenêtres de Chrome, ou arrêtez Chrome dans le Gestionnaire des tâches, puis cliquez sur Valider pour relancer la collecte</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

@@ -958,6 +958,15 @@ Saída de erro dele: %2</translation>
         <extracomment>%1 is a folder that could not be removed.</extracomment>
         <translation>%1 (um Chrome que a usava não foi encerrado)</translation>
     </message>
+    <message>
+        <source>Chrome stopped answering;</source>
+        <translation>o Chrome parou de responder;</translation>
+    </message>
+    <message>
+        <source>close every Chrome window, or end Chrome in the Task Manager, then press Submit to start the run again</source>
+        <extracomment>Follows &quot;Chrome stopped answering;&quot;.</extracomment>
+        <translation>feche todas as janelas do Chrome, ou encerre o Chrome no Gerenciador de Tarefas, e clique em Enviar para iniciar a coleta novamente</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
