@@ -40,7 +40,8 @@ class NoSuchElementError : public BrowserError {
     using BrowserError::BrowserError;
 };
 
-// The browser window was closed, or Chrome or its driver went away.
+// The browser window was closed, Chrome or its driver went away, or Chrome
+// stopped answering: nothing more can be asked of the browser.
 class BrowserGoneError : public BrowserError {
   public:
     using BrowserError::BrowserError;

@@ -412,13 +412,20 @@ inline constexpr CountedSentence duration_minutes{
 inline constexpr CountedSentence duration_seconds{
     TIDEWREN_COUNTED_SENTENCE("Sentences", "%n seconds"), "%n second"};
 
-// The browser that went away, and what ChromeDriver says.
+// The browser that went away or stopped answering, and what ChromeDriver says.
 
 inline constexpr Sentence browser_closed{
     TIDEWREN_SENTENCE("Sentences", "the browser window was closed or Chrome stopped;")};
 //: Follows "the browser window was closed or Chrome stopped;".
 inline constexpr Sentence press_submit_to_start_again{
     TIDEWREN_SENTENCE("Sentences", "press Submit to start the run again")};
+inline constexpr Sentence chrome_not_answering{
+    TIDEWREN_SENTENCE("Sentences", "Chrome stopped answering;")};
+//: Follows "Chrome stopped answering;".
+inline constexpr Sentence end_chrome_and_start_again{TIDEWREN_SENTENCE(
+    "Sentences",
+    "close every Chrome window, or end Chrome in the Task Manager, then press Submit to start "
+    "the run again")};
 inline constexpr Sentence session_ended{
     TIDEWREN_SENTENCE("Sentences", "the browser session has ended")};
 inline constexpr Sentence browser_without_address{

@@ -444,6 +444,9 @@ TEST_F(EndToEnd, BrowserClosedDuringSignInEndsTheRunAndTheNextSubmitWorks) {
     ASSERT_TRUE(closed);
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].name, "error_box");
+    // Said as closed, never as a Chrome that stopped answering.
+    EXPECT_THAT(boxes_[0].text, HasSubstr("the browser window was closed"));
+    EXPECT_THAT(boxes_[0].text, ::testing::Not(HasSubstr("stopped answering")));
     EXPECT_EQ(entry()->text(), "Fall 2026");
     EXPECT_FALSE(fs::exists(work_ + "/assignments.csv"));
     EXPECT_FALSE(site.served("lms POST /login/saml 302"));

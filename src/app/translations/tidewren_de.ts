@@ -57,11 +57,6 @@
         <translation>beim Öffnen von %1</translation>
     </message>
     <message>
-        <source>looking for the Assignments tab of %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>bei der Suche nach der Registerkarte „Aufgaben“ von %1</translation>
-    </message>
-    <message>
         <source>opening the Assignments page of %1</source>
         <extracomment>%1 is a course.</extracomment>
         <translation>beim Öffnen der Seite „Aufgaben“ von %1</translation>
@@ -80,26 +75,6 @@
         <source>looking for the assignment lists of %1</source>
         <extracomment>%1 is a course.</extracomment>
         <translation>bei der Suche nach den Aufgabenlisten von %1</translation>
-    </message>
-    <message>
-        <source>going back to All Courses after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>beim Zurückkehren zu „Alle Kurse“ nach %1</translation>
-    </message>
-    <message>
-        <source>looking for the Courses button after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>bei der Suche nach der Schaltfläche „Kurse“ nach %1</translation>
-    </message>
-    <message>
-        <source>opening the Courses menu after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>beim Öffnen des Menüs „Kurse“ nach %1</translation>
-    </message>
-    <message>
-        <source>looking for the All Courses link after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>bei der Suche nach dem Link „Alle Kurse“ nach %1</translation>
     </message>
     <message>
         <source>reading %1</source>
@@ -146,16 +121,6 @@
     <message>
         <source>it has no link on your course list (it is not published yet, or closed to students)</source>
         <translation>er hat keinen Link in Ihrer Kursliste (er ist noch nicht veröffentlicht oder für Studierende geschlossen)</translation>
-    </message>
-    <message>
-        <source>its page did not open within %1 s, so it was not read</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>seine Seite hat sich nicht innerhalb von %1 s geöffnet, daher wurde er nicht gelesen</translation>
-    </message>
-    <message>
-        <source>its page did not finish loading within %1 s, so it was not read</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>seine Seite wurde nicht innerhalb von %1 s fertig geladen, daher wurde er nicht gelesen</translation>
     </message>
     <message>
         <source>its Assignments page did not finish loading within %1 s, so it was not read</source>
@@ -207,18 +172,8 @@
         </translation>
     </message>
     <message>
-        <source>the %1 of the %2 courses of term %3 is not on the page: the browser&apos;s page shows %4 of them. The browser has left the All Courses list; run again</source>
-        <extracomment>%1 is the course&apos;s place (English: 3rd), %2 the number of the term&apos;s courses, %3 the term in double quotes, %4 how many of them the page shows.</extracomment>
-        <translation>der %1. der %2 Kurse des Semesters %3 ist nicht auf der Seite: die Seite im Browser zeigt %4 davon. Der Browser hat die Liste „Alle Kurse“ verlassen; starten Sie die Sammlung erneut</translation>
-    </message>
-    <message>
         <source>Your course list shows no course, so there is nothing to collect. Check that you signed in with your student account.</source>
         <translation>Ihre Kursliste zeigt keinen Kurs, es gibt also nichts zu sammeln. Prüfen Sie, ob Sie sich mit Ihrem Studierendenkonto angemeldet haben.</translation>
-    </message>
-    <message>
-        <source>Your course list did not load within %1 s, so the walk stopped.</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>Ihre Kursliste wurde nicht innerhalb von %1 s geladen, daher wurde der Durchlauf beendet.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Type the term as it is written there; capitals count.</source>
@@ -244,28 +199,6 @@
         <source>(Detail: %1)</source>
         <extracomment>Ends the text that the LMS could not be reached: %1 is what the walk saw when it found Chrome&apos;s error page (one of the sentences that follow).</extracomment>
         <translation>(Detail: %1)</translation>
-    </message>
-    <message numerus="yes">
-        <source>the course list shows %1 of the term&apos;s %n courses</source>
-        <extracomment>%1 and %n count courses.</extracomment>
-        <translation>
-            <numerusform>die Kursliste zeigt %1 von %n Kurs des Semesters</numerusform>
-            <numerusform>die Kursliste zeigt %1 der %n Kurse des Semesters</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the course list showed no course</source>
-        <translation>die Kursliste zeigte keinen Kurs</translation>
-    </message>
-    <message>
-        <source>the course page of %1 did not open</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>die Kursseite von %1 öffnete sich nicht</translation>
-    </message>
-    <message>
-        <source>the course page of %1 has no Assignments tab</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>die Kursseite von %1 hat keine Registerkarte „Aufgaben“</translation>
     </message>
     <message>
         <source>the Assignments page of %1 has no assignment list</source>
@@ -1020,6 +953,15 @@ Seine Fehlerausgabe: %2</translation>
             <numerusform>%n Aufgabe nicht mehr aufgeführt</numerusform>
             <numerusform>%n Aufgaben nicht mehr aufgeführt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Chrome stopped answering;</source>
+        <translation>Kurs %1</translation>
+    </message>
+    <message>
+        <source>close every Chrome window, or end Chrome in the Task Manager, then press Submit to start the run again</source>
+        <extracomment>Follows &quot;Chrome stopped answering;&quot;.</extracomment>
+        <translation>schließen Sie alle Chrome-Fenster oder beenden Sie Chrome im Task-Manager und klicken Sie dann auf „Absenden“, um die Sammlung neu zu starten</translation>
     </message>
 </context>
 <context>

@@ -57,11 +57,6 @@
         <translation>al abrir el %1</translation>
     </message>
     <message>
-        <source>looking for the Assignments tab of %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>al buscar la pestaña Tareas del %1</translation>
-    </message>
-    <message>
         <source>opening the Assignments page of %1</source>
         <extracomment>%1 is a course.</extracomment>
         <translation>al abrir la página Tareas del %1</translation>
@@ -80,26 +75,6 @@
         <source>looking for the assignment lists of %1</source>
         <extracomment>%1 is a course.</extracomment>
         <translation>al buscar las listas de tareas del %1</translation>
-    </message>
-    <message>
-        <source>going back to All Courses after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>al volver a Todos los cursos después del %1</translation>
-    </message>
-    <message>
-        <source>looking for the Courses button after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>al buscar el botón Cursos después del %1</translation>
-    </message>
-    <message>
-        <source>opening the Courses menu after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>al abrir el menú Cursos después del %1</translation>
-    </message>
-    <message>
-        <source>looking for the All Courses link after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>al buscar el enlace Todos los cursos después del %1</translation>
     </message>
     <message>
         <source>reading %1</source>
@@ -146,16 +121,6 @@
     <message>
         <source>it has no link on your course list (it is not published yet, or closed to students)</source>
         <translation>no tiene enlace en su lista de cursos (aún no está publicado o está cerrado para los estudiantes)</translation>
-    </message>
-    <message>
-        <source>its page did not open within %1 s, so it was not read</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>su página no se abrió en %1 s, así que no se leyó</translation>
-    </message>
-    <message>
-        <source>its page did not finish loading within %1 s, so it was not read</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>su página no terminó de cargarse en %1 s, así que no se leyó</translation>
     </message>
     <message>
         <source>its Assignments page did not finish loading within %1 s, so it was not read</source>
@@ -207,18 +172,8 @@
         </translation>
     </message>
     <message>
-        <source>the %1 of the %2 courses of term %3 is not on the page: the browser&apos;s page shows %4 of them. The browser has left the All Courses list; run again</source>
-        <extracomment>%1 is the course&apos;s place (English: 3rd), %2 the number of the term&apos;s courses, %3 the term in double quotes, %4 how many of them the page shows.</extracomment>
-        <translation>el %1.º de los %2 cursos del periodo %3 no está en la página: la página del navegador muestra %4 de ellos. El navegador ha salido de la lista Todos los cursos; inténtelo de nuevo</translation>
-    </message>
-    <message>
         <source>Your course list shows no course, so there is nothing to collect. Check that you signed in with your student account.</source>
         <translation>Su lista de cursos no muestra ningún curso, así que no hay nada que recopilar. Compruebe que inició sesión con su cuenta de estudiante.</translation>
-    </message>
-    <message>
-        <source>Your course list did not load within %1 s, so the walk stopped.</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>Su lista de cursos no se cargó en %1 s, así que el recorrido se detuvo.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Type the term as it is written there; capitals count.</source>
@@ -244,28 +199,6 @@
         <source>(Detail: %1)</source>
         <extracomment>Ends the text that the LMS could not be reached: %1 is what the walk saw when it found Chrome&apos;s error page (one of the sentences that follow).</extracomment>
         <translation>(Detalle: %1)</translation>
-    </message>
-    <message numerus="yes">
-        <source>the course list shows %1 of the term&apos;s %n courses</source>
-        <extracomment>%1 and %n count courses.</extracomment>
-        <translation>
-            <numerusform>la lista de cursos muestra %1 de %n curso del periodo</numerusform>
-            <numerusform>la lista de cursos muestra %1 de los %n cursos del periodo</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the course list showed no course</source>
-        <translation>la lista de cursos no mostró ningún curso</translation>
-    </message>
-    <message>
-        <source>the course page of %1 did not open</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>la página del %1 no se abrió</translation>
-    </message>
-    <message>
-        <source>the course page of %1 has no Assignments tab</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>la página del %1 no tiene la pestaña Tareas</translation>
     </message>
     <message>
         <source>the Assignments page of %1 has no assignment list</source>
@@ -1020,6 +953,15 @@ Su salida de errores: %2</translation>
             <numerusform>%n tarea que ya no aparece</numerusform>
             <numerusform>%n tareas que ya no aparecen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Chrome stopped answering;</source>
+        <translation>curso %1</translation>
+    </message>
+    <message>
+        <source>close every Chrome window, or end Chrome in the Task Manager, then press Submit to start the run again</source>
+        <extracomment>Follows &quot;Chrome stopped answering;&quot;.</extracomment>
+        <translation>cierre todas las ventanas de Chrome, o finalice Chrome en el Administrador de tareas, y luego pulse Enviar para volver a iniciar la recopilación</translation>
     </message>
 </context>
 <context>

@@ -57,11 +57,6 @@
         <translation>ouverture du %1</translation>
     </message>
     <message>
-        <source>looking for the Assignments tab of %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>recherche de l’onglet «&#xa0;Travaux&#xa0;» du %1</translation>
-    </message>
-    <message>
         <source>opening the Assignments page of %1</source>
         <extracomment>%1 is a course.</extracomment>
         <translation>ouverture de la page «&#xa0;Travaux&#xa0;» du %1</translation>
@@ -80,26 +75,6 @@
         <source>looking for the assignment lists of %1</source>
         <extracomment>%1 is a course.</extracomment>
         <translation>recherche des listes de devoirs du %1</translation>
-    </message>
-    <message>
-        <source>going back to All Courses after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>retour à «&#xa0;Tous les cours&#xa0;» après le %1</translation>
-    </message>
-    <message>
-        <source>looking for the Courses button after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>recherche du bouton «&#xa0;Cours&#xa0;» après le %1</translation>
-    </message>
-    <message>
-        <source>opening the Courses menu after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>ouverture du menu «&#xa0;Cours&#xa0;» après le %1</translation>
-    </message>
-    <message>
-        <source>looking for the All Courses link after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>recherche du lien «&#xa0;Tous les cours&#xa0;» après le %1</translation>
     </message>
     <message>
         <source>reading %1</source>
@@ -146,16 +121,6 @@
     <message>
         <source>it has no link on your course list (it is not published yet, or closed to students)</source>
         <translation>il n’a pas de lien dans votre liste de cours (il n’est pas encore publié, ou il est fermé aux étudiants)</translation>
-    </message>
-    <message>
-        <source>its page did not open within %1 s, so it was not read</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>sa page ne s’est pas ouverte en %1&#xa0;s, il n’a donc pas été lu</translation>
-    </message>
-    <message>
-        <source>its page did not finish loading within %1 s, so it was not read</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>sa page n’a pas fini de se charger en %1&#xa0;s, il n’a donc pas été lu</translation>
     </message>
     <message>
         <source>its Assignments page did not finish loading within %1 s, so it was not read</source>
@@ -207,18 +172,8 @@
         </translation>
     </message>
     <message>
-        <source>the %1 of the %2 courses of term %3 is not on the page: the browser&apos;s page shows %4 of them. The browser has left the All Courses list; run again</source>
-        <extracomment>%1 is the course&apos;s place (English: 3rd), %2 the number of the term&apos;s courses, %3 the term in double quotes, %4 how many of them the page shows.</extracomment>
-        <translation>le %1 des %2 cours du trimestre %3 n’est pas sur la page&#xa0;: la page du navigateur en affiche %4. Le navigateur a quitté la liste «&#xa0;Tous les cours&#xa0;»&#xa0;; relancez la collecte</translation>
-    </message>
-    <message>
         <source>Your course list shows no course, so there is nothing to collect. Check that you signed in with your student account.</source>
         <translation>Votre liste de cours n’affiche aucun cours, il n’y a donc rien à collecter. Vérifiez que vous vous êtes connecté avec votre compte étudiant.</translation>
-    </message>
-    <message>
-        <source>Your course list did not load within %1 s, so the walk stopped.</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>Votre liste de cours ne s’est pas chargée en %1&#xa0;s, le parcours s’est donc arrêté.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Type the term as it is written there; capitals count.</source>
@@ -244,28 +199,6 @@
         <source>(Detail: %1)</source>
         <extracomment>Ends the text that the LMS could not be reached: %1 is what the walk saw when it found Chrome&apos;s error page (one of the sentences that follow).</extracomment>
         <translation>(Détail&#xa0;: %1)</translation>
-    </message>
-    <message numerus="yes">
-        <source>the course list shows %1 of the term&apos;s %n courses</source>
-        <extracomment>%1 and %n count courses.</extracomment>
-        <translation>
-            <numerusform>la liste de cours affiche %1 sur %n cours du trimestre</numerusform>
-            <numerusform>la liste de cours affiche %1 des %n cours du trimestre</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the course list showed no course</source>
-        <translation>la liste de cours n’affichait aucun cours</translation>
-    </message>
-    <message>
-        <source>the course page of %1 did not open</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>la page du %1 ne s’est pas ouverte</translation>
-    </message>
-    <message>
-        <source>the course page of %1 has no Assignments tab</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>la page du %1 n’a pas d’onglet «&#xa0;Travaux&#xa0;»</translation>
     </message>
     <message>
         <source>the Assignments page of %1 has no assignment list</source>
@@ -1020,6 +953,15 @@ Sa sortie d’erreur&#xa0;: %2</translation>
             <numerusform>%n devoir qui n’est plus listé</numerusform>
             <numerusform>%n devoirs qui ne sont plus listés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Chrome stopped answering;</source>
+        <translation>cours %1</translation>
+    </message>
+    <message>
+        <source>close every Chrome window, or end Chrome in the Task Manager, then press Submit to start the run again</source>
+        <extracomment>Follows &quot;Chrome stopped answering;&quot;.</extracomment>
+        <translation>fermez toutes les fenêtres de Chrome, ou arrêtez Chrome dans le Gestionnaire des tâches, puis cliquez sur Valider pour relancer la collecte</translation>
     </message>
 </context>
 <context>

@@ -57,11 +57,6 @@
         <translation>ao abrir o %1</translation>
     </message>
     <message>
-        <source>looking for the Assignments tab of %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>ao procurar a aba Tarefas do %1</translation>
-    </message>
-    <message>
         <source>opening the Assignments page of %1</source>
         <extracomment>%1 is a course.</extracomment>
         <translation>ao abrir a página Tarefas do %1</translation>
@@ -80,26 +75,6 @@
         <source>looking for the assignment lists of %1</source>
         <extracomment>%1 is a course.</extracomment>
         <translation>ao procurar as listas de tarefas do %1</translation>
-    </message>
-    <message>
-        <source>going back to All Courses after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>ao voltar para Todos os cursos depois do %1</translation>
-    </message>
-    <message>
-        <source>looking for the Courses button after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>ao procurar o botão Cursos depois do %1</translation>
-    </message>
-    <message>
-        <source>opening the Courses menu after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>ao abrir o menu Cursos depois do %1</translation>
-    </message>
-    <message>
-        <source>looking for the All Courses link after %1</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>ao procurar o link Todos os cursos depois do %1</translation>
     </message>
     <message>
         <source>reading %1</source>
@@ -146,16 +121,6 @@
     <message>
         <source>it has no link on your course list (it is not published yet, or closed to students)</source>
         <translation>ele não tem link na sua lista de cursos (ainda não foi publicado ou está fechado para os alunos)</translation>
-    </message>
-    <message>
-        <source>its page did not open within %1 s, so it was not read</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>a página dele não abriu em %1 s, por isso ele não foi lido</translation>
-    </message>
-    <message>
-        <source>its page did not finish loading within %1 s, so it was not read</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>a página dele não terminou de carregar em %1 s, por isso ele não foi lido</translation>
     </message>
     <message>
         <source>its Assignments page did not finish loading within %1 s, so it was not read</source>
@@ -207,18 +172,8 @@
         </translation>
     </message>
     <message>
-        <source>the %1 of the %2 courses of term %3 is not on the page: the browser&apos;s page shows %4 of them. The browser has left the All Courses list; run again</source>
-        <extracomment>%1 is the course&apos;s place (English: 3rd), %2 the number of the term&apos;s courses, %3 the term in double quotes, %4 how many of them the page shows.</extracomment>
-        <translation>o %1º dos %2 cursos do período %3 não está na página: a página do navegador mostra %4 deles. O navegador saiu da lista Todos os cursos; execute novamente</translation>
-    </message>
-    <message>
         <source>Your course list shows no course, so there is nothing to collect. Check that you signed in with your student account.</source>
         <translation>Sua lista de cursos não mostra nenhum curso, então não há nada a coletar. Verifique se você entrou com a sua conta de aluno.</translation>
-    </message>
-    <message>
-        <source>Your course list did not load within %1 s, so the walk stopped.</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>Sua lista de cursos não carregou em %1 s, por isso a leitura parou.</translation>
     </message>
     <message>
         <source>No course on your course list has &apos;%1&apos; in it. Type the term as it is written there; capitals count.</source>
@@ -244,28 +199,6 @@
         <source>(Detail: %1)</source>
         <extracomment>Ends the text that the LMS could not be reached: %1 is what the walk saw when it found Chrome&apos;s error page (one of the sentences that follow).</extracomment>
         <translation>(Detalhe: %1)</translation>
-    </message>
-    <message numerus="yes">
-        <source>the course list shows %1 of the term&apos;s %n courses</source>
-        <extracomment>%1 and %n count courses.</extracomment>
-        <translation>
-            <numerusform>a lista de cursos mostra %1 de %n curso do período</numerusform>
-            <numerusform>a lista de cursos mostra %1 dos %n cursos do período</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the course list showed no course</source>
-        <translation>a lista de cursos não mostrou nenhum curso</translation>
-    </message>
-    <message>
-        <source>the course page of %1 did not open</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>a página do %1 não abriu</translation>
-    </message>
-    <message>
-        <source>the course page of %1 has no Assignments tab</source>
-        <extracomment>%1 is a course.</extracomment>
-        <translation>a página do %1 não tem a aba Tarefas</translation>
     </message>
     <message>
         <source>the Assignments page of %1 has no assignment list</source>
@@ -1020,6 +953,15 @@ Saída de erro dele: %2</translation>
             <numerusform>%n tarefa que não aparece mais</numerusform>
             <numerusform>%n tarefas que não aparecem mais</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Chrome stopped answering;</source>
+        <translation>curso %1</translation>
+    </message>
+    <message>
+        <source>close every Chrome window, or end Chrome in the Task Manager, then press Submit to start the run again</source>
+        <extracomment>Follows &quot;Chrome stopped answering;&quot;.</extracomment>
+        <translation>feche todas as janelas do Chrome, ou encerre o Chrome no Gerenciador de Tarefas, e clique em Enviar para iniciar a coleta novamente</translation>
     </message>
 </context>
 <context>

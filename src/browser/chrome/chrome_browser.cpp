@@ -171,8 +171,9 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
 }
 
 // Every operation goes through here: the session's failures become the port's
-// errors, a browser that went away is said in the student's words, and any
-// other failure in the plainer words that `plain_words` has for it, if any.
+// errors, a browser that went away or stopped answering is said in the
+// student's words, and any other failure in the plainer words that
+// `plain_words` has for it, if any.
 template <typename Operation, typename PlainWords>
 decltype(auto) ChromeBrowser::in_session(Operation&& operation, PlainWords&& plain_words) {
     try {
@@ -186,8 +187,14 @@ decltype(auto) ChromeBrowser::in_session(Operation&& operation, PlainWords&& pla
         }
     } catch (const BrowserGoneError& error) {
         throw_if_stopped(stop_);  // the stop ended the driver and Chrome
+        throw_if_not_answering(error);
         throw gone_in_words(error);
     } catch (const BrowserError& error) {
+        // A page or a script that never came back may be Chrome's doing.
+        const webdriver::ErrorCode code = webdriver::error_code(error.code());
+        if (code == webdriver::ErrorCode::timeout || code == webdriver::ErrorCode::script_timeout) {
+            throw_if_not_answering(error);
+        }
         if (auto plain = std::forward<PlainWords>(plain_words)(error)) {
             throw *std::move(plain);
         }
@@ -195,8 +202,20 @@ decltype(auto) ChromeBrowser::in_session(Operation&& operation, PlainWords&& pla
     }
 }
 
+void ChromeBrowser::throw_if_not_answering(const BrowserError& error) {
+    const ProcessState chrome = process_state(chrome_pid_, temp_ ? temp_->path() : std::string());
+    if (stopped_answering(error, chrome, process_state(driver_pid()))) {
+        answering_ = false;
+        throw not_answering_in_words(error);
+    }
+}
+
 void ChromeBrowser::shut_down() noexcept {
-    // Deleting the session closes Chrome, as long as the driver is there to do it.
+    // Deleting the session closes Chrome, as long as the driver is there to do
+    // it and Chrome answers; one that does not is ended with the driver below.
+    if (session_ && !answering_) {
+        session_->abandon();
+    }
     session_.reset();
     if (driver_) {
         if (driver_->running()) {
@@ -299,6 +318,8 @@ template <typename Operation>
 void ChromeBrowser::loading_page(Operation&& operation) {
     try {
         std::forward<Operation>(operation)();
+    } catch (const BrowserGoneError&) {
+        throw;  // Chrome that stopped answering keeps the timeout's code
     } catch (const BrowserError& error) {
         if (webdriver::error_code(error.code()) != webdriver::ErrorCode::timeout) {
             throw;

@@ -91,6 +91,9 @@ class ChromeBrowser final : public Browser {
     };
     template <typename Operation, typename PlainWords = AsTheDriverSays>
     decltype(auto) in_session(Operation&& operation, PlainWords&& plain_words = {});
+    // Throws `error` as Chrome that stopped answering, when it did (by how its
+    // processes and the driver's stand now).
+    void throw_if_not_answering(const BrowserError& error);
     // Runs a navigation or a click: one whose page did not load in time
     // throws PageLoadTimeoutError.
     template <typename Operation>
@@ -104,6 +107,7 @@ class ChromeBrowser final : public Browser {
     std::string profile_dir_;
     std::chrono::seconds page_load_limit_;
     std::stop_token stop_;
+    bool answering_ = true;  // false once Chrome stopped answering
 };
 
 }  // namespace tidewren::chrome

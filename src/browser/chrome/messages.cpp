@@ -155,4 +155,21 @@ BrowserGoneError gone_in_words(const BrowserGoneError& error) {
                             Said(sentences::in_brackets, {error.said()}));
 }
 
+bool stopped_answering(const BrowserError& error, ProcessState chrome, ProcessState driver) {
+    if (chrome == ProcessState::stopped || driver == ProcessState::stopped) {
+        return true;
+    }
+    // No answer from the driver within the command's limit while it and
+    // Chrome are still there: Chrome holds it up. A driver that died gives no
+    // answer either, but at once, and is gone.
+    return chrome == ProcessState::running && driver == ProcessState::running &&
+           error.code() == "driver unreachable";
+}
+
+BrowserGoneError not_answering_in_words(const BrowserError& error) {
+    return BrowserGoneError(error.code(), sentences::chrome_not_answering,
+                            sentences::end_chrome_and_start_again,
+                            Said(sentences::in_brackets, {error.said()}));
+}
+
 }  // namespace tidewren::chrome

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "browser.h"
+#include "process_guard.h"
 
 namespace tidewren::chrome {
 
@@ -31,5 +32,15 @@ std::optional<BrowserError> click_error(const std::optional<std::string>& target
 
 // The browser that went away, in plain words, with what ChromeDriver said of it.
 BrowserGoneError gone_in_words(const BrowserGoneError& error);
+
+// Whether a command failed with `error` because Chrome stopped answering, by
+// how Chrome's processes and the driver's stand now: one of them is stopped,
+// or the driver gave no answer in time while it and Chrome still run. A
+// window closed, a session ended or a Chrome that ended is none of these.
+bool stopped_answering(const BrowserError& error, ProcessState chrome, ProcessState driver);
+
+// Chrome that stopped answering, in plain words, with what ChromeDriver said:
+// a BrowserGoneError, since nothing more can be asked of it.
+BrowserGoneError not_answering_in_words(const BrowserError& error);
 
 }  // namespace tidewren::chrome

@@ -49,6 +49,15 @@ inline constexpr const char* watcher_name = "tidewren-guard";
 // left alone where they can). On Windows the driver's job has ended them already.
 void end_processes(long long pid, const std::string& marker) noexcept;
 
+// How a process of a run stands: running, stopped (by a signal, or held by a
+// debugger), or gone.
+enum class ProcessState { gone, running, stopped };
+
+// How the process `pid` stands; stopped too when it runs but any other process
+// that uses the folder `marker` (as end_processes finds them) is stopped. On
+// Windows, where no process is stopped but by a debugger, running or gone.
+ProcessState process_state(long long pid, const std::string& marker = {}) noexcept;
+
 // For a short run of a program that may start others, such as `--version` of a
 // driver just downloaded: before the start, makes it lead a process group of its
 // own; end_process_group then ends it with everything it started. On Windows

@@ -75,11 +75,13 @@ bool group_gone(pid_t group, int steps) {
 }
 
 // Politely, then surely: Chrome saves nothing of a throwaway profile, but a
-// polite end lets it take its helpers with it.
+// polite end lets it take its helpers with it. A stopped process gets the
+// polite signal only once it goes on.
 void end_group(pid_t group) {
     if (group <= 0 || ::kill(-group, SIGTERM) != 0) {
         return;
     }
+    ::kill(-group, SIGCONT);
     if (!group_gone(group, 60)) {
         ::kill(-group, SIGKILL);
         group_gone(group, 40);
@@ -204,6 +206,7 @@ extern "C" void end_drivers_and_die(int signal_number) {
     for (auto& slot : guarded_groups) {
         if (const pid_t group = slot.load(); group > 0) {
             ::kill(-group, SIGTERM);
+            ::kill(-group, SIGCONT);
         }
     }
     // A short run's program has nothing to save; what it started goes with it.
@@ -252,6 +255,12 @@ bool alive(long long pid) {
     }
     const std::vector<std::string> fields = stat_fields(pid);
     return fields.empty() || fields[0] != "Z";
+}
+
+// Stopped by a signal ("T"), or by a debugger that traces it ("t").
+bool stopped(long long pid) {
+    const std::vector<std::string> fields = stat_fields(pid);
+    return !fields.empty() && (fields[0] == "T" || fields[0] == "t");
 }
 
 // Whether the process's environment holds exactly `variable` ("NAME=value").
@@ -326,7 +335,11 @@ bool group_ended(pid_t group, std::chrono::milliseconds limit) {
 // program can afford to read /proc.
 void end_running_group(pid_t group) noexcept {
     try {
-        if (::kill(-group, SIGTERM) == 0 && !group_ended(group, std::chrono::seconds(3))) {
+        if (::kill(-group, SIGTERM) != 0) {
+            return;
+        }
+        ::kill(-group, SIGCONT);  // a stopped process takes the signal once it goes on
+        if (!group_ended(group, std::chrono::seconds(3))) {
             ::kill(-group, SIGKILL);
             group_ended(group, std::chrono::seconds(2));
         }
@@ -344,6 +357,7 @@ bool all_gone(const std::vector<long long>& pids, std::chrono::milliseconds limi
 bool end_all_of(const std::vector<long long>& pids) {
     for (const long long pid : pids) {
         ::kill(static_cast<pid_t>(pid), SIGTERM);
+        ::kill(static_cast<pid_t>(pid), SIGCONT);  // a stopped one takes it once it goes on
     }
     if (all_gone(pids, std::chrono::seconds(3))) {
         return true;
@@ -445,6 +459,7 @@ ProcessGuard::ProcessGuard(const std::string& temp_folder, std::stop_token stop)
     state_->on_stop.emplace(std::move(stop), [state = state_.get()] {
         if (const pid_t group = state->group.load(); group > 0) {
             ::kill(-group, SIGTERM);
+            ::kill(-group, SIGCONT);
         }
     });
 }
@@ -552,6 +567,26 @@ void end_processes(long long pid, const std::string& marker) noexcept {
         end_all_of(pids);
     } catch (...) {
         // Best effort on the way out: nothing here may throw from a destructor.
+    }
+}
+
+ProcessState process_state(long long pid, const std::string& marker) noexcept {
+    try {
+        if (pid <= 0 || !alive(pid)) {
+            return ProcessState::gone;
+        }
+        if (stopped(pid)) {
+            return ProcessState::stopped;
+        }
+        if (!marker.empty()) {
+            const std::vector<long long> others = processes_using(marker);
+            if (std::any_of(others.begin(), others.end(), stopped)) {
+                return ProcessState::stopped;
+            }
+        }
+        return ProcessState::running;
+    } catch (...) {
+        return ProcessState::gone;  // nothing known: as before anything was looked at
     }
 }
 

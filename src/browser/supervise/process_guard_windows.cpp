@@ -194,6 +194,16 @@ void end_process_group(QProcess& process) noexcept {
     process.waitForFinished(2000);
 }
 
+ProcessState process_state(long long pid, const std::string& /*marker*/) noexcept {
+    // A process held by a debugger cannot be told from a running one here.
+    try {
+        return pid > 0 && !creation_time(static_cast<DWORD>(pid)).empty() ? ProcessState::running
+                                                                          : ProcessState::gone;
+    } catch (...) {
+        return ProcessState::gone;
+    }
+}
+
 void end_processes(long long /*pid*/, const std::string& /*marker*/) noexcept {
     // The driver's job object has ended Chrome with it; an id alone could name
     // another program by now.

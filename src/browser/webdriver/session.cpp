@@ -110,6 +110,9 @@ Session::Session(int port, json capabilities, std::chrono::seconds command_limit
 }
 
 Session::~Session() {
+    if (abandoned_) {
+        return;
+    }
     try {
         driver_.set_read_limit(quit_limit);
         command(Method::delete_, path_);

@@ -89,7 +89,8 @@ class Session {
     // Opens a session on the driver at `port` with `capabilities`, the W3C
     // "alwaysMatch" object. A command may wait `command_limit` for its answer.
     Session(int port, nlohmann::json capabilities, std::chrono::seconds command_limit);
-    // Deletes the session, which closes the browser, waiting a bounded time.
+    // Deletes the session, which closes the browser, waiting a bounded time;
+    // nothing once the session is abandoned.
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -122,6 +123,10 @@ class Session {
     // kind script.
     nlohmann::json run_script(const std::string& script);
 
+    // For a browser that stopped answering, which a delete would only wait
+    // for: the session is left to end with its driver.
+    void abandon() noexcept { abandoned_ = true; }
+
     const std::string& id() const noexcept { return id_; }
     // The capabilities the driver matched, as its new-session reply gave them:
     // an object, empty when it gave none.
@@ -139,6 +144,7 @@ class Session {
     std::string id_;
     std::string path_;  // "/session/<id>"
     nlohmann::json capabilities_;
+    bool abandoned_ = false;
 };
 
 }  // namespace tidewren::webdriver

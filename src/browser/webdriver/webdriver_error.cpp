@@ -33,6 +33,7 @@ ErrorCode error_code(std::string_view code) {
         {"disconnected", ErrorCode::disconnected},
         {"session not created", ErrorCode::session_not_created},
         {"timeout", ErrorCode::timeout},
+        {"script timeout", ErrorCode::script_timeout},
         {"javascript error", ErrorCode::javascript_error},
         {"unknown error", ErrorCode::unknown_error},
     };

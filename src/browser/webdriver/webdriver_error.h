@@ -18,6 +18,7 @@ enum class ErrorCode {
     disconnected,
     session_not_created,
     timeout,
+    script_timeout,
     javascript_error,
     unknown_error,
     other,

@@ -385,8 +385,8 @@ class ChromeBrowserEndTest : public ::testing::Test {
     static void TearDownTestSuite() { delete server_; }
 
     // Starts a browser on the list page.
-    static std::unique_ptr<ChromeBrowser> start() {
-        auto browser = std::make_unique<ChromeBrowser>(headless());
+    static std::unique_ptr<ChromeBrowser> start(ChromeOptions options = headless()) {
+        auto browser = std::make_unique<ChromeBrowser>(std::move(options));
         browser->navigate(server_->url("/list"));
         return browser;
     }
@@ -458,6 +458,44 @@ TEST_F(ChromeBrowserEndTest, ADeadChromeSaysTheBrowserIsGone) {
         ADD_FAILURE() << "not a gone-browser error: " << error.code() << ": " << error.what();
     }
     browser.reset();
+    footprint.expect_nothing_left();
+}
+
+// Chrome stopped as the system stops a program (SIGSTOP on every process of
+// it): the command waits out its limit, and the student hears that Chrome
+// stopped answering, never that its window was closed; its processes, which
+// take no polite signal while stopped, are ended all the same, and soon.
+TEST_F(ChromeBrowserEndTest, AStoppedChromeIsSaidToHaveStoppedAnsweringAndIsEnded) {
+    using namespace std::chrono_literals;
+    ChromeOptions options = headless();
+    options.page_load_limit = 2s;
+    auto browser = start(options);
+    const Footprint footprint(*browser);
+    const auto row = browser->find_element(By::class_name, "ig-info");
+    const std::vector<long long> chrome = processes_naming(footprint.temp_folder);
+    ASSERT_THAT(chrome, ::testing::Contains(footprint.chrome_pid));
+    for (const long long pid : chrome) {
+        ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
+    }
+
+    const auto asked = std::chrono::steady_clock::now();
+    try {
+        browser->text(row);
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const BrowserGoneError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Chrome stopped answering; close every Chrome window, "
+                                            "or end Chrome in the Task Manager, then press Submit "
+                                            "to start the run again"));
+        EXPECT_THAT(error.what(), Not(HasSubstr("window was closed")));
+    } catch (const BrowserError& error) {
+        ADD_FAILURE() << "not a gone-browser error: " << error.code() << ": " << error.what();
+    }
+    // The command's limit: the page-load limit and 30 s more.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s + 30s + 10s);
+
+    const auto ending = std::chrono::steady_clock::now();
+    browser.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, 10s);
     footprint.expect_nothing_left();
 }
 

@@ -185,6 +185,50 @@ TEST(GoneBrowserTest, SaysWhatToDoAndKeepsWhatChromeDriverSaid) {
     EXPECT_EQ(plain.advice().english(), "press Submit to start the run again");
 }
 
+// Chrome that stopped answering is told from Chrome that went away by how its
+// processes and the driver's stand once the command failed.
+TEST(StoppedChromeTest, IsToldFromAClosedWindowByItsProcesses) {
+    using State = ProcessState;
+    const BrowserGoneError no_answer("driver unreachable",
+                                     "ChromeDriver: ChromeDriver does not answer (Read)");
+    const BrowserGoneError closed("no such window", "ChromeDriver: no such window: closed");
+    const BrowserGoneError lost("disconnected", "ChromeDriver: disconnected: not connected");
+    const BrowserError timeout("timeout", "timeout: Timed out receiving message from renderer");
+    const struct {
+        const char* what;
+        const BrowserError& error;
+        State chrome;
+        State driver;
+        bool stopped_answering;
+    } cases[] = {
+        {"no answer in time, both still run", no_answer, State::running, State::running, true},
+        {"no answer, Chrome stopped", no_answer, State::stopped, State::running, true},
+        {"no answer, the driver stopped", no_answer, State::running, State::stopped, true},
+        {"no answer from a driver that died", no_answer, State::running, State::gone, false},
+        {"no answer, Chrome gone", no_answer, State::gone, State::running, false},
+        {"window closed", closed, State::running, State::running, false},
+        {"window closed, Chrome gone", closed, State::gone, State::running, false},
+        {"window gone from a stopped Chrome", closed, State::stopped, State::running, true},
+        {"connection lost", lost, State::running, State::running, false},
+        {"renderer timed out, a process stopped", timeout, State::stopped, State::running, true},
+        {"renderer timed out, all run", timeout, State::running, State::running, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(stopped_answering(c.error, c.chrome, c.driver), c.stopped_answering);
+    }
+}
+
+TEST(StoppedChromeTest, SaysWhatToDoAndKeepsWhatChromeDriverSaid) {
+    const BrowserGoneError plain = not_answering_in_words(BrowserGoneError(
+        "driver unreachable", "ChromeDriver: ChromeDriver does not answer (Read)"));
+    EXPECT_EQ(plain.code(), "driver unreachable");
+    EXPECT_STREQ(plain.what(),
+                 "Chrome stopped answering; close every Chrome window, or end Chrome in the Task "
+                 "Manager, then press Submit to start the run again (ChromeDriver: ChromeDriver "
+                 "does not answer (Read))");
+}
+
 // In another language every sentence of ours is said anew; what came from
 // ChromeDriver, Chrome or the site stands as it came, and nothing else does.
 TEST(StudentsWordsTest, OnlyWhatCameFromOutsideStandsAsItCame) {
@@ -229,6 +273,9 @@ TEST(StudentsWordsTest, OnlyWhatCameFromOutsideStandsAsItCame) {
          "[[90]]", "[]"},
         {"gone", gone_in_words(BrowserGoneError("no such window", "ChromeDriver: closed")), "[]",
          "[]"},
+        {"stopped answering",
+         not_answering_in_words(BrowserGoneError("driver unreachable", "ChromeDriver: no answer")),
+         "[]", "[]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

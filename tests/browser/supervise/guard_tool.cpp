@@ -1,6 +1,7 @@
 // A stand-in for the program in the process-guard tests. "guard <folder>" starts a
 // child the way the driver is started, prints the child's id and waits to be
-// killed; "sleep" is that child, which only waits.
+// killed; "sleep [tag]" is that child, which only waits (the tag only names it
+// in its command line, for a test to find it by).
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -29,10 +30,10 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(600s);
         return 0;
     }
-    if (argc == 2 && std::strcmp(argv[1], "sleep") == 0) {
+    if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "sleep") == 0) {
         std::this_thread::sleep_for(600s);
         return 0;
     }
-    std::cerr << "usage: guard_tool guard <folder> | sleep\n";
+    std::cerr << "usage: guard_tool guard <folder> | sleep [tag]\n";
     return 1;
 }

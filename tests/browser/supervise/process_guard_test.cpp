@@ -1,5 +1,10 @@
 // The driver's processes live no longer than the program, however it ends, and
 // ending them never touches a process that is not theirs.
+#ifndef _WIN32
+#include <signal.h>
+#include <unistd.h>
+#endif
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +74,36 @@ TEST(EndProcesses, LeaveAProcessAloneThatIsNotTheBrowsers) {
     stranger.kill();
     stranger.waitForFinished();
 }
+
+#ifndef _WIN32
+// A process stopped by a signal, as a hung or hostile system stops Chrome, is
+// said as stopped, by itself or by the folder it uses; and it is ended at
+// once, politely: it is let go on to take the polite signal.
+TEST(EndProcesses, EndAStoppedProcessAtOnce) {
+    const std::string marker = "tidewren-stopped-" + std::to_string(::getpid());
+    QProcess process;
+    process.start(TIDEWREN_GUARD_TOOL, {"sleep", QString::fromStdString(marker)});
+    ASSERT_TRUE(process.waitForStarted());
+    const long long pid = process.processId();
+    EXPECT_EQ(process_state(pid), ProcessState::running);
+    EXPECT_EQ(process_state(::getpid(), marker), ProcessState::running);
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
+    const auto stopped = [&] { return process_state(pid) == ProcessState::stopped; };
+    for (int i = 0; i < 100 && !stopped(); ++i) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_TRUE(stopped());
+    EXPECT_EQ(process_state(::getpid(), marker), ProcessState::stopped);
+
+    const auto asked = std::chrono::steady_clock::now();
+    end_processes(0, marker);
+    // Before the 3 s after which the polite signal is followed by SIGKILL.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 3s);
+    ASSERT_TRUE(process.waitForFinished(2000));
+    EXPECT_EQ(process_state(pid), ProcessState::gone);
+}
+#endif
 
 // Every folder that stayed is named, with why, in the order found.
 TEST(LeftoversMessage, NamesEachFolderThatStayedWithWhy) {
