@@ -956,7 +956,7 @@ Seine Fehlerausgabe: %2</translation>
     </message>
     <message>
         <source>Chrome stopped answering;</source>
-        <translation>Kurs %1</translation>
+        <translation>Chrome antwortet nicht mehr;</translation>
     </message>
     <message>
         <source>close every Chrome window, or end Chrome in the Task Manager, then press Submit to start the run again</source>

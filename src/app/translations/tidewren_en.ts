@@ -28,14 +28,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>the course list shows %1 of the term&apos;s %n courses</source>
-        <extracomment>%1 and %n count courses.</extracomment>
-        <translation>
-            <numerusform>the course list shows %1 of the term&apos;s %n course</numerusform>
-            <numerusform>the course list shows %1 of the term&apos;s %n courses</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>How long a page was waited for.</extracomment>
         <translation>

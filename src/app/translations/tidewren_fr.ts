@@ -956,7 +956,7 @@ Sa sortie d’erreur&#xa0;: %2</translation>
     </message>
     <message>
         <source>Chrome stopped answering;</source>
-        <translation>cours %1</translation>
+        <translation>Chrome ne répond plus&#xa0;;</translation>
     </message>
     <message>
         <source>close every Chrome window, or end Chrome in the Task Manager, then press Submit to start the run again</source>

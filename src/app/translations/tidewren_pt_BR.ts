@@ -956,7 +956,7 @@ Saída de erro dele: %2</translation>
     </message>
     <message>
         <source>Chrome stopped answering;</source>
-        <translation>curso %1</translation>
+        <translation>o Chrome parou de responder;</translation>
     </message>
     <message>
         <source>close every Chrome window, or end Chrome in the Task Manager, then press Submit to start the run again</source>
