@@ -731,6 +731,9 @@ inline constexpr Sentence close_other_run{TIDEWREN_SENTENCE(
 inline constexpr Sentence profile_not_made{TIDEWREN_SENTENCE(
     "Sentences",
     "cannot create the folder %1 for the Chrome profile that keeps you signed in: %2")};
+//: %1 is the folder of the profile, %2 where it was to go, %3 the system's reason.
+inline constexpr Sentence profile_not_set_aside{TIDEWREN_SENTENCE(
+    "Sentences", "cannot move the Chrome profile %1, which Chrome cannot open, to %2: %3")};
 //: %1 is the folder the old profile was moved to.
 inline constexpr Sentence profile_set_aside{TIDEWREN_SENTENCE(
     "Sentences",

@@ -1050,6 +1050,11 @@ Seine Fehlerausgabe: %2</translation>
         <extracomment>Why the kept profile could not be deleted.</extracomment>
         <translation>ein anderer Tidewren-Lauf oder sein Chrome-Fenster verwendet es</translation>
     </message>
+    <message>
+        <source>cannot move the Chrome profile %1, which Chrome cannot open, to %2: %3</source>
+        <extracomment>%1 is the folder of the profile, %2 where it was to go, %3 the system&apos;s reason.</extracomment>
+        <translation>das Chrome-Profil %1, das Chrome nicht öffnen kann, lässt sich nicht nach %2 verschieben: %3</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

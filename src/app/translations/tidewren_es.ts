@@ -1050,6 +1050,11 @@ Su salida de errores: %2</translation>
         <extracomment>Why the kept profile could not be deleted.</extracomment>
         <translation>lo usa otra ejecución de Tidewren o su ventana de Chrome</translation>
     </message>
+    <message>
+        <source>cannot move the Chrome profile %1, which Chrome cannot open, to %2: %3</source>
+        <extracomment>%1 is the folder of the profile, %2 where it was to go, %3 the system&apos;s reason.</extracomment>
+        <translation>no se puede mover el perfil de Chrome %1, que Chrome no puede abrir, a %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

@@ -1050,6 +1050,11 @@ Sa sortie d’erreur&#xa0;: %2</translation>
         <extracomment>Why the kept profile could not be deleted.</extracomment>
         <translation>une autre exécution de Tidewren ou sa fenêtre Chrome l’utilise</translation>
     </message>
+    <message>
+        <source>cannot move the Chrome profile %1, which Chrome cannot open, to %2: %3</source>
+        <extracomment>%1 is the folder of the profile, %2 where it was to go, %3 the system&apos;s reason.</extracomment>
+        <translation>impossible de déplacer le profil Chrome %1, que Chrome ne peut pas ouvrir, vers %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

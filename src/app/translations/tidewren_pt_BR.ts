@@ -1050,6 +1050,11 @@ Saída de erro dele: %2</translation>
         <extracomment>Why the kept profile could not be deleted.</extracomment>
         <translation>outra execução do Tidewren ou a janela do Chrome dela o está usando</translation>
     </message>
+    <message>
+        <source>cannot move the Chrome profile %1, which Chrome cannot open, to %2: %3</source>
+        <extracomment>%1 is the folder of the profile, %2 where it was to go, %3 the system&apos;s reason.</extracomment>
+        <translation>não é possível mover o perfil do Chrome %1, que o Chrome não consegue abrir, para %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>

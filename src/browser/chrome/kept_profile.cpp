@@ -2,6 +2,7 @@
 // aside, and deleting it.
 #include "kept_profile.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -48,9 +49,11 @@ std::unique_ptr<QLockFile> take_lock(const std::string& folder) {
         if (lock->error() == QLockFile::LockFailedError) {
             return nullptr;
         }
+        // Qt keeps the system's words to itself: what it tells apart, in the system's.
+        const int cause = lock->error() == QLockFile::PermissionError ? EACCES : EIO;
         throw BrowserStartError("profile not made",
                                 Said(sentences::profile_not_made,
-                                     {folder, std::string("cannot write ") + lock_path(folder)}));
+                                     {lock_path(folder), std::generic_category().message(cause)}));
     }
     return lock;
 }
@@ -58,10 +61,8 @@ std::unique_ptr<QLockFile> take_lock(const std::string& folder) {
 }  // namespace
 
 BrowserStartError profile_in_use(const std::string& folder) {
-    return BrowserStartError(
-        "profile in use",
-        Said(sentences::profile_in_use, {text_of(path_of(folder).make_preferred())}),
-        sentences::close_other_run);
+    return BrowserStartError("profile in use", Said(sentences::profile_in_use, {folder}),
+                             sentences::close_other_run);
 }
 
 std::string kept_profile_folder(const std::string& lms_origin, const QString& profiles) {
@@ -80,7 +81,9 @@ std::string kept_profile_folder(const std::string& lms_origin, const QString& pr
         name = "lms";
     }
     const QString base = profiles.isEmpty() ? profiles_folder() : profiles;
-    return QDir::cleanPath(base).toStdString() + "/" + name;
+    // In the system's own spelling, as Chrome is given it and the student reads it.
+    return QDir::toNativeSeparators(QDir::cleanPath(base) + "/" + QString::fromStdString(name))
+        .toStdString();
 }
 
 KeptProfile::KeptProfile(std::string folder) : folder_(std::move(folder)) {
@@ -102,11 +105,12 @@ bool KeptProfile::held_by_chrome() const {
 void KeptProfile::make_folder() {
     std::error_code error;
     fs::create_directories(path_of(folder_), error);
-    if (error || !make_private(folder_)) {
-        throw BrowserStartError(
-            "profile not made",
-            Said(sentences::profile_not_made,
-                 {folder_, error ? error.message() : std::string("cannot make it private")}));
+    if (!error) {
+        error = make_private(folder_);
+    }
+    if (error) {
+        throw BrowserStartError("profile not made",
+                                Said(sentences::profile_not_made, {folder_, error.message()}));
     }
 }
 
@@ -118,12 +122,11 @@ std::string KeptProfile::set_aside(std::chrono::system_clock::time_point now) {
     std::error_code error;
     fs::rename(path_of(folder_), path_of(aside), error);
     if (error) {
-        throw BrowserStartError("profile not made",
-                                Said(sentences::profile_not_made,
-                                     {folder_, "cannot move it aside: " + error.message()}));
+        throw BrowserStartError("profile not set aside", Said(sentences::profile_not_set_aside,
+                                                              {folder_, aside, error.message()}));
     }
     make_folder();
-    return text_of(path_of(aside).make_preferred());
+    return aside;
 }
 
 void KeptProfile::put_back(const std::string& aside) noexcept {
@@ -149,17 +152,20 @@ Said forget_kept_profile(const std::string& folder) {
     if (doomed.empty()) {
         return {};
     }
-    const std::string shown = text_of(fs::path(profile).make_preferred());
-    const std::unique_ptr<QLockFile> lock = take_lock(folder);
+    std::unique_ptr<QLockFile> lock;
+    try {
+        lock = take_lock(folder);
+    } catch (const BrowserStartError& failed) {
+        return Said(sentences::profile_not_deleted, {folder, failed.message()});
+    }
     if (!lock || chrome_holds(folder)) {
         return Said(sentences::profile_not_deleted,
-                    {shown, Said(sentences::profile_used_elsewhere)});
+                    {folder, Said(sentences::profile_used_elsewhere)});
     }
     for (const fs::path& path : doomed) {
         fs::remove_all(path, error);
         if (error) {
-            return Said(sentences::profile_not_deleted,
-                        {text_of(fs::path(path).make_preferred()), error.message()});
+            return Said(sentences::profile_not_deleted, {text_of(path), error.message()});
         }
     }
     return {};

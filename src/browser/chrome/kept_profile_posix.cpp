@@ -51,8 +51,11 @@ QString profiles_folder() {
     return base + "/tidewren/profiles";
 }
 
-bool make_private(const std::string& folder) {
-    return ::chmod(folder.c_str(), S_IRWXU) == 0;
+std::error_code make_private(const std::string& folder) {
+    if (::chmod(folder.c_str(), S_IRWXU) != 0) {
+        return {errno, std::generic_category()};
+    }
+    return {};
 }
 
 bool chrome_holds(const std::string& folder) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include <QtCore/QString>
 
@@ -14,8 +15,8 @@ namespace tidewren::chrome {
 QString profiles_folder();
 
 // Makes `folder` the student's alone: mode 0700 on Linux. On Windows a folder
-// under the user's AppData is theirs already. False when it could not be done.
-bool make_private(const std::string& folder);
+// under the user's AppData is theirs already. The system's error, if any.
+std::error_code make_private(const std::string& folder);
 
 // Whether a running Chrome holds the profile in `folder`, by Chrome's own lock
 // there. A lock left by a Chrome that has gone is removed, so that it blocks

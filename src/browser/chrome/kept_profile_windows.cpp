@@ -17,8 +17,8 @@ QString profiles_folder() {
     return base + "/Tidewren/profiles";
 }
 
-bool make_private(const std::string& /*folder*/) {
-    return true;
+std::error_code make_private(const std::string& /*folder*/) {
+    return {};
 }
 
 bool chrome_holds(const std::string& folder) {
