@@ -753,9 +753,11 @@ TEST_F(GuiTest, DuringARunTheWindowAnswersAndTakesNoInputAndClosingItEndsTheRun)
               "Sign in to lms.test in the Chrome window");
     EXPECT_TRUE(widget<QLabel>("status")->text().startsWith("Sign in to "));
 
-    // No input, and no second run; the button says so by its dimmed fill.
+    // No input, and no second run; the button says so by its dimmed fill. The
+    // run keeps the profile it started on.
     EXPECT_FALSE(entry->isEnabled());
     EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(widget<QCheckBox>("stay_signed_in")->isEnabled());
     const int button_middle = button->height() / 2;
     EXPECT_EQ(pixel(button, 4, button_middle), 0xF2A2A2u) << "fill during a run";
     QTest::mouseMove(main_window(), QPoint(5, 5));
