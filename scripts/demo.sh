@@ -66,13 +66,19 @@ read_demo_site
 cmake --build --preset demo --target tidewren tidewren_site
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tidewren-demo.XXXXXX")
+# The Chrome profile the tool keeps for the demo LMS when "Stay signed in on this
+# computer" is ticked, named from its host and port: worth nothing once the demo
+# site, which remembers the device, has gone.
+demo_profile=$(echo "$demo_lms_origin" | sed -e 's|^[a-z]*://||' -e 's|/.*||' -e 's|:|_|')
+demo_profiles="${XDG_DATA_HOME:-$HOME/.local/share}/tidewren/profiles"
 site_pid=
 cleanup() {
     if [ -n "$site_pid" ]; then
         kill "$site_pid" 2>/dev/null || true
         wait "$site_pid" 2>/dev/null || true
     fi
-    rm -rf "$work"
+    rm -rf "$work" "$demo_profiles/$demo_profile" "$demo_profiles/$demo_profile.lock" \
+        "$demo_profiles/$demo_profile"-set-aside-*
 }
 trap cleanup EXIT
 trap 'exit 130' INT
@@ -118,7 +124,9 @@ It runs at $demo_lms_origin and its sign-in page at $demo_idp_origin.
 In the Tidewren window type   Fall 2026   and press Submit. Chrome opens on the sign-in page:
 sign in as   student   with password   tidewren-demo   (the page shows them too).
 The tool then walks the term's three courses (about 3 seconds each) and writes
-assignments.csv in the repository root. Close the Tidewren window to end the demo.
+assignments.csv in the repository root. With "Stay signed in on this computer"
+ticked, the next Submit needs no sign-in: the demo's sign-in page remembers this
+device. Close the Tidewren window to end the demo.
 TEXT
 
 # Chrome on Linux trusts the CAs of the NSS database under $HOME/.pki/nssdb, so the

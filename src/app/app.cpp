@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
@@ -29,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSessionManager>
+#include <QSettings>
 #include <QThread>
 #include <QUrl>
 
@@ -120,8 +122,8 @@ struct Program::RunFailure {
 // painting and answering for the whole run.
 class Program::SubmitRun {
   public:
-    SubmitRun(Program& program, std::string quarter)
-        : program_(program), quarter_(std::move(quarter)) {
+    SubmitRun(Program& program, std::string quarter, bool stay_signed_in)
+        : program_(program), quarter_(std::move(quarter)), stay_signed_in_(stay_signed_in) {
         thread_.reset(QThread::create([this] { work(); }));
         QObject::connect(
             thread_.get(), &QThread::finished, program_.events_.get(),
@@ -152,6 +154,7 @@ class Program::SubmitRun {
             std::vector<MissedCourse> missed;
             CsvOnly csv_only;
             std::vector<Change> changes;
+            std::vector<Said> notices;
             {
                 const std::unique_ptr<Courses> course_manager = program.make_course_manager(
                     quarter_,
@@ -159,6 +162,11 @@ class Program::SubmitRun {
                      [&program](const Progress& progress) {
                          program.on_window_thread(
                              [&program, progress] { program.show_progress(progress); });
+                     },
+                     stay_signed_in_,
+                     [&notices](const Said& notice) {
+                         std::cerr << "tidewren: " << notice.english() << std::endl;
+                         notices.push_back(notice);
                      }});
                 throw_if_stopping();
                 course_manager->start_program();
@@ -176,10 +184,10 @@ class Program::SubmitRun {
             // The run's browser has ended (its session, its driver, its signed-in
             // profile) before the box shows, as it has before an error box.
             throw_if_stopping();
-            program.on_window_thread(
-                [&program, missed = std::move(missed), csv_only, changes = std::move(changes)] {
-                    program.finish_run(missed, csv_only, changes);
-                });
+            program.on_window_thread([&program, missed = std::move(missed), csv_only,
+                                      changes = std::move(changes), notices = std::move(notices)] {
+                program.finish_run(missed, csv_only, changes, notices);
+            });
         } catch (const RunStopped&) {
         } catch (const std::exception& error) {
             if (!stopping()) {
@@ -215,6 +223,7 @@ class Program::SubmitRun {
 
     Program& program_;
     const std::string quarter_;
+    const bool stay_signed_in_;
     std::stop_source stop_;
     std::mutex mutex_;
     std::condition_variable_any wake_;  // woken by the stop
@@ -231,6 +240,13 @@ Program::Program(Surroundings surroundings)
             open_box_->reject();
         }
     }));
+    // As the student left them: the last term, ready to be typed over.
+    const std::unique_ptr<QSettings> remembered = settings();
+    window_->stay_signed_in->setChecked(remembered->value("stay_signed_in", false).toBool());
+    window_->entry_quarter->setText(remembered->value("term").toString());
+    window_->entry_quarter->selectAll();
+    QObject::connect(window_->stay_signed_in, &QCheckBox::toggled, events_.get(),
+                     [this](bool checked) { settings()->setValue("stay_signed_in", checked); });
     show_lms();
 }
 
@@ -251,14 +267,34 @@ void Program::on_window_thread(std::function<void()> call) {
     QMetaObject::invokeMethod(events_.get(), std::move(call), Qt::QueuedConnection);
 }
 
-// The one place that names Chrome: a run's course manager works a new session of it.
+// The one place that names Chrome: a run's course manager works a new session of
+// it, on the profile kept for the LMS when the student stays signed in.
 std::unique_ptr<Courses> Program::make_course_manager(const std::string& quarter, RunContext run) {
     if (surroundings_.make_course_manager) {
         return surroundings_.make_course_manager(quarter, std::move(run));
     }
-    return std::make_unique<Courses>(quarter, chrome::open_chrome(std::move(run.stop)),
-                                     std::move(run.pause), surroundings_.origins,
-                                     std::move(run.progress));
+    chrome::Signing signing{surroundings_.origins.lms, run.stay_signed_in, std::move(run.tell)};
+    return std::make_unique<Courses>(
+        quarter, chrome::open_chrome(std::move(run.stop), std::move(signing)), std::move(run.pause),
+        surroundings_.origins, std::move(run.progress));
+}
+
+std::unique_ptr<QSettings> Program::settings() const {
+    if (surroundings_.settings_file.empty()) {
+        return std::make_unique<QSettings>(QSettings::UserScope, "Tidewren", "Tidewren");
+    }
+    return std::make_unique<QSettings>(QString::fromStdString(surroundings_.settings_file),
+                                       QSettings::IniFormat);
+}
+
+// At Submit: what the next start of the program shows.
+void Program::remember_choices() {
+    if (!window_) {
+        return;
+    }
+    const std::unique_ptr<QSettings> remembered = settings();
+    remembered->setValue("stay_signed_in", window_->stay_signed_in->isChecked());
+    remembered->setValue("term", window_->entry_quarter->text());
 }
 
 void Program::open_file(const QUrl& file, std::function<void()> no_program) {
@@ -380,13 +416,13 @@ void Program::show_progress(const Progress& progress) {
 // ---- The run ----
 
 void Program::finish_run(const std::vector<MissedCourse>& missed, CsvOnly csv_only,
-                         const std::vector<Change>& changes) {
+                         const std::vector<Change>& changes, const std::vector<Said>& notices) {
     if (!window_ || !current_run_) {
         return;
     }
     show_lms();
     window_->entry_quarter->clear();
-    display_end_message(missed, csv_only, changes);
+    display_end_message(missed, csv_only, changes, notices);
     end_run_if_done();
 }
 
@@ -433,10 +469,12 @@ void Program::start_collection() {
             return;  // one run at a time
         }
         const std::string quarter = window_->entry_quarter->text().toStdString();
+        remember_choices();
         // Found out now rather than after a whole walk through the LMS.
         check_targets();
         window_->take_input(false);
-        current_run_ = std::make_unique<SubmitRun>(*this, quarter);
+        current_run_ =
+            std::make_unique<SubmitRun>(*this, quarter, window_->stay_signed_in->isChecked());
     } catch (const std::exception& error) {
         current_run_.reset();
         window_->take_input(true);
@@ -445,7 +483,8 @@ void Program::start_collection() {
 }
 
 void Program::display_end_message(const std::vector<MissedCourse>& missed, CsvOnly csv_only,
-                                  const std::vector<Change>& changes) {
+                                  const std::vector<Change>& changes,
+                                  const std::vector<Said>& notices) {
     QStringList lines;
     for (const MissedCourse& course : missed) {
         std::cerr << course.name.english() << ": " << course.reason.english() << std::endl;
@@ -462,8 +501,11 @@ void Program::display_end_message(const std::vector<MissedCourse>& missed, CsvOn
         }
     }
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
-    const QString text = Words::finished(folder, lines, static_cast<qsizetype>(csv_only.undated),
-                                         changed, static_cast<qsizetype>(csv_only.dated));
+    QString text = Words::finished(folder, lines, static_cast<qsizetype>(csv_only.undated), changed,
+                                   static_cast<qsizetype>(csv_only.dated));
+    for (const Said& notice : notices) {
+        text += "\n\n" + Words::said(notice);
+    }
     // Where create_files wrote them, and what to say when no program takes one.
     struct Opening {
         BoxButton button;

@@ -17,6 +17,7 @@
 #include "output_files.h"
 
 class QObject;
+class QSettings;
 class QString;
 class QUrl;
 class QWidget;
@@ -30,6 +31,13 @@ struct RunContext {
     Pause pause;            // the walk's pauses; they throw once the run is to stop
     std::stop_token stop;   // asked for when the window closes: whatever waits on the browser ends
     ProgressSink progress;  // where the run is, for the status line
+    // The window's "Stay signed in on this computer": the browser runs on the
+    // profile kept for the LMS; unticked, on a new one, the kept one deleted.
+    bool stay_signed_in = false;
+    // Hears, on the run's thread, what the student is to know of the run's
+    // browser beside its rows (a kept profile set aside): standard error and the
+    // completion box say it.
+    std::function<void(const Said&)> tell;
 };
 
 // Makes the course manager of a Submit run from the term, on the run's thread.
@@ -57,6 +65,10 @@ struct Surroundings {
     // By default the system's own opener (on freedesktop systems xdg-open,
     // whose failure Qt does not report).
     FileOpener open_file;
+    // What the window remembers from run to run (the last term, whether to stay
+    // signed in): by default in the student's settings place (QSettings of
+    // Tidewren's own name), else in this INI file.
+    std::string settings_file;
 };
 
 // The window and its Submit runs, one at a time.
@@ -89,11 +101,13 @@ class Program {
     // each course not read whole (also written to standard error), how many rows
     // (`csv_only`: undated, and dated without an instant) are not in the
     // calendar, how many assignments of each kind of
-    // `changes` there are (each written to standard error), and buttons that open
+    // `changes` there are (each written to standard error), what the run's
+    // browser had to say (`notices`, after an empty line), and buttons that open
     // assignments.csv and assignments.ics; returns when the user dismisses it, or
     // when the window is closed, which closes it.
     void display_end_message(const std::vector<MissedCourse>& missed = {}, CsvOnly csv_only = {},
-                             const std::vector<Change>& changes = {});
+                             const std::vector<Change>& changes = {},
+                             const std::vector<Said>& notices = {});
 
     // Closing the window, logging off, shutting down or a signal to end ends a
     // run at once: no box, no file, nothing of the browser left.
@@ -117,7 +131,9 @@ class Program {
                                         const std::vector<BoxButton>& others);
     void report_run_failure(const RunFailure& failure);
     void finish_run(const std::vector<MissedCourse>& missed, CsvOnly csv_only,
-                    const std::vector<Change>& changes);
+                    const std::vector<Change>& changes, const std::vector<Said>& notices);
+    std::unique_ptr<QSettings> settings() const;
+    void remember_choices();
     void show_no_run();
     void end_run_if_done();
     // Runs `call` on the window's thread, after what is already queued there;

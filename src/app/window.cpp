@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include <QCheckBox>
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
@@ -199,6 +200,23 @@ MainWindow::MainWindow(std::function<void()> submit) {
     QPalette status_colours = status->palette();
     status_colours.setColor(QPalette::WindowText, QColor("#696969"));
     status->setPalette(status_colours);
+
+    // On the background under the card, left-aligned with the entry and Submit,
+    // in a grey that reads on the pink in light and dark mode alike.
+    stay_signed_in = new QCheckBox(Words::stay_signed_in(), label);
+    stay_signed_in->setObjectName("stay_signed_in");
+    stay_signed_in->setAccessibleName(Words::stay_signed_in());
+    stay_signed_in->setAccessibleDescription(Words::stay_signed_in_description());
+    stay_signed_in->setToolTip(Words::stay_signed_in_description());
+    stay_signed_in->setCursor(Qt::PointingHandCursor);
+    QPalette choice_colours = stay_signed_in->palette();
+    choice_colours.setColor(QPalette::WindowText, QColor("#4A4A4A"));
+    choice_colours.setColor(QPalette::Base, Qt::white);
+    choice_colours.setColor(QPalette::Text, QColor("#4A4A4A"));
+    stay_signed_in->setPalette(choice_colours);
+    stay_signed_in->adjustSize();
+    stay_signed_in->move(frame->x() + submit_button->x(), frame->y() + frame->height() + 10);
+    QWidget::setTabOrder(submit_button, stay_signed_in);
 }
 
 void MainWindow::show_status(const QString& text) {
@@ -211,6 +229,8 @@ void MainWindow::show_status(const QString& text) {
 void MainWindow::take_input(bool enabled) {
     entry_quarter->setEnabled(enabled);
     submit_button->setEnabled(enabled);
+    // A run keeps the choice it started with.
+    stay_signed_in->setEnabled(enabled);
     if (enabled) {
         // Disabled, the entry lost the keyboard; the next term is typed there.
         entry_quarter->setFocus();

@@ -1,5 +1,6 @@
 // The one window: the background picture, the card with its heading, the term
-// entry and the Submit button, and the logo.
+// entry and the Submit button, the logo, and under the card the choice to stay
+// signed in.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include <QPixmap>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -43,11 +45,14 @@ class MainWindow {
     QLabel* cvimg = nullptr;
     // Under the button: where a run is, in plain words; between runs, the LMS's host.
     QLabel* status = nullptr;
+    // Under the card, below Submit: "Stay signed in on this computer", off
+    // until the student ticks it.
+    QCheckBox* stay_signed_in = nullptr;
 
     // Shows `text` in the status line, shortened to fit; its tooltip and its
     // name for assistive technology hold it whole.
     void show_status(const QString& text);
-    // Takes input (the entry and Submit) or not, while a run goes on.
+    // Takes input (the entry, Submit and the check box) or not, while a run goes on.
     void take_input(bool enabled);
 };
 

@@ -160,6 +160,18 @@ QString Words::status_description() {
     return tr("Which LMS Tidewren is for, and how far a run has come.");
 }
 
+QString Words::stay_signed_in() {
+    //: The check box under the window's card; also what a screen reader calls it.
+    return tr("Stay signed in on this computer");
+}
+
+QString Words::stay_signed_in_description() {
+    return tr(
+        "Keeps Chrome's profile with your sign-in to the LMS in your account on this computer, "
+        "so that the next run needs no sign-in. Untick it to sign out: the next run deletes "
+        "the profile. Not for a shared computer.");
+}
+
 QString Words::background_name() {
     return tr("Background");
 }

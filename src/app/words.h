@@ -46,6 +46,8 @@ class Words {
     static QString entry_description();
     static QString submit_description();
     static QString status_description();
+    static QString stay_signed_in();
+    static QString stay_signed_in_description();
     static QString background_name();
     static QString background_description();
     static QString logo_name();

@@ -682,4 +682,35 @@ inline constexpr Sentence folder_not_removed{TIDEWREN_SENTENCE("Sentences", "%1 
 inline constexpr Sentence folder_held_by_chrome{
     TIDEWREN_SENTENCE("Sentences", "%1 (a Chrome that used it would not end)")};
 
+// The Chrome profile kept for the student from run to run.
+
+//: %1 is the folder of the kept profile.
+inline constexpr Sentence profile_in_use{TIDEWREN_SENTENCE(
+    "Sentences",
+    "The Chrome profile that keeps you signed in (%1) is in use by another Tidewren run or by "
+    "the Chrome window it opened.")};
+inline constexpr Sentence close_other_run{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Close the other Tidewren window and the Chrome window it opened, then press Submit again.")};
+//: %1 is a folder, %2 the system's reason.
+inline constexpr Sentence profile_not_made{TIDEWREN_SENTENCE(
+    "Sentences",
+    "cannot create the folder %1 for the Chrome profile that keeps you signed in: %2")};
+//: %1 is the folder of the profile, %2 where it was to go, %3 the system's reason.
+inline constexpr Sentence profile_not_set_aside{TIDEWREN_SENTENCE(
+    "Sentences", "cannot move the Chrome profile %1, which Chrome cannot open, to %2: %3")};
+//: %1 is the folder the old profile was moved to.
+inline constexpr Sentence profile_set_aside{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Chrome could not open the profile that kept you signed in, so Tidewren moved it to %1 and "
+    "started Chrome on a new one: sign in once more. You may delete the old folder.")};
+//: %1 is the folder of the kept profile, %2 why it could not be deleted.
+inline constexpr Sentence profile_not_deleted{TIDEWREN_SENTENCE(
+    "Sentences",
+    "Tidewren could not delete the Chrome profile that kept you signed in (%1: %2). To sign out, "
+    "delete that folder yourself.")};
+//: Why the kept profile could not be deleted.
+inline constexpr Sentence profile_used_elsewhere{
+    TIDEWREN_SENTENCE("Sentences", "another Tidewren run or its Chrome window uses it")};
+
 }  // namespace tidewren::sentences

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFont>
 #include <QImage>
@@ -207,6 +208,8 @@ class GuiTest : public testing::Test {
         program_.reset();
         Surroundings surroundings = test::forwarding_to(course_manager_factory, status_listener);
         surroundings.origins = origins;
+        // What the window remembers stays in the test's folder, from start to start.
+        surroundings.settings_file = (folder_ / "settings.ini").string();
         // No test starts a program to open the file.
         surroundings.open_file = [this](const QUrl& file, const std::function<void()>& no_program) {
             opened.push_back(file);
@@ -313,6 +316,8 @@ TEST_F(GuiTest, WindowHasItsFixedSizeTitleAndPictureLayout) {
         {"entry_quarter", "frame", {55, 135, 220, 0}},
         {"submit_button", "frame", {55, 180, 220, 0}},
         {"cvimg", "app", {283, 125, 35, 35}},
+        // Under the card, below Submit and in line with it.
+        {"stay_signed_in", "label", {190, 351, 0, 0}},
     };
     for (const auto& expected : placements) {
         SCOPED_TRACE(expected.name);
@@ -327,6 +332,12 @@ TEST_F(GuiTest, WindowHasItsFixedSizeTitleAndPictureLayout) {
             EXPECT_EQ(child->height(), expected.geometry.height());
         }
     }
+
+    // Its words whole, and inside the window.
+    auto* stay = widget<QCheckBox>("stay_signed_in");
+    EXPECT_GE(stay->width(), stay->sizeHint().width());
+    EXPECT_LE(stay->x() + stay->width(), 600);
+    EXPECT_LE(stay->y() + stay->height(), 440);
 
     auto* label = widget<QLabel>("label");
     EXPECT_EQ(label->pixmap().size(), QSize(600, 440));
@@ -387,6 +398,42 @@ TEST_F(GuiTest, WidgetsShowTheirTextsFontsAndColours) {
             ASSERT_NE(window.pixel(x, y) & 0xFFFFFF, 0xFF0000u) << x << "," << y;
         }
     }
+}
+
+// "Stay signed in on this computer" is off until ticked; the run is handed the
+// choice; the next start of the program shows it as it was left, with the last
+// term in the entry, selected, so that typing replaces it.
+TEST_F(GuiTest, StayingSignedInAndTheLastTermAreRememberedFromStartToStart) {
+    std::vector<bool> stay_signed_in;
+    const CourseManagerFactory make = course_manager_factory;
+    course_manager_factory = [&](const std::string& quarter, RunContext run) {
+        stay_signed_in.push_back(run.stay_signed_in);
+        return make(quarter, std::move(run));
+    };
+    auto* stay = widget<QCheckBox>("stay_signed_in");
+    EXPECT_FALSE(stay->isChecked());
+    EXPECT_TRUE(widget<QLineEdit>("entry_quarter")->text().isEmpty());
+
+    submit("Fall 2026");
+    QTest::mouseClick(stay, Qt::LeftButton);
+    ASSERT_TRUE(stay->isChecked());
+    start_program();
+
+    stay = widget<QCheckBox>("stay_signed_in");
+    auto* entry = widget<QLineEdit>("entry_quarter");
+    EXPECT_TRUE(stay->isChecked());
+    EXPECT_EQ(entry->text(), "Fall 2026");
+    EXPECT_EQ(entry->selectedText(), "Fall 2026");
+    QTest::keyClicks(entry, "Winter 2027");
+    EXPECT_EQ(entry->text(), "Winter 2027");
+    submit();
+
+    QTest::mouseClick(stay, Qt::LeftButton);
+    start_program();
+    EXPECT_FALSE(widget<QCheckBox>("stay_signed_in")->isChecked());
+    EXPECT_EQ(widget<QLineEdit>("entry_quarter")->text(), "Winter 2027");
+    EXPECT_EQ(stay_signed_in, (std::vector<bool>{false, true}));
+    EXPECT_EQ(quarters, (std::vector<std::string>{"Fall 2026", "Winter 2027"}));
 }
 
 TEST_F(GuiTest, PicturesAreLookedUpInTheWorkingFolder) {
@@ -706,9 +753,11 @@ TEST_F(GuiTest, DuringARunTheWindowAnswersAndTakesNoInputAndClosingItEndsTheRun)
               "Sign in to lms.test in the Chrome window");
     EXPECT_TRUE(widget<QLabel>("status")->text().startsWith("Sign in to "));
 
-    // No input, and no second run; the button says so by its dimmed fill.
+    // No input, and no second run; the button says so by its dimmed fill. The
+    // run keeps the profile it started on.
     EXPECT_FALSE(entry->isEnabled());
     EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(widget<QCheckBox>("stay_signed_in")->isEnabled());
     const int button_middle = button->height() / 2;
     EXPECT_EQ(pixel(button, 4, button_middle), 0xF2A2A2u) << "fill during a run";
     QTest::mouseMove(main_window(), QPoint(5, 5));
@@ -791,6 +840,10 @@ TEST_F(GuiTest, TheWidgetsHaveNamesAndDescriptionsForAssistiveTechnology) {
         {"status", "For lms.test", "Which LMS Tidewren is for, and how far a run has come."},
         {"label", "Background", "A pink sky over waves, for decoration."},
         {"cvimg", "Tidewren logo", "Two white waves on a red disc."},
+        {"stay_signed_in", "Stay signed in on this computer",
+         "Keeps Chrome's profile with your sign-in to the LMS in your account on this computer, "
+         "so that the next run needs no sign-in. Untick it to sign out: the next run deletes the "
+         "profile. Not for a shared computer."},
     };
     for (const Named& expected : widgets) {
         SCOPED_TRACE(expected.object_name);
@@ -801,15 +854,21 @@ TEST_F(GuiTest, TheWidgetsHaveNamesAndDescriptionsForAssistiveTechnology) {
         EXPECT_EQ(read->text(QAccessible::Description).toStdString(), expected.description);
     }
 
-    // Tab goes from the entry, which has the keyboard first, to Submit and back.
+    // Tab goes from the entry, which has the keyboard first, to Submit, to the
+    // check box and back.
     auto* entry = widget<QLineEdit>("entry_quarter");
     auto* button = widget<QPushButton>("submit_button");
+    auto* stay = widget<QCheckBox>("stay_signed_in");
     main_window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main_window()));
     EXPECT_EQ(QApplication::focusWidget(), entry);
     QTest::keyClick(entry, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), button);
     QTest::keyClick(button, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), stay);
+    QTest::keyClick(stay, Qt::Key_Space);
+    EXPECT_TRUE(stay->isChecked()) << "ticked from the keyboard";
+    QTest::keyClick(stay, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), entry);
 
     // A host too long for the card.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColor>
 #include <QImage>
 #include <QLabel>
@@ -46,6 +47,7 @@
 #include "driver_download.h"
 #include "driver_lookup.h"
 #include "fakes/driver_downloads.h"
+#include "kept_profile.h"
 #include "open_chrome.h"
 #include "site_model.h"
 #include "site_process.h"
@@ -245,6 +247,9 @@ class EndToEnd : public ::testing::Test {
         browser_tmp_ = base_ + "/tmp";
         fs::create_directory(browser_tmp_);
         ::setenv("TMPDIR", browser_tmp_.c_str(), 1);
+        // A profile kept for the student goes into the application data here.
+        data_home_ = base_ + "/data";
+        ::setenv("XDG_DATA_HOME", data_home_.c_str(), 1);
 
         work_ = base_ + "/work";
         fs::create_directory(work_);
@@ -253,8 +258,9 @@ class EndToEnd : public ::testing::Test {
         fs::current_path(work_);
         // One program for every case: each gives it its course managers, and may
         // listen to its status line, through these.
-        program_ = std::make_unique<Program>(
-            test::forwarding_to(course_manager_factory_, status_listener_));
+        Surroundings surroundings = test::forwarding_to(course_manager_factory_, status_listener_);
+        surroundings.settings_file = base_ + "/settings.ini";
+        program_ = std::make_unique<Program>(std::move(surroundings));
         main_window()->show();
     }
 
@@ -306,11 +312,14 @@ class EndToEnd : public ::testing::Test {
         }
     }
 
-    // Sessions of the real browser against `site`; `hook` sees the sign-in wait.
+    // Sessions of the real browser against `site`, on the profile kept for it when
+    // the window says to stay signed in; `hook` sees the sign-in wait.
     void use_site(site::SiteProcess& site, WatchedBrowser::Hook hook = {}) {
         course_manager_factory_ = [this, &site, hook](const std::string& quarter, RunContext run) {
-            auto browser =
-                std::make_unique<WatchedBrowser>(chrome::open_chrome(std::move(run.stop)), hook);
+            auto browser = std::make_unique<WatchedBrowser>(
+                chrome::open_chrome(std::move(run.stop),
+                                    {site.lms(), run.stay_signed_in, std::move(run.tell)}),
+                hook);
             browsers_.push_back(browser.get());
             return std::make_unique<Courses>(quarter, std::move(browser), std::move(run.pause),
                                              Origins{site.lms(), site.idp()},
@@ -370,6 +379,7 @@ class EndToEnd : public ::testing::Test {
     static inline std::string tls_;
     static inline std::string home_;
     static inline std::string browser_tmp_;
+    static inline std::string data_home_;
     static inline std::string work_;
     static inline std::unique_ptr<site::SiteProcess> lms_2026_;
     static inline std::unique_ptr<Program> program_;
@@ -1156,6 +1166,55 @@ TEST_F(EndToEnd, ASecondRunAWeekLaterRaisesTheSequenceOfWhatChangedAndSaysWhat) 
 
 // Grades that arrive some seconds after the page: the walk waits for them and
 // the course lands whole with its scores.
+// "Stay signed in on this computer": the first run signs in on the sign-in
+// form and keeps Chrome's profile, the student's alone; the second is signed in
+// by the remembered device, without the form; unticked, the next run shows the
+// form again and the kept profile is gone: the student signed out.
+TEST_F(EndToEnd, StayingSignedInTheNextRunNeedsNoSignInFormAndUntickingSignsOut) {
+    site::SiteProcess& site = lms_2026();
+    use_site(site);
+    auto* stay = main_window()->findChild<QCheckBox*>("stay_signed_in");
+    ASSERT_NE(stay, nullptr);
+    const std::string profile = chrome::kept_profile_folder(site.lms());
+    ASSERT_THAT(profile, ::testing::StartsWith(data_home_ + "/tidewren/profiles/localhost_"));
+    // The sign-in form's pages, each at a step of a sign-in, that a run was shown.
+    const auto sign_in_forms = [&site](std::size_t mark) {
+        const auto log = site.lines();
+        return std::count_if(
+            log.begin() + static_cast<std::ptrdiff_t>(mark), log.end(),
+            [](const std::string& line) {
+                return line.starts_with("idp GET /idp/profile/SAML2/Redirect/SSO?execution=");
+            });
+    };
+    const std::string csv = work_ + "/assignments.csv";
+
+    stay->setChecked(true);
+    std::size_t mark = site.lines().size();
+    expect_plain_finish(submit("Fall 2026"), 2u);
+    EXPECT_GT(sign_in_forms(mark), 0) << "the first run signs in on the form";
+    ASSERT_TRUE(fs::is_directory(profile)) << "no profile kept";
+    EXPECT_EQ(fs::status(profile).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    fs::remove(csv);
+    mark = site.lines().size();
+    expect_plain_finish(submit("Fall 2026"), 2u);
+    EXPECT_EQ(sign_in_forms(mark), 0) << "the second run showed the sign-in form";
+    const auto log = site.lines();
+    EXPECT_NE(std::find(log.begin() + static_cast<std::ptrdiff_t>(mark), log.end(),
+                        "idp GET /idp/profile/SAML2/Redirect/SSO 200"),
+              log.end())
+        << "signed in by the remembered device";
+    EXPECT_TRUE(fs::exists(csv));
+
+    stay->setChecked(false);
+    fs::remove(csv);
+    mark = site.lines().size();
+    expect_plain_finish(submit("Fall 2026"), 2u);
+    EXPECT_GT(sign_in_forms(mark), 0) << "signed out, the run signs in on the form";
+    EXPECT_FALSE(fs::exists(profile)) << "the kept profile was not deleted";
+    EXPECT_TRUE(fs::exists(csv));
+}
+
 TEST_F(EndToEnd, GradesArrivingLateAreWaitedForAndTheCourseIsReadWhole) {
     site::SiteProcess& site = lms_2026();
     use_site(site);

@@ -136,6 +136,10 @@ std::string base64(const std::string& data) {
     return out;
 }
 
+// How long a remembered device's sign-in stays on the identity provider's page:
+// long enough for the program's first look at the address, which comes at once.
+constexpr int remembered_device_ms = 1500;
+
 std::string random_token() {
     static std::mutex mutex;
     static std::random_device device;
@@ -250,6 +254,8 @@ class Site {
 
     void idp_sso(const httplib::Request& req, httplib::Response& res);
     void idp_post(const httplib::Request& req, httplib::Response& res);
+    // The page that posts a new SAML response back to the LMS, `after_ms` after it shows.
+    std::string saml_response_page(const std::string& relay_state, int after_ms);
 
     Scenario scenario_;
     // The LMS has gone away: every page the browser opens from now on is an
@@ -265,6 +271,8 @@ class Site {
     std::set<std::string> lms_sessions_;
     std::set<std::string> issued_responses_;
     std::map<std::string, IdpSession> idp_sessions_;
+    // The devices whose sign-in the identity provider remembers, by their cookie.
+    std::set<std::string> remembered_devices_;
 };
 
 std::string Site::lms_page(const std::string& title, const std::string& body,
@@ -1081,6 +1089,14 @@ void Site::idp_sso(const httplib::Request& req, httplib::Response& res) {
                             "text/html; charset=utf-8");
             return;
         }
+        // A remembered device is signed in without the form, after a moment on
+        // the identity provider's page, as the real one shows its own.
+        if (remembered_devices_.count(cookie(req, "idp_device")) != 0) {
+            res.set_content(
+                saml_response_page(req.get_param_value("RelayState"), remembered_device_ms),
+                "text/html; charset=utf-8");
+            return;
+        }
         const int n = ++session.flows;
         Flow& flow = session.flow[n];
         flow.relay_state = req.get_param_value("RelayState");
@@ -1160,29 +1176,44 @@ void Site::idp_post(const httplib::Request& req, httplib::Response& res) {
         return;
     }
     flow.view = Flow::View::done;
+    // The device is remembered for three weeks, in a cookie that outlives the
+    // browser, as the second factor's "remember this device" does.
+    const std::string device = random_token();
+    remembered_devices_.insert(device);
+    res.set_header(
+        "Set-Cookie",
+        "idp_device=" + device + "; path=/idp; Max-Age=1814400; secure; HttpOnly; SameSite=None");
+    res.set_content(saml_response_page(flow.relay_state, 0), "text/html; charset=utf-8");
+}
+
+std::string Site::saml_response_page(const std::string& relay_state, int after_ms) {
     const std::string response =
         base64("<samlp:Response xmlns:samlp=\"urn:oasis:names:tc:SAML:2.0:protocol\" ID=\"_" +
                random_token() + "\" Destination=\"" + lms_ +
                "/login/saml\"><saml:Assertion><saml:Subject>" + html(scenario_.user) +
                "</saml:Subject></saml:Assertion></samlp:Response>");
     issued_responses_.insert(response);
-    res.set_content(
-        idp_page("Web Login Service",
-                 "<noscript><p><strong>Note:</strong> Since your browser does not support "
-                 "JavaScript, you must "
-                 "press the Continue button once to proceed.</p></noscript>"
-                 "<form id=\"saml\" action=\"" +
-                     html(lms_) +
-                     "/login/saml\" method=\"post\">"
-                     "<input type=\"hidden\" name=\"RelayState\" value=\"" +
-                     html(flow.relay_state) +
-                     "\">"
-                     "<input type=\"hidden\" name=\"SAMLResponse\" value=\"" +
-                     html(response) +
-                     "\">"
-                     "<noscript><input type=\"submit\" value=\"Continue\"></noscript></form>"
-                     "<script>document.getElementById('saml').submit();</script>"),
-        "text/html; charset=utf-8");
+    const std::string submit = "document.getElementById('saml').submit();";
+    return idp_page("Web Login Service",
+                    std::string(after_ms > 0 ? "<p>Signing you in&hellip;</p>" : "") +
+                        "<noscript><p><strong>Note:</strong> Since your browser does not support "
+                        "JavaScript, you must "
+                        "press the Continue button once to proceed.</p></noscript>"
+                        "<form id=\"saml\" action=\"" +
+                        html(lms_) +
+                        "/login/saml\" method=\"post\">"
+                        "<input type=\"hidden\" name=\"RelayState\" value=\"" +
+                        html(relay_state) +
+                        "\">"
+                        "<input type=\"hidden\" name=\"SAMLResponse\" value=\"" +
+                        html(response) +
+                        "\">"
+                        "<noscript><input type=\"submit\" value=\"Continue\"></noscript></form>"
+                        "<script>" +
+                        (after_ms > 0 ? "setTimeout(function () {" + submit + "}, " +
+                                            std::to_string(after_ms) + ");"
+                                      : submit) +
+                        "</script>");
 }
 
 void Site::routes_idp(httplib::Server& server) {

@@ -963,6 +963,40 @@ Seine Fehlerausgabe: %2</translation>
         <extracomment>Follows &quot;Chrome stopped answering;&quot;.</extracomment>
         <translation>schließen Sie alle Chrome-Fenster oder beenden Sie Chrome im Task-Manager und klicken Sie dann auf „Absenden“, um die Sammlung neu zu starten</translation>
     </message>
+    <message>
+        <source>The Chrome profile that keeps you signed in (%1) is in use by another Tidewren run or by the Chrome window it opened.</source>
+        <extracomment>%1 is the folder of the kept profile.</extracomment>
+        <translation>Das Chrome-Profil, das Sie angemeldet hält (%1), wird von einem anderen Tidewren-Lauf oder dem Chrome-Fenster verwendet, das dieser geöffnet hat.</translation>
+    </message>
+    <message>
+        <source>Close the other Tidewren window and the Chrome window it opened, then press Submit again.</source>
+        <translation>Schließen Sie das andere Tidewren-Fenster und das Chrome-Fenster, das es geöffnet hat, und klicken Sie dann erneut auf Absenden.</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1 for the Chrome profile that keeps you signed in: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>der Ordner %1 für das Chrome-Profil, das Sie angemeldet hält, kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot move the Chrome profile %1, which Chrome cannot open, to %2: %3</source>
+        <extracomment>%1 is the folder of the profile, %2 where it was to go, %3 the system&apos;s reason.</extracomment>
+        <translation>das Chrome-Profil %1, das Chrome nicht öffnen kann, lässt sich nicht nach %2 verschieben: %3</translation>
+    </message>
+    <message>
+        <source>Chrome could not open the profile that kept you signed in, so Tidewren moved it to %1 and started Chrome on a new one: sign in once more. You may delete the old folder.</source>
+        <extracomment>%1 is the folder the old profile was moved to.</extracomment>
+        <translation>Chrome konnte das Profil, das Sie angemeldet hielt, nicht öffnen. Tidewren hat es daher nach %1 verschoben und Chrome mit einem neuen gestartet: Melden Sie sich noch einmal an. Den alten Ordner können Sie löschen.</translation>
+    </message>
+    <message>
+        <source>Tidewren could not delete the Chrome profile that kept you signed in (%1: %2). To sign out, delete that folder yourself.</source>
+        <extracomment>%1 is the folder of the kept profile, %2 why it could not be deleted.</extracomment>
+        <translation>Tidewren konnte das Chrome-Profil, das Sie angemeldet hielt, nicht löschen (%1: %2). Um sich abzumelden, löschen Sie diesen Ordner selbst.</translation>
+    </message>
+    <message>
+        <source>another Tidewren run or its Chrome window uses it</source>
+        <extracomment>Why the kept profile could not be deleted.</extracomment>
+        <translation>ein anderer Tidewren-Lauf oder sein Chrome-Fenster verwendet es</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1128,6 +1162,15 @@ Seine Fehlerausgabe: %2</translation>
         <source>Assignments with a due date but no due time from the LMS, in assignments.csv only and not in assignments.ics: %1</source>
         <extracomment>%1 is a number of assignments: those whose due date the page shows but whose due time the LMS&apos;s own record did not give, so the calendar file (assignments.ics) cannot hold them.</extracomment>
         <translation>Aufgaben mit Fälligkeitsdatum, aber ohne Uhrzeit vom LMS, nur in assignments.csv und nicht in assignments.ics: %1</translation>
+    </message>
+    <message>
+        <source>Stay signed in on this computer</source>
+        <extracomment>The check box under the window&apos;s card; also what a screen reader calls it.</extracomment>
+        <translation>Auf diesem Computer angemeldet bleiben</translation>
+    </message>
+    <message>
+        <source>Keeps Chrome&apos;s profile with your sign-in to the LMS in your account on this computer, so that the next run needs no sign-in. Untick it to sign out: the next run deletes the profile. Not for a shared computer.</source>
+        <translation>Bewahrt das Chrome-Profil mit Ihrer Anmeldung beim LMS in Ihrem Benutzerkonto auf diesem Computer auf, damit der nächste Lauf keine Anmeldung braucht. Entfernen Sie das Häkchen, um sich abzumelden: Der nächste Lauf löscht das Profil. Nicht für einen gemeinsam genutzten Computer.</translation>
     </message>
 </context>
 </TS>

@@ -963,6 +963,40 @@ Su salida de errores: %2</translation>
         <extracomment>Follows &quot;Chrome stopped answering;&quot;.</extracomment>
         <translation>cierre todas las ventanas de Chrome, o finalice Chrome en el Administrador de tareas, y luego pulse Enviar para volver a iniciar la recopilación</translation>
     </message>
+    <message>
+        <source>The Chrome profile that keeps you signed in (%1) is in use by another Tidewren run or by the Chrome window it opened.</source>
+        <extracomment>%1 is the folder of the kept profile.</extracomment>
+        <translation>El perfil de Chrome que mantiene tu sesión iniciada (%1) lo está usando otra ejecución de Tidewren o la ventana de Chrome que esta abrió.</translation>
+    </message>
+    <message>
+        <source>Close the other Tidewren window and the Chrome window it opened, then press Submit again.</source>
+        <translation>Cierra la otra ventana de Tidewren y la ventana de Chrome que abrió, y luego pulsa Enviar de nuevo.</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1 for the Chrome profile that keeps you signed in: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede crear la carpeta %1 para el perfil de Chrome que mantiene tu sesión iniciada: %2</translation>
+    </message>
+    <message>
+        <source>cannot move the Chrome profile %1, which Chrome cannot open, to %2: %3</source>
+        <extracomment>%1 is the folder of the profile, %2 where it was to go, %3 the system&apos;s reason.</extracomment>
+        <translation>no se puede mover el perfil de Chrome %1, que Chrome no puede abrir, a %2: %3</translation>
+    </message>
+    <message>
+        <source>Chrome could not open the profile that kept you signed in, so Tidewren moved it to %1 and started Chrome on a new one: sign in once more. You may delete the old folder.</source>
+        <extracomment>%1 is the folder the old profile was moved to.</extracomment>
+        <translation>Chrome no pudo abrir el perfil que mantenía tu sesión iniciada, así que Tidewren lo movió a %1 e inició Chrome con uno nuevo: inicia sesión una vez más. Puedes eliminar la carpeta antigua.</translation>
+    </message>
+    <message>
+        <source>Tidewren could not delete the Chrome profile that kept you signed in (%1: %2). To sign out, delete that folder yourself.</source>
+        <extracomment>%1 is the folder of the kept profile, %2 why it could not be deleted.</extracomment>
+        <translation>Tidewren no pudo eliminar el perfil de Chrome que mantenía tu sesión iniciada (%1: %2). Para cerrar la sesión, elimina tú mismo esa carpeta.</translation>
+    </message>
+    <message>
+        <source>another Tidewren run or its Chrome window uses it</source>
+        <extracomment>Why the kept profile could not be deleted.</extracomment>
+        <translation>lo usa otra ejecución de Tidewren o su ventana de Chrome</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1128,6 +1162,15 @@ Su salida de errores: %2</translation>
         <source>Assignments with a due date but no due time from the LMS, in assignments.csv only and not in assignments.ics: %1</source>
         <extracomment>%1 is a number of assignments: those whose due date the page shows but whose due time the LMS&apos;s own record did not give, so the calendar file (assignments.ics) cannot hold them.</extracomment>
         <translation>Tareas con fecha de entrega pero sin hora del LMS, solo en assignments.csv y no en assignments.ics: %1</translation>
+    </message>
+    <message>
+        <source>Stay signed in on this computer</source>
+        <extracomment>The check box under the window&apos;s card; also what a screen reader calls it.</extracomment>
+        <translation>Mantener la sesión iniciada en este equipo</translation>
+    </message>
+    <message>
+        <source>Keeps Chrome&apos;s profile with your sign-in to the LMS in your account on this computer, so that the next run needs no sign-in. Untick it to sign out: the next run deletes the profile. Not for a shared computer.</source>
+        <translation>Guarda el perfil de Chrome con tu inicio de sesión en el LMS en tu cuenta de este equipo, para que la próxima ejecución no necesite iniciar sesión. Desmárcalo para cerrar la sesión: la próxima ejecución elimina el perfil. No es para un equipo compartido.</translation>
     </message>
 </context>
 </TS>

@@ -963,6 +963,40 @@ Sa sortie d’erreur&#xa0;: %2</translation>
         <extracomment>Follows &quot;Chrome stopped answering;&quot;.</extracomment>
         <translation>fermez toutes les fenêtres de Chrome, ou arrêtez Chrome dans le Gestionnaire des tâches, puis cliquez sur Valider pour relancer la collecte</translation>
     </message>
+    <message>
+        <source>The Chrome profile that keeps you signed in (%1) is in use by another Tidewren run or by the Chrome window it opened.</source>
+        <extracomment>%1 is the folder of the kept profile.</extracomment>
+        <translation>Le profil Chrome qui vous garde connecté (%1) est utilisé par une autre exécution de Tidewren ou par la fenêtre Chrome qu’elle a ouverte.</translation>
+    </message>
+    <message>
+        <source>Close the other Tidewren window and the Chrome window it opened, then press Submit again.</source>
+        <translation>Fermez l’autre fenêtre de Tidewren et la fenêtre Chrome qu’elle a ouverte, puis appuyez de nouveau sur Envoyer.</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1 for the Chrome profile that keeps you signed in: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de créer le dossier %1 pour le profil Chrome qui vous garde connecté : %2</translation>
+    </message>
+    <message>
+        <source>cannot move the Chrome profile %1, which Chrome cannot open, to %2: %3</source>
+        <extracomment>%1 is the folder of the profile, %2 where it was to go, %3 the system&apos;s reason.</extracomment>
+        <translation>impossible de déplacer le profil Chrome %1, que Chrome ne peut pas ouvrir, vers %2 : %3</translation>
+    </message>
+    <message>
+        <source>Chrome could not open the profile that kept you signed in, so Tidewren moved it to %1 and started Chrome on a new one: sign in once more. You may delete the old folder.</source>
+        <extracomment>%1 is the folder the old profile was moved to.</extracomment>
+        <translation>Chrome n’a pas pu ouvrir le profil qui vous gardait connecté : Tidewren l’a donc déplacé vers %1 et a démarré Chrome avec un nouveau profil. Connectez-vous encore une fois. Vous pouvez supprimer l’ancien dossier.</translation>
+    </message>
+    <message>
+        <source>Tidewren could not delete the Chrome profile that kept you signed in (%1: %2). To sign out, delete that folder yourself.</source>
+        <extracomment>%1 is the folder of the kept profile, %2 why it could not be deleted.</extracomment>
+        <translation>Tidewren n’a pas pu supprimer le profil Chrome qui vous gardait connecté (%1 : %2). Pour vous déconnecter, supprimez vous-même ce dossier.</translation>
+    </message>
+    <message>
+        <source>another Tidewren run or its Chrome window uses it</source>
+        <extracomment>Why the kept profile could not be deleted.</extracomment>
+        <translation>une autre exécution de Tidewren ou sa fenêtre Chrome l’utilise</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1128,6 +1162,15 @@ Sa sortie d’erreur&#xa0;: %2</translation>
         <source>Assignments with a due date but no due time from the LMS, in assignments.csv only and not in assignments.ics: %1</source>
         <extracomment>%1 is a number of assignments: those whose due date the page shows but whose due time the LMS&apos;s own record did not give, so the calendar file (assignments.ics) cannot hold them.</extracomment>
         <translation>Devoirs avec une date limite mais sans heure du LMS, dans assignments.csv seulement et pas dans assignments.ics : %1</translation>
+    </message>
+    <message>
+        <source>Stay signed in on this computer</source>
+        <extracomment>The check box under the window&apos;s card; also what a screen reader calls it.</extracomment>
+        <translation>Rester connecté sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Keeps Chrome&apos;s profile with your sign-in to the LMS in your account on this computer, so that the next run needs no sign-in. Untick it to sign out: the next run deletes the profile. Not for a shared computer.</source>
+        <translation>Conserve le profil Chrome avec votre connexion au LMS dans votre compte sur cet ordinateur, pour que la prochaine exécution n’ait pas besoin de connexion. Décochez la case pour vous déconnecter : la prochaine exécution supprime le profil. À éviter sur un ordinateur partagé.</translation>
     </message>
 </context>
 </TS>

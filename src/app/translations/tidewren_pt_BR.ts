@@ -963,6 +963,40 @@ Saída de erro dele: %2</translation>
         <extracomment>Follows &quot;Chrome stopped answering;&quot;.</extracomment>
         <translation>feche todas as janelas do Chrome, ou encerre o Chrome no Gerenciador de Tarefas, e clique em Enviar para iniciar a coleta novamente</translation>
     </message>
+    <message>
+        <source>The Chrome profile that keeps you signed in (%1) is in use by another Tidewren run or by the Chrome window it opened.</source>
+        <extracomment>%1 is the folder of the kept profile.</extracomment>
+        <translation>O perfil do Chrome que mantém você conectado (%1) está em uso por outra execução do Tidewren ou pela janela do Chrome que ela abriu.</translation>
+    </message>
+    <message>
+        <source>Close the other Tidewren window and the Chrome window it opened, then press Submit again.</source>
+        <translation>Feche a outra janela do Tidewren e a janela do Chrome que ela abriu e pressione Enviar novamente.</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1 for the Chrome profile that keeps you signed in: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>não é possível criar a pasta %1 para o perfil do Chrome que mantém você conectado: %2</translation>
+    </message>
+    <message>
+        <source>cannot move the Chrome profile %1, which Chrome cannot open, to %2: %3</source>
+        <extracomment>%1 is the folder of the profile, %2 where it was to go, %3 the system&apos;s reason.</extracomment>
+        <translation>não é possível mover o perfil do Chrome %1, que o Chrome não consegue abrir, para %2: %3</translation>
+    </message>
+    <message>
+        <source>Chrome could not open the profile that kept you signed in, so Tidewren moved it to %1 and started Chrome on a new one: sign in once more. You may delete the old folder.</source>
+        <extracomment>%1 is the folder the old profile was moved to.</extracomment>
+        <translation>O Chrome não conseguiu abrir o perfil que mantinha você conectado, então o Tidewren o moveu para %1 e iniciou o Chrome com um novo: entre mais uma vez. Você pode excluir a pasta antiga.</translation>
+    </message>
+    <message>
+        <source>Tidewren could not delete the Chrome profile that kept you signed in (%1: %2). To sign out, delete that folder yourself.</source>
+        <extracomment>%1 is the folder of the kept profile, %2 why it could not be deleted.</extracomment>
+        <translation>O Tidewren não conseguiu excluir o perfil do Chrome que mantinha você conectado (%1: %2). Para sair, exclua essa pasta você mesmo.</translation>
+    </message>
+    <message>
+        <source>another Tidewren run or its Chrome window uses it</source>
+        <extracomment>Why the kept profile could not be deleted.</extracomment>
+        <translation>outra execução do Tidewren ou a janela do Chrome dela o está usando</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1128,6 +1162,15 @@ Saída de erro dele: %2</translation>
         <source>Assignments with a due date but no due time from the LMS, in assignments.csv only and not in assignments.ics: %1</source>
         <extracomment>%1 is a number of assignments: those whose due date the page shows but whose due time the LMS&apos;s own record did not give, so the calendar file (assignments.ics) cannot hold them.</extracomment>
         <translation>Tarefas com data de entrega mas sem horário do LMS, só em assignments.csv e não em assignments.ics: %1</translation>
+    </message>
+    <message>
+        <source>Stay signed in on this computer</source>
+        <extracomment>The check box under the window&apos;s card; also what a screen reader calls it.</extracomment>
+        <translation>Manter conectado neste computador</translation>
+    </message>
+    <message>
+        <source>Keeps Chrome&apos;s profile with your sign-in to the LMS in your account on this computer, so that the next run needs no sign-in. Untick it to sign out: the next run deletes the profile. Not for a shared computer.</source>
+        <translation>Guarda o perfil do Chrome com o seu acesso ao LMS na sua conta deste computador, para que a próxima execução não precise de login. Desmarque para sair: a próxima execução exclui o perfil. Não é para um computador compartilhado.</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "driver_lookup.h"
 #include "driver_process.h"
 #include "driver_words.h"
+#include "kept_profile.h"
 #include "leftovers.h"
 #include "messages.h"
 #include "open_chrome.h"
@@ -58,9 +59,19 @@ void ask_driver_to_exit(int port) {
 
 }  // namespace
 
-std::unique_ptr<Browser> open_chrome(std::stop_token stop) {
+std::unique_ptr<Browser> open_chrome(std::stop_token stop, Signing signing) {
     ChromeOptions options;
     options.stop = std::move(stop);
+    if (!signing.lms_origin.empty()) {
+        const std::string folder = kept_profile_folder(signing.lms_origin);
+        if (signing.stay_signed_in) {
+            options.kept_profile = folder;
+        } else if (const Said failed = forget_kept_profile(folder);
+                   !failed.empty() && signing.tell) {
+            signing.tell(failed);
+        }
+    }
+    options.tell = std::move(signing.tell);
     return std::make_unique<ChromeBrowser>(std::move(options));
 }
 
@@ -88,6 +99,10 @@ ChromeBrowser::ChromeBrowser(ChromeOptions options)
     : page_load_limit_(options.page_load_limit.count() > 0 ? options.page_load_limit
                                                            : default_page_load_limit),
       stop_(options.stop) {
+    // Said before anything starts: another run holds the profile.
+    if (!options.kept_profile.empty()) {
+        kept_ = std::make_unique<KeptProfile>(options.kept_profile);
+    }
     std::string program =
         options.driver_path.empty()
             ? find_or_obtain_chromedriver(options.chrome_binary, options.search, stop_)
@@ -142,6 +157,9 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
     for (const auto& argument : options.arguments) {
         arguments.push_back(argument);
     }
+    if (kept_) {
+        arguments.push_back("--user-data-dir=" + kept_->folder());
+    }
     if (needs_no_sandbox()) {
         arguments.push_back("--no-sandbox");
     }
@@ -155,19 +173,57 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
             {"pageLoad",
              std::chrono::duration_cast<std::chrono::milliseconds>(page_load_limit_).count()}};
     }
-    try {
-        session_ = std::make_unique<webdriver::Session>(port_, std::move(capabilities),
-                                                        page_load_limit_ + command_margin);
-    } catch (const webdriver::Error& error) {
+    if (!create_session(capabilities, kept_ != nullptr)) {
+        // ChromeDriver says the same of a profile that another Chrome holds.
+        if (kept_->held_by_chrome()) {
+            throw profile_in_use(kept_->folder());
+        }
+        // Damaged, or left by a newer Chrome: kept aside, not lost, and the run
+        // goes on with a new one. What is left of the Chrome that failed names it.
+        end_processes(0, kept_->folder());
+        const std::string aside = kept_->set_aside(std::chrono::system_clock::now());
         try {
-            throw_browser_error(error);
-        } catch (const BrowserStartError& start) {  // the session was not created
-            throw_session_error(start.code(), start.what(), chrome_start_hint(temp_->path()));
+            create_session(capabilities, false);
+        } catch (...) {
+            // Chrome fails on a new profile too: the old one was not the cause.
+            end_processes(0, kept_->folder());
+            kept_->put_back(aside);
+            throw;
+        }
+        if (options.tell) {
+            options.tell(Said(sentences::profile_set_aside, {aside}));
         }
     }
     const ChromeSession chrome = read_chrome_session(session_->capabilities());
     chrome_pid_ = chrome.chrome_pid;
     profile_dir_ = chrome.profile_dir;
+}
+
+bool ChromeBrowser::create_session(const json& capabilities, bool may_refuse_profile) {
+    try {
+        session_ = std::make_unique<webdriver::Session>(port_, capabilities,
+                                                        page_load_limit_ + command_margin);
+        return true;
+    } catch (const webdriver::Error& error) {
+        try {
+            throw_browser_error(error);
+        } catch (const BrowserStartError& start) {  // the session was not created
+            if (kept_) {
+                switch (profile_trouble(start.what())) {
+                    case ProfileTrouble::in_use:
+                        throw profile_in_use(kept_->folder());
+                    case ProfileTrouble::refused:
+                        if (may_refuse_profile) {
+                            return false;
+                        }
+                        break;
+                    case ProfileTrouble::none:
+                        break;
+                }
+            }
+            throw_session_error(start.code(), start.what(), chrome_start_hint(temp_->path()));
+        }
+    }
 }
 
 // Every operation goes through here: the session's failures become the port's

@@ -4,11 +4,14 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "browser.h"
 #include "driver_lookup.h"
@@ -17,6 +20,7 @@
 namespace tidewren::chrome {
 
 class DriverProcess;
+class KeptProfile;
 class TempFolder;
 
 // How to start a session. Only tests and benchmarks set anything but the defaults.
@@ -25,6 +29,12 @@ struct ChromeOptions {
     std::string driver_path = {};             // empty: find or download one that fits Chrome
     std::string chrome_binary = {};           // empty: ChromeDriver finds Chrome itself
     DriverSearch search = {};                 // where a driver is found or downloaded from
+    // Empty: Chrome runs on a new profile, removed with the session. Else the
+    // folder of the kept profile that Chrome runs on, which stays (kept_profile.h).
+    std::string kept_profile = {};
+    // Hears what the student is to know of the kept profile: one that Chrome
+    // could not open, set aside.
+    std::function<void(const Said&)> tell = {};
     // How long a navigation waits for its page; 0: the W3C default, 300 seconds.
     std::chrono::seconds page_load_limit{0};
     // Asked for, it ends whatever the start waits on (Chrome's version, the
@@ -84,6 +94,9 @@ class ChromeBrowser final : public Browser {
   private:
     void start_driver(const std::string& program);
     void start_session(const ChromeOptions& options);
+    // False when Chrome could not open the kept profile and `may_refuse_profile`;
+    // else a session, or the driver's refusal in plain words.
+    bool create_session(const nlohmann::json& capabilities, bool may_refuse_profile);
     void shut_down() noexcept;
     // Nothing to put into plainer words than the driver's.
     struct AsTheDriverSays {
@@ -99,6 +112,8 @@ class ChromeBrowser final : public Browser {
     template <typename Operation>
     void loading_page(Operation&& operation);
 
+    // Held from before the driver starts until everything of it has ended.
+    std::unique_ptr<KeptProfile> kept_;
     std::unique_ptr<TempFolder> temp_;  // the driver's and Chrome's temporary files
     std::unique_ptr<DriverProcess> driver_;
     std::unique_ptr<webdriver::Session> session_;

@@ -50,7 +50,7 @@ int errno_of(DWORD error) {
 }
 
 // Whether anything has the name `path`, a file being deleted included.
-bool exists(const std::filesystem::path& path) {
+bool name_taken(const std::filesystem::path& path) {
     if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
         return true;
     }
@@ -180,7 +180,7 @@ std::error_code FolderLock::try_lock(const std::filesystem::path& folder) {
         // Denied is also what a file being deleted answers: the run before has
         // just closed it. Only where there is no file at all is it the folder.
         const bool held_elsewhere =
-            error == ERROR_SHARING_VIOLATION || (error == ERROR_ACCESS_DENIED && exists(file));
+            error == ERROR_SHARING_VIOLATION || (error == ERROR_ACCESS_DENIED && name_taken(file));
         if (held_elsewhere) {
             return std::make_error_code(std::errc::resource_unavailable_try_again);
         }

@@ -743,5 +743,91 @@ TEST(ChromeStartTest, OpenChromeGivesABrowser) {
     EXPECT_EQ(browser->current_url(), "about:blank");
 }
 
+// ---- The profile kept for a student who stays signed in ----
+
+// The names in `folder`, in order.
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const QString& name :
+         QDir(QString::fromStdString(folder))
+             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+        names.push_back(name.toStdString());
+    }
+    return names;
+}
+
+class KeptProfileStartTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(base_.isValid());
+        options_.kept_profile = profile_;
+        options_.tell = [this](const Said& said) { told_.push_back(said.english()); };
+    }
+
+    QTemporaryDir base_;
+    const std::string profiles_ = base_.path().toStdString() + "/profiles";
+    const std::string profile_ = profiles_ + "/lms.test";
+    ChromeOptions options_ = headless();
+    std::vector<std::string> told_;
+};
+
+// Chrome runs on the kept profile, which outlives the session; a second run
+// meanwhile is told at once that it is in use.
+TEST_F(KeptProfileStartTest, ChromeRunsOnTheKeptProfileWhichStaysAndIsOneRunsAtATime) {
+    {
+        ChromeBrowser browser(options_);
+        EXPECT_EQ(browser.profile_dir(), profile_);
+        try {
+            ChromeBrowser second(options_);
+            ADD_FAILURE() << "a second session started on the same profile";
+        } catch (const BrowserStartError& error) {
+            EXPECT_EQ(error.code(), "profile in use");
+            EXPECT_THAT(error.what(), HasSubstr(profile_));
+        }
+    }
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(profile_ + "/Default")).isDir());
+    EXPECT_THAT(names_in(profile_), Not(::testing::Contains("SingletonLock")));
+    EXPECT_THAT(told_, ::testing::IsEmpty());
+}
+
+// A profile that Chrome cannot open (its Default profile a file) is set aside
+// by date, said, and Chrome starts on a new one.
+TEST_F(KeptProfileStartTest, AProfileChromeCannotOpenIsSetAsideAndTheRunGoesOn) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(profile_)));
+    { std::ofstream(profile_ + "/Default") << "damaged"; }
+    {
+        ChromeBrowser browser(options_);
+        browser.navigate("about:blank");
+        EXPECT_EQ(browser.profile_dir(), profile_);
+    }
+    const std::vector<std::string> profiles = names_in(profiles_);
+    ASSERT_EQ(profiles.size(), 2u) << ::testing::PrintToString(profiles);
+    EXPECT_EQ(profiles[0], "lms.test");
+    EXPECT_THAT(profiles[1], ::testing::StartsWith("lms.test-set-aside-"));
+    const std::string aside = profiles_ + "/" + profiles[1];
+    EXPECT_EQ(test::read_file(aside + "/Default"), "damaged");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(profile_ + "/Default")).isDir());
+    ASSERT_EQ(told_.size(), 1u);
+    EXPECT_THAT(told_[0], HasSubstr("so Tidewren moved it to " + aside + " and started Chrome"));
+}
+
+// A Chrome that does not start on a new profile either: the kept one was not
+// the cause, and stays where it was, with all it held.
+TEST_F(KeptProfileStartTest, AChromeThatCannotStartAtAllLeavesTheKeptProfileAsItWas) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(profile_)));
+    { std::ofstream(profile_ + "/Cookies") << "signed in"; }
+    options_.chrome_binary = "/bin/false";
+    try {
+        ChromeBrowser browser(options_);
+        ADD_FAILURE() << "started";
+    } catch (const BrowserStartError& error) {
+        EXPECT_EQ(error.code(), "session not created");
+        EXPECT_THAT(error.what(), HasSubstr("Chrome could not start"));
+    }
+    EXPECT_EQ(names_in(profiles_), (std::vector<std::string>{"lms.test"}));
+    EXPECT_EQ(test::read_file(profile_ + "/Cookies"), "signed in");
+    EXPECT_THAT(told_, ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace tidewren::chrome
