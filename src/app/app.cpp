@@ -273,10 +273,13 @@ std::unique_ptr<Courses> Program::make_course_manager(const std::string& quarter
     if (surroundings_.make_course_manager) {
         return surroundings_.make_course_manager(quarter, std::move(run));
     }
-    chrome::Signing signing{surroundings_.origins.lms, run.stay_signed_in, std::move(run.tell)};
-    return std::make_unique<Courses>(
+    const bool kept = run.stay_signed_in;
+    chrome::Signing signing{surroundings_.origins.lms, kept, std::move(run.tell)};
+    auto courses = std::make_unique<Courses>(
         quarter, chrome::open_chrome(std::move(run.stop), std::move(signing)), std::move(run.pause),
         surroundings_.origins, std::move(run.progress));
+    courses->may_be_signed_in = kept;
+    return courses;
 }
 
 std::unique_ptr<QSettings> Program::settings() const {

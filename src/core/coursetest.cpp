@@ -83,6 +83,10 @@ void Courses::wait_for_login() {
         if (url == signed_in && ticker == 1) {
             return;
         }
+        if (may_be_signed_in && ticker != 1 && (url == signed_in || url == signed_in + "/") &&
+            lms::read_page_state(*driver).complete) {
+            return;  // still signed in: the LMS showed its course list at once
+        }
         if (ticker != 1 && sign_in_service && address::parse_origin(url) == sign_in_service) {
             ticker += 1;
         }

@@ -87,6 +87,10 @@ class Courses {
 
     std::string TERM;
     std::unique_ptr<Browser> driver;
+    // The browser may still be signed in from an earlier run (a profile kept
+    // for the LMS): then the signed-in course list, shown at once, ends the
+    // sign-in wait without the sign-in service's pages.
+    bool may_be_signed_in = false;
     int ticker = 0;
     std::vector<AssignmentRow> assignment_list;
 

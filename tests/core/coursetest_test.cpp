@@ -397,6 +397,18 @@ class CourseManagerTest : public testing::Test {
 
 // ---------------------------------------------------------------- the wait
 
+// On a profile kept from an earlier run, the LMS may still sign the student
+// in: its course list, shown at once, ends the wait.
+TEST_F(CourseManagerTest, StillSignedInOnAKeptProfileTheCourseListEndsTheWaitAtOnce) {
+    courses_->may_be_signed_in = true;
+    browser_->script_urls({course_list, course_list});
+
+    courses_->wait_for_login();
+
+    EXPECT_EQ(browser_->log_lines("current_url").size(), 1u);
+    EXPECT_THAT(pauses_, testing::IsEmpty());
+}
+
 struct WaitCase : test::NamedCase {
     std::vector<std::string> urls;  // one per poll
     bool ends;                      // else the polls run out and the window counts as closed

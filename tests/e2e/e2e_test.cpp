@@ -321,9 +321,12 @@ class EndToEnd : public ::testing::Test {
                                     {site.lms(), run.stay_signed_in, std::move(run.tell)}),
                 hook);
             browsers_.push_back(browser.get());
-            return std::make_unique<Courses>(quarter, std::move(browser), std::move(run.pause),
-                                             Origins{site.lms(), site.idp()},
-                                             std::move(run.progress));
+            const bool kept = run.stay_signed_in;
+            auto courses =
+                std::make_unique<Courses>(quarter, std::move(browser), std::move(run.pause),
+                                          Origins{site.lms(), site.idp()}, std::move(run.progress));
+            courses->may_be_signed_in = kept;
+            return courses;
         };
     }
 
@@ -1199,11 +1202,12 @@ TEST_F(EndToEnd, StayingSignedInTheNextRunNeedsNoSignInFormAndUntickingSignsOut)
     mark = site.lines().size();
     expect_plain_finish(submit("Fall 2026"), 2u);
     EXPECT_EQ(sign_in_forms(mark), 0) << "the second run showed the sign-in form";
+    // Still signed in to the LMS (its session restored with the profile), the
+    // run went straight to the walk, without the sign-in service.
     const auto log = site.lines();
-    EXPECT_NE(std::find(log.begin() + static_cast<std::ptrdiff_t>(mark), log.end(),
-                        "idp GET /idp/profile/SAML2/Redirect/SSO 200"),
-              log.end())
-        << "signed in by the remembered device";
+    EXPECT_EQ(std::count_if(log.begin() + static_cast<std::ptrdiff_t>(mark), log.end(),
+                            [](const std::string& line) { return line.starts_with("idp "); }),
+              0);
     EXPECT_TRUE(fs::exists(csv));
 
     stay->setChecked(false);

@@ -159,6 +159,10 @@ void ChromeBrowser::start_session(const ChromeOptions& options) {
     }
     if (kept_) {
         arguments.push_back("--user-data-dir=" + kept_->folder());
+        // The LMS's and the sign-in service's session cookies outlive Chrome
+        // only in a session Chrome restores (as measured); the persistent ones
+        // do anyway.
+        arguments.push_back("--restore-last-session");
     }
     if (needs_no_sandbox()) {
         arguments.push_back("--no-sandbox");
