@@ -224,6 +224,47 @@ std::string lms_markup(const std::string& screen_reader) {
     </div>
    </div>
   </div></div></li>
+  <!-- The nested rows' items in a list of their own: written as text, an item
+       directly in a block of another item would end that item (the LMS builds
+       them in script). -->
+  <li class="assignment"><div class="ig-row" id="assignment_62"><div class="ig-row__layout">
+   <div class="ig-info">
+    <a href="/courses/42/assignments/62" class="ig-title">Week 3 Discussion</a>
+    <div class="ig-details"></div>
+   </div>
+  </div></div>
+  <div id="assignment_student_checkpoints_62"><ul class="ig-list">
+   <li class="context_module_item student-view cannot-duplicate indent_1"><div class="ig-row"><div class="ig-row__layout">
+    <span class="type_icon display_icons"><i class="icon-arrow-nest"></i></span>
+    <div class="ig-info">
+     <span class="item_name ig-title title">Reply To Topic</span>
+     <div class="ig-details"><div class="ig-details__item">Jan 12</div></div>
+    </div>
+   </div></div></li>
+   <li class="context_module_item student-view cannot-duplicate indent_1"><div class="ig-row"><div class="ig-row__layout">
+    <span class="type_icon display_icons"><i class="icon-arrow-nest"></i></span>
+    <div class="ig-info">
+     <span class="item_name ig-title title">Required Replies (2)</span>
+     <div class="ig-details"><div class="ig-details__item">No Due Date</div></div>
+    </div>
+   </div></div></li>
+  </ul></div></li>
+  <li class="assignment"><div class="ig-row" id="assignment_63"><div class="ig-row__layout">
+   <div class="ig-info">
+    <a href="/courses/42/assignments/63" class="ig-title">Annotated Bibliography</a>
+    <div class="ig-details">
+     <div class="ig-details__item assignment-date-due"><strong>Due</strong> <span data-tooltip aria-hidden="true">Jan 14 at 11:59pm</span> <span class="screenreader-only">Jan 14 at 11:59pm</span></div>
+    </div>
+   </div>
+  </div></div>
+  <div id="assignment_student_peer_review_63"><ul class="ig-list">
+   <li class="context_module_item student-view cannot-duplicate indent_1"><div class="ig-row"><div class="ig-row__layout">
+    <div class="ig-info">
+     <div class="module-item-title"><span class="item_name"><a class="ig-title title item_link" href="/courses/42/assignments/63?reviewee_id=7" aria-label="Required Peer Review 1 for Annotated Bibliography">Required Peer Review 1</a></span></div>
+     <div class="ig-details"><div class="ig-details__item">Jordan Rivera</div></div>
+    </div>
+   </div></div></li>
+  </ul></div></li>
  </ul></div>
 </div>
 </div>)");
@@ -476,7 +517,7 @@ TEST_F(CoursesInChromium, RowsReadInOneGoAreWhatWebDriversReadsOfEachPartGive) {
 
     browser.navigate(site_.origin() + "/courses/42/assignments");
     const auto clipped_rows = test::expect_rows_read_alike(browser, "clipped");
-    ASSERT_EQ(clipped_rows.size(), 7u);
+    ASSERT_EQ(clipped_rows.size(), 12u);
     EXPECT_EQ(clipped_rows[0].text,
               "Essay 1\nDue Jan 10 at 11:59pm\nJan 10 at 11:59pm\n-/10 pts\nNo submission for "
               "this assignment. 10 points possible.");
@@ -488,10 +529,19 @@ TEST_F(CoursesInChromium, RowsReadInOneGoAreWhatWebDriversReadsOfEachPartGive) {
     EXPECT_EQ(clipped_rows[3].text, "");
     EXPECT_EQ(clipped_rows[5].link_href, std::nullopt);
     EXPECT_EQ(clipped_rows[6].link_href, "");
+    // Rows nested in an assignment's: a discussion's checkpoints, a peer review.
+    EXPECT_EQ(clipped_rows[7].text, "Week 3 Discussion");
+    EXPECT_EQ(clipped_rows[8].text, "Reply To Topic\nJan 12");
+    EXPECT_EQ(clipped_rows[8].nested, (lms::Nesting{7, "assignment_student_checkpoints_62"}));
+    EXPECT_EQ(clipped_rows[9].nested->kind(), lms::Nesting::Kind::checkpoint);
+    EXPECT_EQ(clipped_rows[10].nested, std::nullopt);
+    EXPECT_EQ(clipped_rows[11].nested, (lms::Nesting{10, "assignment_student_peer_review_63"}));
+    EXPECT_EQ(clipped_rows[11].link_href,
+              site_.origin() + "/courses/42/assignments/63?reviewee_id=7");
 
     browser.navigate(site_.origin() + "/courses/43/assignments");
     const auto off_screen_rows = test::expect_rows_read_alike(browser, "off screen");
-    ASSERT_EQ(off_screen_rows.size(), 7u);
+    ASSERT_EQ(off_screen_rows.size(), 12u);
     EXPECT_EQ(off_screen_rows[0].text, "Essay 1\nDue Jan 10 at 11:59pm\n-/10 pts");
 }
 
