@@ -1042,8 +1042,8 @@ TEST_F(EndToEnd, CheckpointsAndPeerReviewsAreRowsOfTheirOwnNamedWithTheirAssignm
     };
     EXPECT_EQ(at("Week 3 Discussion: Reply To Topic") + 1,
               at("Week 3 Discussion: Required Replies (2)"));
-    for (const std::string& bare : {"Week 3 Discussion", "Week 5 Discussion", "Reply To Topic",
-                                    "Required Replies (2)", "Required Peer Review 1"}) {
+    for (const char* bare : {"Week 3 Discussion", "Week 5 Discussion", "Reply To Topic",
+                             "Required Replies (2)", "Required Peer Review 1"}) {
         EXPECT_EQ(rows.count(bare), 0u) << bare;
     }
     EXPECT_EQ(rows.size(), 12u);
