@@ -136,21 +136,29 @@ class StubBrowser final : public Browser {
     std::optional<std::string> attribute(const Element&, const std::string& name) override {
         return name == "title" ? std::optional<std::string>("Biology 101") : std::nullopt;
     }
-    std::optional<std::string> property(const Element&, const std::string&) override {
+    // The course's link leads to its address.
+    std::optional<std::string> property(const Element& element, const std::string& name) override {
+        if (element.id == "course" && name == "href") {
+            return test_origins.lms + "/courses/1";
+        }
         return std::nullopt;
     }
     void click(const Element&) override {}
-    // One answer for both of the walk's scripts: a course page, ready, whose
-    // record lists nothing.
+    // One answer for every script of the walk: an Assignments page, ready (or,
+    // without one, the course's page in its place), and a record of the
+    // course that lists nothing.
     ScriptValue run_script(const std::string&) override {
         gone_check();
         return ScriptValue::object()
             .with("complete", ScriptValue::of(true))
             .with("course_navigation", ScriptValue::of(true))
+            .with("assignments_view", ScriptValue::of(lms_ != Lms::hidden_assignments))
             .with("by_date", ScriptValue::of(true))
             .with("language", ScriptValue::of(std::string("en")))
-            .with("course", ScriptValue::of(std::string("/courses/1")))
-            .with("assignments", ScriptValue::array({}));
+            .with("courses", ScriptValue::array(
+                                 {ScriptValue::object()
+                                      .with("course", ScriptValue::of(std::string("/courses/1")))
+                                      .with("assignments", ScriptValue::array({}))}));
     }
     bool shows_error_page() override {
         gone_check();

@@ -543,9 +543,9 @@ TEST_F(EndToEnd, SelfSubmittingFirstSignInPageStillEndsTheWaitAndTheRunCompletes
                 site.lms());
 }
 
-// The newer side navigation has no Courses button of the old kind: the walk
-// goes back to the course list by its address.
-TEST_F(EndToEnd, SideNavigationSubmitGoesBackByTheCourseListsAddress) {
+// The newer side navigation has no Courses button of the old kind, which the
+// walk does not need: it opens each course's Assignments page by its address.
+TEST_F(EndToEnd, SideNavigationSubmitOpensEachCoursesAssignmentsPageByItsAddress) {
     site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-side-navigation.json"));
     use_site(site);
 
@@ -561,9 +561,11 @@ TEST_F(EndToEnd, SideNavigationSubmitGoesBackByTheCourseListsAddress) {
                  {"Rain gauge", day(today, 4, 10, 0), "-/5 pts", "Hydrology 210",
                   "/courses/9202/assignments/93002"}},
                 site.lms());
-    // Signed in on the list, then back to it after each course.
+    // Signed in on the list, and never back to it; one page load a course.
     const auto log = site.lines();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "lms GET /courses 200"), 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "lms GET /courses 200"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "lms GET /courses/9201 200"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "lms GET /courses/9201/assignments 200"), 1);
 }
 
 // While the run waits for a sign-in that does not come, the window paints and
@@ -1240,8 +1242,7 @@ TEST_F(EndToEnd, GradesArrivingLateAreWaitedForAndTheCourseIsReadWhole) {
     }
     expect_rows(read_file(work_ + "/assignments.csv"), expected, site.lms());
 
-    // The grades came while Statistics was read, and the walk went back to the
-    // course list through the navigation as usual.
+    // The grades came while Statistics was read.
     const auto log = site.lines();
     const std::vector<std::string> run(log.begin() + static_cast<std::ptrdiff_t>(mark), log.end());
     const auto statistics =
@@ -1250,13 +1251,13 @@ TEST_F(EndToEnd, GradesArrivingLateAreWaitedForAndTheCourseIsReadWhole) {
     EXPECT_NE(
         std::find(statistics, run.end(), "lms GET /api/v1/courses/6204/students/submissions 200"),
         run.end());
-    EXPECT_NE(std::find(statistics, run.end(), "lms GET /courses 200"), run.end());
 }
 
-// A course page and an Assignments page that start to arrive and never finish
-// cost their courses only, each within the walk's own limit for that page, not
-// the browser's five minutes; a grading period the student chose earlier is set
-// back to every period, and the page's redraw a moment later (with no loading
+// An Assignments page that starts to arrive and never finishes costs its course
+// only, within the walk's own limit for that page, not the browser's five
+// minutes; a course home page that never finishes costs nothing, as the walk
+// never opens it; a grading period the student chose earlier is set back to
+// every period, and the page's redraw a moment later (with no loading
 // indicator) is waited for.
 TEST_F(EndToEnd, PagesThatNeverFinishCostTheirCoursesAndEveryGradingPeriodIsRead) {
     site::SiteProcess site(TIDEWREN_SITE, tls_, scenario_path("e2e-faults.json"));
@@ -1270,8 +1271,7 @@ TEST_F(EndToEnd, PagesThatNeverFinishCostTheirCoursesAndEveryGradingPeriodIsRead
     EXPECT_EQ(boxes_[0].name, "end_message_box");
     EXPECT_EQ(boxes_[0].text,
               finished() +
-                  "\n\nBotany 110: its page did not finish loading within 30 s, so it was not "
-                  "read\nCell Biology 200: its Assignments page did not finish loading within 60 "
+                  "\n\nCell Biology 200: its Assignments page did not finish loading within 60 "
                   "s, so it was not read");
     // Not the browser's 300 seconds for either page; a bound, not a timing goal.
     EXPECT_LT(took, chr::seconds(250));
@@ -1281,6 +1281,8 @@ TEST_F(EndToEnd, PagesThatNeverFinishCostTheirCoursesAndEveryGradingPeriodIsRead
                   "/courses/8601/assignments/86001"},
                  {"Muscles", day(today, 5, 9, 0), "8/10 pts", "Anatomy 101",
                   "/courses/8601/assignments/86002", "Graded"},
+                 {"Leaves", day(today, 3, 23, 59), "-/10 pts", "Botany 110",
+                  "/courses/8602/assignments/86101"},
                  {"Sketch 1", day(today, -3, 23, 59), "-/5 pts", "Drawing 120",
                   "/courses/8604/assignments/86301", "Missing"},
                  {"Sketch 2", day(today, 2, 12, 0), "-/5 pts", "Drawing 120",
