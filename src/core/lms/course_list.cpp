@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "ascii.h"
 #include "context.h"
 #include "lms/pages.h"
 #include "sentences.h"
@@ -55,21 +54,6 @@ std::string course_title(Browser& browser, const Element& row) {
             browser.find_elements(row, By::class_name, course_title_cell_class);
         return title.empty() ? std::string() : text::trimmed(browser.text(title[0]));
     });
-}
-
-std::optional<std::string> course_id_in(const std::string& path) {
-    const std::string prefix = "/courses/";
-    if (!path.starts_with(prefix)) {
-        return std::nullopt;
-    }
-    std::string id = path.substr(prefix.size());
-    if (!id.empty() && id.back() == '/') {
-        id.pop_back();
-    }
-    if (id.empty() || !std::all_of(id.begin(), id.end(), [](char c) { return is_digit(c); })) {
-        return std::nullopt;
-    }
-    return id;
 }
 
 }  // namespace tidewren::lms

@@ -2,7 +2,6 @@
 // visit, and what to say when no row has the term.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +31,5 @@ NoCourseOfTermError no_course_of_term(Browser& browser, const std::string& term)
 
 // The title a course row shows, trimmed; empty when it shows none.
 std::string course_title(Browser& browser, const Element& row);
-
-// The course's number in its address's path ("/courses/42" -> "42"); nothing
-// for an address of another kind.
-std::optional<std::string> course_id_in(const std::string& path);
 
 }  // namespace tidewren::lms

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace tidewren::platform {
 
@@ -38,9 +39,17 @@ inline constexpr const char* lock_file_name = ".assignments.lock";
 class FolderLock {
   public:
     FolderLock() = default;
-    FolderLock(FolderLock&& other) noexcept;
-    FolderLock& operator=(FolderLock&& other) noexcept;
-    ~FolderLock();
+    FolderLock(FolderLock&& other) noexcept
+        : handle_(std::exchange(other.handle_, no_handle)), file_(std::move(other.file_)) {}
+    FolderLock& operator=(FolderLock&& other) noexcept {
+        if (this != &other) {
+            release();
+            handle_ = std::exchange(other.handle_, no_handle);
+            file_ = std::move(other.file_);
+        }
+        return *this;
+    }
+    ~FolderLock() { release(); }
 
     // Takes the lock of `folder` if no one holds it: none then. Another holder:
     // resource_unavailable_try_again. Any other error: the folder cannot be

@@ -60,22 +60,6 @@ std::error_code check_can_write(const std::filesystem::path& file) {
     return {};
 }
 
-FolderLock::FolderLock(FolderLock&& other) noexcept
-    : handle_(std::exchange(other.handle_, no_handle)), file_(std::move(other.file_)) {}
-
-FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-    if (this != &other) {
-        release();
-        handle_ = std::exchange(other.handle_, no_handle);
-        file_ = std::move(other.file_);
-    }
-    return *this;
-}
-
-FolderLock::~FolderLock() {
-    release();
-}
-
 void FolderLock::release() noexcept {
     if (!held()) {
         return;

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <random>
 #include <string>
-#include <utility>
 
 #include "platform/files.h"
 
@@ -139,22 +138,6 @@ bool empty_file(std::FILE* file) {
         return false;
     }
     return true;
-}
-
-FolderLock::FolderLock(FolderLock&& other) noexcept
-    : handle_(std::exchange(other.handle_, no_handle)), file_(std::move(other.file_)) {}
-
-FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-    if (this != &other) {
-        release();
-        handle_ = std::exchange(other.handle_, no_handle);
-        file_ = std::move(other.file_);
-    }
-    return *this;
-}
-
-FolderLock::~FolderLock() {
-    release();
 }
 
 void FolderLock::release() noexcept {
