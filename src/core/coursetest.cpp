@@ -121,7 +121,7 @@ std::vector<AssignmentRow> Courses::get_all_assignments() {
             while (course.path.size() > 1 && course.path.ends_with("/")) {
                 course.path.pop_back();
             }
-            if (const std::optional<std::string> id = lms::course_id_in(course.path)) {
+            if (const std::optional<std::string> id = address::id_after(course.path, "/courses/")) {
                 ids.push_back(*id);
             }
         }

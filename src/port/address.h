@@ -29,6 +29,21 @@ inline std::string path_of(std::string_view url) {
     return std::string(rest.substr(0, rest.find_first_of("?#")));
 }
 
+// The LMS's number for what a path names right after `prefix`: "42" for
+// "/courses/42" after "/courses/"; nothing where the rest is not a whole number.
+inline std::optional<std::string> id_after(std::string_view path, std::string_view prefix) {
+    if (!path.starts_with(prefix) || path.size() == prefix.size()) {
+        return std::nullopt;
+    }
+    const std::string_view id = path.substr(prefix.size());
+    for (const char c : id) {
+        if (!is_digit(c)) {
+            return std::nullopt;
+        }
+    }
+    return std::string(id);
+}
+
 // Scheme, host and port of an address, in lower case, the port filled in for
 // http and https.
 struct Origin {

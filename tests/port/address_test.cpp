@@ -40,5 +40,25 @@ TEST(Address, SplitsOriginFromPathAndReadsTheOrigin) {
     }
 }
 
+TEST(Address, GivesTheIdAPathNamesAfterAPrefix) {
+    struct Case {
+        const char* path;
+        const char* prefix;
+        std::optional<std::string> id;
+    };
+    const Case cases[] = {
+        {"/courses/42", "/courses/", "42"},
+        {"/courses/42/assignments/55", "/courses/42/assignments/", "55"},
+        {"/courses/42/assignments/55", "/courses/", std::nullopt},
+        {"/courses/", "/courses/", std::nullopt},
+        {"/courses/4a", "/courses/", std::nullopt},
+        {"/groups/42", "/courses/", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(id_after(c.path, c.prefix), c.id);
+    }
+}
+
 }  // namespace
 }  // namespace tidewren::address

@@ -241,20 +241,6 @@ std::vector<RecordedCheckpoint> checkpoints_of(const ScriptValue& a, const std::
     return checkpoints;
 }
 
-// "/courses/42/assignments/55" -> "55"; nothing for an address of another kind.
-std::optional<std::string> assignment_id_in(const std::string& path,
-                                            const std::string& course_path) {
-    const std::string prefix = course_path + "/assignments/";
-    if (!path.starts_with(prefix)) {
-        return std::nullopt;
-    }
-    const std::string id = path.substr(prefix.size());
-    if (id.empty() || !std::all_of(id.begin(), id.end(), [](char c) { return is_digit(c); })) {
-        return std::nullopt;
-    }
-    return id;
-}
-
 // One assignment of the record: its due date and its Status, under each of its
 // addresses. An entry whose address names another assignment than its id is
 // kept, distrusted, under its id alone, so that it takes no other row's place.
@@ -269,7 +255,8 @@ void add_assignment(CourseRecord& record, const std::string& course_path, const 
     Said untrusted;
     if (const std::optional<std::string> html_url = a.string_at("html_url")) {
         const std::string path = address::path_of(*html_url);
-        const std::optional<std::string> named = assignment_id_in(path, course_path);
+        const std::optional<std::string> named =
+            address::id_after(path, course_path + "/assignments/");
         if (named && id && *named != *id) {
             untrusted =
                 Said(sentences::record_names_another, {text::quoted(*id), text::quoted(path)});
@@ -366,19 +353,24 @@ std::string js_string(const std::string& text) {
     return literal + "\"";
 }
 
-// Where the rows script says a row is nested: nullopt for an assignment's own
-// row; `why` set when what it gave is not of its kind.
-std::optional<Nesting> nesting_of(const ScriptValue* given, const std::string& which,
-                                  std::string& why) {
+// Where the rows script says the page's `k`-th row (counted from 0) is nested:
+// nullopt for an assignment's own row; `why` set when what it gave is not of
+// its kind, or names a row that does not come before it.
+std::optional<Nesting> nesting_of(const ScriptValue* given, std::size_t k, std::string& why) {
     if (given == nullptr || given->kind == ScriptValue::Kind::null) {
         return std::nullopt;
     }
+    const std::string which = "row " + std::to_string(k + 1);
     const ScriptValue* parent = given->find("parent");
     const std::optional<std::int64_t> index =
         parent != nullptr ? parent->whole_number() : std::nullopt;
     const std::optional<std::string> block = given->string_at("kind");
     if (!index || *index < 0 || !block) {
         why = which + "'s nesting is neither null nor an object with a parent and a kind";
+        return std::nullopt;
+    }
+    if (static_cast<std::size_t>(*index) >= k) {
+        why = which + " is nested in a row that does not come before it";
         return std::nullopt;
     }
     return Nesting{static_cast<std::size_t>(*index), *block};
@@ -399,12 +391,8 @@ std::optional<RowParts> row_parts(const ScriptValue& row, std::size_t n, std::st
         return std::nullopt;
     }
     parts.text = *text;
-    parts.nested = nesting_of(row.find("nested"), which, why);
+    parts.nested = nesting_of(row.find("nested"), n - 1, why);
     if (!why.empty()) {
-        return std::nullopt;
-    }
-    if (parts.nested && parts.nested->parent + 1 >= n) {
-        why = which + " is nested in a row that does not come before it";
         return std::nullopt;
     }
     if (parts.text.empty()) {
@@ -455,8 +443,8 @@ PageRows read_rows(Browser& browser) {
             std::vector<std::optional<Nesting>> each;
             std::string why;
             for (const ScriptValue& given : nesting->items) {
-                each.push_back(nesting_of(&given, "row " + std::to_string(each.size() + 1), why));
-                if (!why.empty() || (each.back() && each.back()->parent >= each.size() - 1)) {
+                each.push_back(nesting_of(&given, each.size(), why));
+                if (!why.empty()) {
                     return page;
                 }
             }

@@ -34,40 +34,32 @@ bool is_english(const std::string& language) {
     return code == "en" || code.starts_with("en-");
 }
 
-// Days left for a row, from the LMS's record of its due date (`known`, what the
-// record says of the row's assignment, if anything), else from an English
-// page's due text, counted from `today`; nullopt, with the reason, when
-// neither tells.
+// Days left for a row, from the LMS's record of its due date (`known`; where
+// the record has none for the row, `missing` says why), else from the page's
+// own date text as `from_page` reads it (nullopt where it cannot), counted
+// from `today`; nullopt when neither tells.
 struct DaysLeft {
     std::optional<int> days;
     std::string due_at;  // the instant the record gave, where it gave one
-    Said unknown_because;
+    Said record_silent;  // why the record did not tell; empty when it did
 };
-DaysLeft days_left_of(const std::string& due_text, const RecordedAssignment* known,
-                      const CourseRecord& record, std::chrono::year_month_day today) {
-    Said unknown_because = record.failure;
+template <typename FromPage>
+DaysLeft days_left_of(const std::string& due_text, const DueDate* known, const Said& missing,
+                      const CourseRecord& record, std::chrono::year_month_day today,
+                      FromPage&& from_page) {
+    Said silent = record.failure;
     std::string due_at;
-    if (unknown_because.empty()) {
-        if (known != nullptr) {
-            due_at = known->due.due_at;
-        }
+    if (silent.empty()) {
         if (known == nullptr) {
-            unknown_because = say::not_in_record;
-        } else if (!known->untrusted.empty()) {
-            due_at.clear();
-            unknown_because = known->untrusted;
-        } else if (known->due.day) {
-            return {days_until(*known->due.day, today), due_at, {}};
-        } else if (!known->due.problem.empty()) {
-            unknown_because = known->due.problem;
+            silent = missing;
+        } else if (known->day) {
+            return {days_until(*known->day, today), known->due_at, {}};
         } else {
-            unknown_because = say::no_date_in_record;
+            due_at = known->due_at;
+            silent = known->problem.empty() ? Said(say::no_date_in_record) : known->problem;
         }
     }
-    if (is_english(record.language)) {
-        return {get_days_left(due_text, today), due_at, {}};
-    }
-    return {std::nullopt, due_at, unknown_because};
+    return {from_page(due_text), due_at, silent};
 }
 
 }  // namespace
@@ -140,25 +132,16 @@ ReadRow read_checkpoint(const std::vector<std::string>& lines, const NestedIn& i
                                                             : "reply_to_entry";
     ReadRow read;
     if (!row.due_date.empty()) {
-        Said unknown_because = record.failure;
-        if (unknown_because.empty() && known != nullptr) {
-            row.due_at = known->due.due_at;
-            if (known->due.day) {
-                row.days_left = days_until(*known->due.day, today);
-            } else {
-                unknown_because =
-                    known->due.problem.empty() ? Said(say::no_date_in_record) : known->due.problem;
-            }
-        } else if (unknown_because.empty()) {
-            unknown_because = discussion != nullptr && !discussion->untrusted.empty()
-                                  ? discussion->untrusted
-                                  : Said(say::not_in_record);
-        }
-        if (!row.days_left) {
-            // The page's month and day, in the year nearest today.
-            row.days_left = days_to_nearest(row.due_date, today);
-            read.unknown_because = unknown_because;
-        }
+        const Said missing = discussion != nullptr && !discussion->untrusted.empty()
+                                 ? discussion->untrusted
+                                 : Said(say::not_in_record);
+        // Else the page's month and day, in the year nearest today.
+        const DaysLeft left = days_left_of(
+            row.due_date, known != nullptr ? &known->due : nullptr, missing, record, today,
+            [&](const std::string& text) { return days_to_nearest(text, today); });
+        row.days_left = left.days;
+        row.due_at = left.due_at;
+        read.unknown_because = left.record_silent;
     }
     read.row = std::move(row);
     return read;
@@ -250,11 +233,23 @@ ReadRow read_row(std::size_t k, RowSource& source, const std::optional<std::stri
     if (due && !text::trimmed(*due).empty()) {
         due_shown = *due;
         const DaysLeft left = in_context({say::due_date_of, {which}}, [&] {
-            return days_left_of(due_shown, recorded, record, today);
+            // An English page's own date where the record does not tell.
+            return days_left_of(
+                due_shown,
+                recorded != nullptr && recorded->untrusted.empty() ? &recorded->due : nullptr,
+                recorded != nullptr ? recorded->untrusted : Said(say::not_in_record), record, today,
+                [&](const std::string& text) -> std::optional<int> {
+                    if (!is_english(record.language)) {
+                        return std::nullopt;
+                    }
+                    return get_days_left(text, today);
+                });
         });
         days_left = left.days;
         due_at = left.due_at;
-        read.unknown_because = left.unknown_because;
+        if (!days_left) {
+            read.unknown_because = left.record_silent;
+        }
     }
     // A row without a score ends with its due line.
     if (is_due_line(points, due_shown)) {
